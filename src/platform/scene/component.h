@@ -1,0 +1,75 @@
+// Component: behaviour attached to an Object. Game classes derive from it and override the lifecycle hooks
+// they need; each hook has an empty default. The engine calls the hooks in the fixed frame order:
+//   Awake      once, when the object is created or loaded while active (or on its first activation)
+//   OnEnable   each time the component becomes active and enabled; OnDisable when it stops being so
+//   Start      once, on the first frame after it became active, before its first Update
+//   Update, LateUpdate   every frame while active and enabled (never while the application is paused)
+//   OnDestroy  once, at the deletion flush, for a component whose Awake ran
+// A component whose object is marked for destruction gets no further hooks but OnDisable/OnDestroy.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/scene/life_token.h"
+#include "platform/sequence/sequence.h"
+
+namespace slugger {
+
+class Object;
+class Engine;
+class Transform;
+struct Collision;
+class Collider;
+
+class Component {
+ public:
+  Component() = default;
+  virtual ~Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationQuit() {}
+  virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+  virtual void OnTriggerEnter(Collider& /*other*/) {}
+
+  Object& GetObject() const { return *_object; }
+  Transform& GetTransform() const;
+  Engine& GetEngine() const;
+
+  bool Enabled() const { return _enabled; }
+  void SetEnabled(bool enabled);
+  bool IsActiveAndEnabled() const;
+  // Marked components (and components of marked objects) are dead to references, events and sequences.
+  bool IsMarked() const { return !_life->alive; }
+  const LifeHandle& Life() const { return _life; }
+
+  // Starts a timed sequence owned by this component: its body runs at once up to the first wait. The
+  // sequence is cancelled (never resumed again) when this component's object is deactivated or destroyed,
+  // or by StopAllSequences.
+  SequenceId StartSequence(Sequence sequence);
+  void StopSequence(SequenceId id);
+  void StopAllSequences();
+
+ private:
+  friend class Object;
+  friend class Engine;
+
+  Object* _object = nullptr;
+  LifeHandle _life = MakeLife();
+  bool _enabled = true;
+  bool _awoken = false;
+  bool _started = false;
+  bool _enabledNow = false;      // OnEnable delivered and OnDisable not yet
+  uint64_t _enabledFrame = 0;    // the frame during which it last became active and enabled
+};
+
+}  // namespace slugger

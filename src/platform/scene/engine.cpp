@@ -1,0 +1,319 @@
+#include "platform/scene/engine.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/log/log.h"
+
+namespace slugger {
+namespace {
+
+Engine* g_current = nullptr;
+
+}  // namespace
+
+Engine::Engine(uint64_t seed)
+    : _random(seed),
+      _persistentScene(std::make_unique<Scene>("DontDestroyOnLoad", -1)),
+      _activeScene(std::make_unique<Scene>("", -1)) {
+  assert(g_current == nullptr && "Only one Engine may exist at a time: destroy the previous one first");
+  g_current = this;
+}
+
+Engine::~Engine() {
+  // Coroutine frames first (they may hold references into objects), then the objects, then the systems.
+  _sequences.Clear();
+  _activeScene.reset();
+  _persistentScene.reset();
+  _systems.clear();
+  g_current = nullptr;
+}
+
+Engine& Engine::Current() {
+  assert(g_current != nullptr && "No Engine exists: create one (the host or the test fixture does)");
+  return *g_current;
+}
+
+bool Engine::HasCurrent() { return g_current != nullptr; }
+
+Object& Engine::CreateObject(std::string name, Object* parent) {
+  auto object = std::make_unique<Object>(*this, std::move(name));
+  Object& created = *object;
+  if (parent) {
+    created._parent = parent;
+    created._scene = parent->_scene;
+    created._activeInHierarchy = parent->_activeInHierarchy && !parent->IsMarked();
+    if (parent->IsMarked()) created._life->alive = false;
+    parent->_children.push_back(std::move(object));
+  } else {
+    created._scene = _activeScene.get();
+    created._activeInHierarchy = true;
+    _activeScene->_roots.push_back(std::move(object));
+  }
+  StructureChanged();
+  return created;
+}
+
+void Engine::Destroy(Object& object) {
+  if (object.IsMarked()) return;
+  object.MarkTree();
+  _destroyQueue.push_back(&object);
+  StructureChanged();
+}
+
+void Engine::Destroy(Object& object, float delaySeconds) {
+  if (delaySeconds <= 0.0f) {
+    Destroy(object);
+    return;
+  }
+  _delayedDestroys.push_back({Ref<Object>(object), _clock.GameTicks() + FrameClock::ToTicks(delaySeconds)});
+}
+
+void Engine::DontDestroyOnLoad(Object& object) {
+  if (object._parent) {
+    Log::Warning("Only root objects can survive scene loads: \"" + object.Path() + "\" is not a root");
+    return;
+  }
+  if (object._scene == _persistentScene.get()) return;
+  auto& roots = _activeScene->_roots;
+  auto it = std::find_if(roots.begin(), roots.end(), [&](const auto& r) { return r.get() == &object; });
+  if (it == roots.end()) return;
+  _persistentScene->_roots.push_back(std::move(*it));
+  roots.erase(it);
+  std::vector<Object*> stack{&object};
+  while (!stack.empty()) {
+    Object* o = stack.back();
+    stack.pop_back();
+    o->_scene = _persistentScene.get();
+    for (auto& child : o->_children) stack.push_back(child.get());
+  }
+  StructureChanged();
+}
+
+Engine::Build::Build(Engine& engine) : _engine(engine) { ++_engine._buildDepth; }
+
+Engine::Build::~Build() {
+  if (--_engine._buildDepth == 0) _engine.ActivatePending();
+}
+
+void Engine::ActivateComponent(Component& component) {
+  if (component.IsMarked() || _buildDepth > 0) return;
+  if (!component._awoken) {
+    component._awoken = true;
+    component.Awake();
+  }
+  // Awake may have deactivated or destroyed its own object.
+  if (component.IsMarked() || !component._object->ActiveInHierarchy()) return;
+  if (component._enabled && !component._enabledNow) {
+    component._enabledNow = true;
+    component._enabledFrame = _clock.FrameIndex();
+    component.OnEnable();
+  }
+}
+
+void Engine::DeactivateComponent(Component& component) {
+  _sequences.StopAll(component);
+  if (component._enabledNow) {
+    component._enabledNow = false;
+    component.OnDisable();
+  }
+}
+
+void Engine::ActivatePending() {
+  // Objects made by the build, in depth-first order; hooks may add more objects, which activate at once.
+  for (Component* component : Snapshot()) {
+    if (!component->IsMarked() && component->_object->ActiveInHierarchy()) ActivateComponent(*component);
+  }
+}
+
+void Engine::ForEachObjectUntil(const std::function<bool(Object&)>& visit) const {
+  std::vector<Object*> stack;
+  for (const Scene* scene : {_persistentScene.get(), _activeScene.get()}) {
+    for (auto it = scene->_roots.rbegin(); it != scene->_roots.rend(); ++it) stack.push_back(it->get());
+    while (!stack.empty()) {
+      Object* object = stack.back();
+      stack.pop_back();
+      if (object->IsMarked()) continue;
+      if (visit(*object)) return;
+      for (auto it = object->_children.rbegin(); it != object->_children.rend(); ++it) stack.push_back(it->get());
+    }
+  }
+}
+
+void Engine::ForEachObject(const std::function<void(Object&)>& visit, bool includeInactive) const {
+  ForEachObjectUntil([&](Object& object) {
+    if (includeInactive || object.ActiveInHierarchy()) visit(object);
+    return false;
+  });
+}
+
+Object* Engine::Find(std::string_view path) const {
+  if (Object* found = _activeScene->Find(path)) return found;
+  return _persistentScene->Find(path);
+}
+
+const std::vector<Component*>& Engine::Snapshot() {
+  if (_orderDirty) {
+    _ordered.clear();
+    ForEachObjectUntil([&](Object& object) {
+      for (auto& component : object._components) _ordered.push_back(component.get());
+      return false;
+    });
+    _orderDirty = false;
+  }
+  _walk = _ordered;  // same capacity from frame to frame: no allocation once warmed up
+  return _walk;
+}
+
+void Engine::RunStarts() {
+  const uint64_t frame = _clock.FrameIndex();
+  for (Component* component : Snapshot()) {
+    if (component->_started || !component->IsActiveAndEnabled() || !component->_enabledNow) continue;
+    if (component->_enabledFrame >= frame) continue;  // activated during this frame: starts in the next
+    component->_started = true;
+    component->Start();
+  }
+}
+
+void Engine::RunUpdates() {
+  for (Component* component : Snapshot()) {
+    if (component->_started && component->IsActiveAndEnabled()) component->Update();
+  }
+}
+
+void Engine::RunLateUpdates() {
+  for (Component* component : Snapshot()) {
+    if (component->_started && component->IsActiveAndEnabled()) component->LateUpdate();
+  }
+}
+
+void Engine::RunFixedSteps() {
+  static constexpr int64_t STEP = FrameClock::ToTicks(FIXED_STEP_SECONDS);
+  _fixedAccumulator += FrameClock::ToTicks(_clock.DeltaTime());
+  while (_fixedAccumulator >= STEP) {
+    _fixedAccumulator -= STEP;
+    for (auto& system : _systems) system->OnFixedStep(static_cast<float>(FIXED_STEP_SECONDS));
+  }
+}
+
+void Engine::Post(std::function<void()> callback) { _posted.push_back(std::move(callback)); }
+
+void Engine::RunPosted() {
+  _postedRunning.swap(_posted);
+  for (auto& callback : _postedRunning) callback();
+  _postedRunning.clear();
+}
+
+void Engine::Frame(double seconds) {
+  _clock.BeginFrame(seconds, _paused);
+  for (auto& system : _systems) system->OnInput();
+  RunPosted();
+  if (!_paused) {
+    for (auto& system : _systems) system->OnLoadCompletions();
+    RunStarts();
+    RunFixedSteps();
+    RunUpdates();
+    _sequences.ResumeDue();
+    for (auto& system : _systems) system->OnAfterSequences();
+    RunLateUpdates();
+  }
+  for (auto& system : _systems) system->OnRender();
+  FlushDestroys();
+  ApplyPendingSceneLoad();
+}
+
+void Engine::DeliverHooksForDestroyed(Object& object) {
+  for (size_t i = 0; i < object._components.size(); ++i) {
+    Component& component = *object._components[i];
+    if (component._enabledNow) {
+      component._enabledNow = false;
+      component.OnDisable();
+    }
+    if (component._awoken) {
+      component._awoken = false;  // OnDestroy once
+      component.OnDestroy();
+    }
+  }
+  for (size_t i = 0; i < object._children.size(); ++i) DeliverHooksForDestroyed(*object._children[i]);
+}
+
+void Engine::FlushDestroys() {
+  const int64_t now = _clock.GameTicks();
+  for (auto& delayed : _delayedDestroys) {
+    if (delayed.target && delayed.dueTicks <= now) Destroy(*delayed.target);
+  }
+  std::erase_if(_delayedDestroys, [&](const DelayedDestroy& d) { return !d.target || d.dueTicks <= now; });
+  if (_destroyQueue.empty()) return;
+
+  // OnDestroy may destroy more objects: deliver hooks until the queue stops growing, free nothing yet.
+  for (size_t i = 0; i < _destroyQueue.size(); ++i) DeliverHooksForDestroyed(*_destroyQueue[i]);
+  // Free only the top-most marked objects; their marked descendants go with them.
+  std::vector<std::unique_ptr<Object>> graveyard;
+  for (Object* object : _destroyQueue) {
+    if (object->_parent && object->_parent->IsMarked()) continue;
+    if (object->_parent) {
+      graveyard.push_back(object->_parent->DetachChild(*object));
+    } else if (object->_scene) {
+      auto& roots = object->_scene->_roots;
+      auto it = std::find_if(roots.begin(), roots.end(), [&](const auto& r) { return r.get() == object; });
+      if (it != roots.end()) {
+        graveyard.push_back(std::move(*it));
+        roots.erase(it);
+      }
+    }
+  }
+  _destroyQueue.clear();
+  StructureChanged();
+  graveyard.clear();
+}
+
+void Engine::RegisterScene(std::string name, int buildIndex, SceneBuilder builder) {
+  _registeredScenes.push_back({std::move(name), buildIndex, std::move(builder)});
+}
+
+void Engine::LoadScene(std::string_view name) {
+  auto it = std::find_if(_registeredScenes.begin(), _registeredScenes.end(),
+                         [&](const RegisteredScene& s) { return s.name == name; });
+  if (it == _registeredScenes.end()) {
+    Log::Error("Scene \"" + std::string(name) + "\" cannot be loaded: no such scene is registered");
+    return;
+  }
+  _pendingScene = std::string(name);
+}
+
+void Engine::ApplyPendingSceneLoad() {
+  if (_pendingScene.empty()) return;
+  const std::string name = std::exchange(_pendingScene, {});
+  auto it = std::find_if(_registeredScenes.begin(), _registeredScenes.end(),
+                         [&](const RegisteredScene& s) { return s.name == name; });
+  for (auto& system : _systems) system->OnSceneUnload();
+  for (auto& root : _activeScene->_roots) Destroy(*root);
+  FlushDestroys();
+  _activeScene = std::make_unique<Scene>(it->name, it->buildIndex);
+  StructureChanged();
+  bool built = false;
+  {
+    Build build(*this);
+    built = it->builder(*this);
+  }
+  if (!built) Log::Error("Scene \"" + name + "\" failed to load; the game carries on with what was built");
+  SceneLoaded.Raise(it->buildIndex);
+}
+
+void Engine::SetApplicationPaused(bool paused) {
+  if (_paused == paused) return;
+  _paused = paused;
+  for (Component* component : Snapshot()) {
+    if (component->IsActiveAndEnabled()) component->OnApplicationPause(paused);
+  }
+}
+
+void Engine::Quit() {
+  if (_quitRequested) return;
+  _quitRequested = true;
+  for (Component* component : Snapshot()) {
+    if (component->IsActiveAndEnabled()) component->OnApplicationQuit();
+  }
+}
+
+}  // namespace slugger

@@ -1,0 +1,183 @@
+// Engine: owns the scenes, the clock, the timed sequences and the platform systems, and runs one frame in
+// the fixed order the game relies on:
+//   input and queued native callbacks -> completions of asynchronous loads -> Start of newly active
+//   components -> physics steps due (0.02 s, accumulated) -> Update -> timed sequences -> tweens ->
+//   LateUpdate -> render -> deferred destruction -> pending scene load.
+// While the application is paused only input, callbacks, rendering and the flushes run; no game time
+// passes. Within each step objects go depth-first in scene order, the persistent scene first, and
+// components in the order they were added. One engine exists at a time (Engine::Current()); main thread.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/event/event.h"
+#include "platform/scene/engine_system.h"
+#include "platform/scene/frame_clock.h"
+#include "platform/scene/game_random.h"
+#include "platform/scene/object.h"
+#include "platform/scene/ref.h"
+#include "platform/scene/scene.h"
+#include "platform/sequence/sequence_runner.h"
+
+namespace slugger {
+
+class Engine {
+ public:
+  static constexpr double FIXED_STEP_SECONDS = 0.02;
+  // Builds the objects of a scene into the (new, empty) active scene; false when the content failed.
+  using SceneBuilder = std::function<bool(Engine&)>;
+
+  explicit Engine(uint64_t seed = 1);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static bool HasCurrent();
+
+  // Objects. A new object goes under `parent`, or to the root of the active scene.
+  Object& CreateObject(std::string name, Object* parent = nullptr);
+  // Marks the object and its children now (references read empty, no more callbacks) and frees them at
+  // this frame's deletion flush. With a delay, the engine keeps the timer, so it outlives its caller.
+  void Destroy(Object& object);
+  void Destroy(Object& object, float delaySeconds);
+  // Moves a root object into the persistent scene so that it survives scene loads.
+  void DontDestroyOnLoad(Object& object);
+
+  // While a build is open (the content loader building a tree), activation hooks wait; when the
+  // outermost build closes, every active object's pending Awake and OnEnable run, depth-first.
+  class Build {
+   public:
+    explicit Build(Engine& engine);
+    ~Build();
+    Build(const Build&) = delete;
+    Build& operator=(const Build&) = delete;
+
+   private:
+    Engine& _engine;
+  };
+
+  // Scenes.
+  void RegisterScene(std::string name, int buildIndex, SceneBuilder builder);
+  // Loads the scene in place of the active one at the end of this frame (or of the next frame when
+  // called between frames). Objects marked to survive loads are kept.
+  void LoadScene(std::string_view name);
+  // Applies a requested scene load now (start-up, and the script driver between frames).
+  void ApplyPendingSceneLoad();
+  bool HasPendingSceneLoad() const { return !_pendingScene.empty(); }
+  Scene& ActiveScene() { return *_activeScene; }
+  Scene& PersistentScene() { return *_persistentScene; }
+  // Raised after the new scene's Awakes and before its first Start; carries the build index.
+  Event<int> SceneLoaded;
+
+  // An object by path from a scene root, the active scene first; marked objects are not found.
+  Object* Find(std::string_view path) const;
+  // Every live object, depth-first, persistent scene first.
+  void ForEachObject(const std::function<void(Object&)>& visit, bool includeInactive = true) const;
+  // The first active, live component of type T in the loaded scenes.
+  template <class T>
+  T* FindComponent() const {
+    T* found = nullptr;
+    ForEachObjectUntil([&](Object& object) {
+      if (!object.ActiveInHierarchy()) return false;
+      T* candidate = object.GetComponent<T>();
+      if (candidate == nullptr || candidate->IsMarked()) return false;
+      found = candidate;
+      return true;
+    });
+    return found;
+  }
+
+  // The frame.
+  void Frame(double seconds);
+  FrameClock& Clock() { return _clock; }
+  const FrameClock& Clock() const { return _clock; }
+  SequenceRunner& Sequences() { return _sequences; }
+  GameRandom& Random() { return _random; }
+
+  // Runs a callback in the input step of the next frame (native callbacks arrive this way).
+  void Post(std::function<void()> callback);
+
+  // Application lifecycle: pause and resume notifications are delivered at once.
+  void SetApplicationPaused(bool paused);
+  bool ApplicationPaused() const { return _paused; }
+  // Delivers OnApplicationQuit once and records that the run should end.
+  void Quit();
+  bool QuitRequested() const { return _quitRequested; }
+
+  // Platform systems.
+  template <class S, class... A>
+  S& AddSystem(A&&... args) {
+    static_assert(std::is_base_of_v<EngineSystem, S>);
+    auto system = std::make_unique<S>(std::forward<A>(args)...);
+    S& added = *system;
+    _systems.push_back(std::move(system));
+    return added;
+  }
+  template <class S>
+  S* GetSystem() const {
+    for (const auto& system : _systems) {
+      if (auto* found = dynamic_cast<S*>(system.get())) return found;
+    }
+    return nullptr;
+  }
+
+ private:
+  friend class Object;
+  friend class Component;
+
+  struct RegisteredScene {
+    std::string name;
+    int buildIndex;
+    SceneBuilder builder;
+  };
+  struct DelayedDestroy {
+    Ref<Object> target;
+    int64_t dueTicks;
+  };
+
+  // Hooks called by Object and Component.
+  void ActivateComponent(Component& component);
+  void DeactivateComponent(Component& component);
+  void StructureChanged() { _orderDirty = true; }
+  void ActivatePending();
+
+  void ForEachObjectUntil(const std::function<bool(Object&)>& visit) const;
+  const std::vector<Component*>& Snapshot();
+  void RunStarts();
+  void RunUpdates();
+  void RunLateUpdates();
+  void RunFixedSteps();
+  void RunPosted();
+  void FlushDestroys();
+  void DeliverHooksForDestroyed(Object& object);
+
+  FrameClock _clock;
+  SequenceRunner _sequences{_clock};
+  GameRandom _random;
+  std::vector<std::unique_ptr<EngineSystem>> _systems;
+  std::unique_ptr<Scene> _persistentScene;
+  std::unique_ptr<Scene> _activeScene;
+  std::vector<RegisteredScene> _registeredScenes;
+  std::string _pendingScene;
+
+  std::vector<Object*> _destroyQueue;
+  std::vector<DelayedDestroy> _delayedDestroys;
+  std::vector<std::function<void()>> _posted;
+  std::vector<std::function<void()>> _postedRunning;
+
+  std::vector<Component*> _ordered;  // depth-first order, rebuilt when the tree changed
+  std::vector<Component*> _walk;     // the copy a step walks, so callbacks may change the tree
+  bool _orderDirty = true;
+  int64_t _fixedAccumulator = 0;
+  int _buildDepth = 0;
+  bool _paused = false;
+  bool _quitRequested = false;
+};
+
+}  // namespace slugger

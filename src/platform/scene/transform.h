@@ -1,0 +1,53 @@
+// Transform: an object's local position, rotation and scale, and the world matrices they compose with its
+// parents. World: metres, x right, y up, z forward, a left-handed frame. Euler angles are in degrees,
+// composed as Ry * Rx * Rz (roll innermost) and read back in [0, 360).
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace slugger {
+
+class Object;
+
+class Transform {
+ public:
+  explicit Transform(Object& owner) : _owner(owner) {}
+
+  const glm::vec3& LocalPosition() const { return _localPosition; }
+  void SetLocalPosition(const glm::vec3& position) { _localPosition = position; }
+  const glm::quat& LocalRotation() const { return _localRotation; }
+  void SetLocalRotation(const glm::quat& rotation) { _localRotation = rotation; }
+  glm::vec3 LocalEulerAngles() const { return EulerFromQuat(_localRotation); }
+  void SetLocalEulerAngles(const glm::vec3& degrees) { _localRotation = QuatFromEuler(degrees); }
+  const glm::vec3& LocalScale() const { return _localScale; }
+  void SetLocalScale(const glm::vec3& scale) { _localScale = scale; }
+
+  glm::mat4 LocalMatrix() const;
+  glm::mat4 WorldMatrix() const;
+  glm::vec3 Position() const;
+  void SetPosition(const glm::vec3& world);
+  glm::quat Rotation() const;
+  void SetRotation(const glm::quat& world);
+  glm::vec3 EulerAngles() const { return EulerFromQuat(Rotation()); }
+  void SetEulerAngles(const glm::vec3& degrees) { SetRotation(QuatFromEuler(degrees)); }
+  glm::vec3 LossyScale() const;
+
+  glm::vec3 Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
+  glm::vec3 Right() const { return Rotation() * glm::vec3(1, 0, 0); }
+  glm::vec3 Up() const { return Rotation() * glm::vec3(0, 1, 0); }
+
+  glm::vec3 TransformPoint(const glm::vec3& local) const;
+  glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
+
+  static glm::quat QuatFromEuler(const glm::vec3& degrees);
+  static glm::vec3 EulerFromQuat(const glm::quat& rotation);
+
+ private:
+  Object& _owner;
+  glm::vec3 _localPosition{0.0f};
+  glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 _localScale{1.0f};
+};
+
+}  // namespace slugger

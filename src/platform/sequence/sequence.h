@@ -1,0 +1,82 @@
+// Sequence: a timed sequence written as a C++20 coroutine. A component method returns a Sequence and is
+// started with Component::StartSequence, which runs the body at once up to its first wait:
+//
+//   Sequence Banner::ShowFor(float seconds) {
+//     Show();
+//     co_await Wait(seconds);      // game time: stands still while paused, follows the time scale
+//     Hide();
+//   }
+//
+// Waits: Wait(seconds) in game time, WaitRealtime(seconds) in real time, NextFrame(). Every wait resumes
+// no earlier than the next frame (a wait of 0 included), on the first frame whose time is at or past its
+// end. A sequence belongs to the component that started it and is never resumed after that component is
+// deactivated or destroyed; a step that is running at that moment runs on to its next wait or its end and
+// the coroutine frame is freed afterwards. Sequences take their arguments by value (a reference parameter
+// would dangle after the first wait).
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <utility>
+
+namespace slugger {
+
+using SequenceId = uint64_t;
+
+// What a suspended sequence waits for; the runner resumes it when it holds.
+struct WakeCondition {
+  enum class Kind { NextFrame, GameTime, RealTime };
+  Kind kind = Kind::NextFrame;
+  uint64_t afterFrame = 0;  // resume only in a frame later than this one
+  int64_t untilTicks = 0;   // for the time kinds: resume once the clock reaches this tick
+};
+
+class Sequence {
+ public:
+  struct promise_type {
+    WakeCondition wake;
+    Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() noexcept {}
+    void unhandled_exception() noexcept;
+  };
+  using Handle = std::coroutine_handle<promise_type>;
+
+  Sequence() = default;
+  Sequence(Sequence&& other) noexcept : _handle(std::exchange(other._handle, {})) {}
+  Sequence& operator=(Sequence&& other) noexcept {
+    if (this != &other) {
+      if (_handle) _handle.destroy();
+      _handle = std::exchange(other._handle, {});
+    }
+    return *this;
+  }
+  Sequence(const Sequence&) = delete;
+  Sequence& operator=(const Sequence&) = delete;
+  ~Sequence() {
+    if (_handle) _handle.destroy();
+  }
+
+  // Hands the coroutine over to the runner.
+  Handle Release() { return std::exchange(_handle, {}); }
+
+ private:
+  explicit Sequence(Handle handle) : _handle(handle) {}
+  Handle _handle;
+};
+
+// The awaitables. They read the clock of the engine that is running the frame.
+struct WaitAwaiter {
+  WakeCondition::Kind kind;
+  double seconds;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Sequence::Handle handle) const noexcept;
+  void await_resume() const noexcept {}
+};
+
+inline WaitAwaiter Wait(double seconds) { return {WakeCondition::Kind::GameTime, seconds}; }
+inline WaitAwaiter WaitRealtime(double seconds) { return {WakeCondition::Kind::RealTime, seconds}; }
+inline WaitAwaiter NextFrame() { return {WakeCondition::Kind::NextFrame, 0.0}; }
+
+}  // namespace slugger

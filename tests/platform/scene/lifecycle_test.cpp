@@ -1,0 +1,198 @@
+// The lifecycle order is a contract the game's components rely on: these tests pin it down.
+#include <gtest/gtest.h>
+
+#include "platform/scene/engine.h"
+#include "support/recorder.h"
+
+namespace slugger {
+namespace {
+
+using testing::Journal;
+using testing::Recorder;
+
+constexpr double FRAME = 1.0 / 60.0;
+
+Journal Without(const Journal& journal, const std::string& hook) {
+  Journal kept;
+  for (const auto& line : journal) {
+    if (line.find(hook) == std::string::npos) kept.push_back(line);
+  }
+  return kept;
+}
+
+TEST(Lifecycle, CreationAwakesAtOnceAndStartsOnTheNextFrame) {
+  Engine engine;
+  Journal journal;
+  Object& a = engine.CreateObject("A");
+  a.AddComponent<Recorder>(journal);
+  Object& b = engine.CreateObject("B", &a);
+  b.AddComponent<Recorder>(journal);
+  EXPECT_EQ(journal, (Journal{"A:Awake", "A:OnEnable", "B:Awake", "B:OnEnable"}));
+
+  journal.clear();
+  engine.Frame(FRAME);
+  EXPECT_EQ(journal, (Journal{"A:Start", "B:Start", "A:Update", "B:Update", "A:LateUpdate", "B:LateUpdate"}));
+}
+
+TEST(Lifecycle, InactiveObjectsAwakeOnFirstActivationOnly) {
+  Engine engine;
+  Journal journal;
+  Object& a = engine.CreateObject("A");
+  a.SetActive(false);
+  a.AddComponent<Recorder>(journal);
+  engine.Frame(FRAME);
+  EXPECT_TRUE(journal.empty());
+
+  a.SetActive(true);
+  a.SetActive(false);
+  a.SetActive(true);
+  EXPECT_EQ(journal, (Journal{"A:Awake", "A:OnEnable", "A:OnDisable", "A:OnEnable"}));
+}
+
+// A component activated during a frame gets its Start and first Update in the next one.
+class Activator : public Component {
+ public:
+  Object* target = nullptr;
+  void Update() override {
+    if (target && !target->ActiveSelf()) target->SetActive(true);
+  }
+};
+
+TEST(Lifecycle, ActivatedDuringAFrameStartsInTheNext) {
+  Engine engine;
+  Journal journal;
+  Object& target = engine.CreateObject("T");
+  target.SetActive(false);
+  target.AddComponent<Recorder>(journal);
+  engine.CreateObject("Switch").AddComponent<Activator>().target = &target;
+
+  engine.Frame(FRAME);
+  EXPECT_EQ(journal, (Journal{"T:Awake", "T:OnEnable"}));
+  journal.clear();
+  engine.Frame(FRAME);
+  EXPECT_EQ(journal, (Journal{"T:Start", "T:Update", "T:LateUpdate"}));
+}
+
+TEST(Lifecycle, DestroyMarksAtOnceAndFreesAtTheFlush) {
+  Engine engine;
+  Journal journal;
+  Object& parent = engine.CreateObject("P");
+  parent.AddComponent<Recorder>(journal);
+  Object& child = engine.CreateObject("C", &parent);
+  child.AddComponent<Recorder>(journal);
+  engine.Frame(FRAME);
+  journal.clear();
+
+  Ref<Object> childRef(child);
+  engine.Destroy(parent);
+  EXPECT_FALSE(childRef) << "a reference reads empty from the moment its target is marked";
+  EXPECT_EQ(engine.Find("P"), nullptr);
+  EXPECT_TRUE(journal.empty()) << "hooks wait for the deletion flush";
+
+  engine.Frame(FRAME);
+  EXPECT_EQ(journal, (Journal{"P:OnDisable", "P:OnDestroy", "C:OnDisable", "C:OnDestroy"}));
+  EXPECT_TRUE(engine.ActiveScene().Roots().empty());
+}
+
+TEST(Lifecycle, DelayedDestroyIsKeptByTheEngineNotTheCaller) {
+  Engine engine;
+  Journal journal;
+  Object& caller = engine.CreateObject("Caller");
+  Object& target = engine.CreateObject("Target");
+  target.AddComponent<Recorder>(journal);
+  engine.Destroy(target, 0.5f);
+  engine.Destroy(caller);  // the timer outlives the object that set it
+
+  int frames = 0;
+  Ref<Object> ref(target);
+  while (ref && frames < 100) {
+    engine.Frame(FRAME);
+    ++frames;
+  }
+  EXPECT_EQ(frames, 30);
+}
+
+TEST(Lifecycle, SceneReloadDestroysTheSceneAndKeepsPersistentObjects) {
+  Engine engine;
+  Journal journal;
+  int loads = 0;
+  engine.RegisterScene("Game", 0, [&](Engine& e) {
+    e.CreateObject("SceneObject").AddComponent<Recorder>(journal);
+    ++loads;
+    return true;
+  });
+  Object& keeper = engine.CreateObject("Keeper");
+  keeper.AddComponent<Recorder>(journal);
+  engine.DontDestroyOnLoad(keeper);
+  std::vector<int> loaded;
+  engine.SceneLoaded.Subscribe([&](int index) {
+    loaded.push_back(index);
+    journal.push_back("SceneLoaded");
+  });
+
+  engine.LoadScene("Game");
+  engine.ApplyPendingSceneLoad();
+  engine.Frame(FRAME);
+  journal.clear();
+
+  engine.LoadScene("Game");
+  engine.Frame(FRAME);  // the load happens at the end of this frame
+  EXPECT_EQ(Without(journal, "Update"),
+            (Journal{"SceneObject:OnDisable", "SceneObject:OnDestroy", "SceneObject:Awake", "SceneObject:OnEnable",
+                     "SceneLoaded"}));
+  journal.clear();
+  engine.Frame(FRAME);
+  EXPECT_EQ(Without(journal, "Update"), (Journal{"SceneObject:Start"}));
+  EXPECT_EQ(loads, 2);
+  EXPECT_EQ(loaded, (std::vector<int>{0, 0}));
+  EXPECT_NE(engine.Find("Keeper"), nullptr);
+}
+
+TEST(Lifecycle, PauseStopsGameTimeAndUpdatesAndNotifiesAtOnce) {
+  Engine engine;
+  Journal journal;
+  engine.CreateObject("A").AddComponent<Recorder>(journal);
+  engine.Frame(FRAME);
+  const double before = engine.Clock().Time();
+  journal.clear();
+
+  engine.SetApplicationPaused(true);
+  EXPECT_EQ(journal, (Journal{"A:Pause(true)"}));
+  for (int i = 0; i < 10; ++i) engine.Frame(FRAME);
+  EXPECT_EQ(engine.Clock().Time(), before);
+  EXPECT_EQ(journal.size(), 1u) << "nothing updates while paused";
+
+  engine.SetApplicationPaused(false);
+  engine.Quit();
+  engine.Quit();
+  EXPECT_EQ(journal, (Journal{"A:Pause(true)", "A:Pause(false)", "A:Quit"}));
+}
+
+TEST(Lifecycle, DisablingAComponentKeepsItsObjectRunning) {
+  Engine engine;
+  Journal journal;
+  Object& a = engine.CreateObject("A");
+  auto& recorder = a.AddComponent<Recorder>(journal);
+  engine.Frame(FRAME);
+  journal.clear();
+  recorder.SetEnabled(false);
+  engine.Frame(FRAME);
+  recorder.SetEnabled(true);
+  engine.Frame(FRAME);
+  EXPECT_EQ(journal, (Journal{"A:OnDisable", "A:OnEnable", "A:Update", "A:LateUpdate"}));
+}
+
+TEST(Lifecycle, FixedStepsFallInFiveOfEverySixFrames) {
+  class Counter : public EngineSystem {
+   public:
+    int steps = 0;
+    void OnFixedStep(float) override { ++steps; }
+  };
+  Engine engine;
+  auto& counter = engine.AddSystem<Counter>();
+  for (int i = 0; i < 60; ++i) engine.Frame(FRAME);
+  EXPECT_EQ(counter.steps, 50);
+}
+
+}  // namespace
+}  // namespace slugger
