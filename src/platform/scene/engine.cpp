@@ -121,7 +121,9 @@ void Engine::DeactivateComponent(Component& component) {
 
 void Engine::ActivatePending() {
   // Objects made by the build, in depth-first order; hooks may add more objects, which activate at once.
-  for (Component* component : Snapshot()) {
+  // A build may be opened from inside a frame step, so this walk has its own copy.
+  const std::vector<Component*> components = Ordered();
+  for (Component* component : components) {
     if (!component->IsMarked() && component->_object->ActiveInHierarchy()) ActivateComponent(*component);
   }
 }
@@ -152,7 +154,7 @@ Object* Engine::Find(std::string_view path) const {
   return _persistentScene->Find(path);
 }
 
-const std::vector<Component*>& Engine::Snapshot() {
+const std::vector<Component*>& Engine::Ordered() {
   if (_orderDirty) {
     _ordered.clear();
     ForEachObjectUntil([&](Object& object) {
@@ -161,13 +163,17 @@ const std::vector<Component*>& Engine::Snapshot() {
     });
     _orderDirty = false;
   }
-  _walk = _ordered;  // same capacity from frame to frame: no allocation once warmed up
+  return _ordered;
+}
+
+const std::vector<Component*>& Engine::FrameWalk() {
+  _walk = Ordered();  // same capacity from frame to frame: no allocation once warmed up
   return _walk;
 }
 
 void Engine::RunStarts() {
   const uint64_t frame = _clock.FrameIndex();
-  for (Component* component : Snapshot()) {
+  for (Component* component : FrameWalk()) {
     if (component->_started || !component->IsActiveAndEnabled() || !component->_enabledNow) continue;
     if (component->_enabledFrame >= frame) continue;  // activated during this frame: starts in the next
     component->_started = true;
@@ -176,13 +182,13 @@ void Engine::RunStarts() {
 }
 
 void Engine::RunUpdates() {
-  for (Component* component : Snapshot()) {
+  for (Component* component : FrameWalk()) {
     if (component->_started && component->IsActiveAndEnabled()) component->Update();
   }
 }
 
 void Engine::RunLateUpdates() {
-  for (Component* component : Snapshot()) {
+  for (Component* component : FrameWalk()) {
     if (component->_started && component->IsActiveAndEnabled()) component->LateUpdate();
   }
 }
@@ -303,7 +309,8 @@ void Engine::ApplyPendingSceneLoad() {
 void Engine::SetApplicationPaused(bool paused) {
   if (_paused == paused) return;
   _paused = paused;
-  for (Component* component : Snapshot()) {
+  const std::vector<Component*> components = Ordered();
+  for (Component* component : components) {
     if (component->IsActiveAndEnabled()) component->OnApplicationPause(paused);
   }
 }
@@ -311,7 +318,8 @@ void Engine::SetApplicationPaused(bool paused) {
 void Engine::Quit() {
   if (_quitRequested) return;
   _quitRequested = true;
-  for (Component* component : Snapshot()) {
+  const std::vector<Component*> components = Ordered();
+  for (Component* component : components) {
     if (component->IsActiveAndEnabled()) component->OnApplicationQuit();
   }
 }

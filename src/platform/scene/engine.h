@@ -148,7 +148,9 @@ class Engine {
   void ActivatePending();
 
   void ForEachObjectUntil(const std::function<bool(Object&)>& visit) const;
-  const std::vector<Component*>& Snapshot();
+  const std::vector<Component*>& Ordered();
+  // The copy the frame's own steps walk; only Frame's steps use it, and they never nest.
+  const std::vector<Component*>& FrameWalk();
   void RunStarts();
   void RunUpdates();
   void RunLateUpdates();

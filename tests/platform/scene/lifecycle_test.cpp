@@ -1,6 +1,8 @@
 // The lifecycle order is a contract the game's components rely on: these tests pin it down.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/scene/engine.h"
 #include "support/recorder.h"
 
@@ -71,6 +73,35 @@ TEST(Lifecycle, ActivatedDuringAFrameStartsInTheNext) {
   journal.clear();
   engine.Frame(FRAME);
   EXPECT_EQ(journal, (Journal{"T:Start", "T:Update", "T:LateUpdate"}));
+}
+
+// Building content from inside Update (a template placed mid-game) must not disturb the frame's walk.
+class Spawner : public Component {
+ public:
+  Journal* journal = nullptr;
+  void Update() override {
+    if (_spawned) return;
+    _spawned = true;
+    Engine::Build build(GetEngine());
+    for (int i = 0; i < 64; ++i) GetEngine().CreateObject("Spawned").AddComponent<Recorder>(*journal);
+  }
+
+ private:
+  bool _spawned = false;
+};
+
+TEST(Lifecycle, BuildingDuringUpdateLeavesTheRestOfTheFrameIntact) {
+  Engine engine;
+  Journal journal;
+  engine.CreateObject("Spawner").AddComponent<Spawner>().journal = &journal;
+  engine.CreateObject("After").AddComponent<Recorder>(journal);
+  engine.Frame(FRAME);
+  journal.clear();
+  engine.Frame(FRAME);
+  ASSERT_GE(journal.size(), 2u);
+  EXPECT_EQ(journal[0], "Spawned:Awake");
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "After:Update"), 1);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "Spawned:Update"), 0) << "spawned objects start next frame";
 }
 
 TEST(Lifecycle, DestroyMarksAtOnceAndFreesAtTheFlush) {

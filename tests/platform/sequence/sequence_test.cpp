@@ -11,8 +11,13 @@ namespace {
 constexpr double FRAME = 1.0 / 60.0;
 
 class Script : public Component {
+  std::vector<std::string> _own;
+
  public:
-  std::vector<std::string> steps;
+  Script() : steps(_own) {}
+  // Notes into a journal that outlives the component (for sequences that destroy their object).
+  explicit Script(std::vector<std::string>& journal) : steps(journal) {}
+  std::vector<std::string>& steps;
 
   Sequence WaitThenNote(double seconds, std::string note) {
     steps.push_back("begin");
@@ -103,16 +108,13 @@ TEST(Sequence, HidingItsOwnObjectFinishesTheRunningStepOnly) {
 
 TEST(Sequence, DestroyingItsOwnObjectFinishesTheRunningStepOnly) {
   Engine engine;
-  std::vector<std::string>* steps = nullptr;
-  {
-    auto& script = engine.CreateObject("S").AddComponent<Script>();
-    steps = &script.steps;
-    script.StartSequence(script.DestroySelfAndCallOn());
-    engine.Frame(FRAME);  // the step runs, the object is freed at this frame's flush
-    EXPECT_EQ(*steps, (std::vector<std::string>{"after destroying"}));
-  }
-  EXPECT_EQ(engine.Sequences().RunningCount(), 0u);
+  std::vector<std::string> journal;
+  auto& script = engine.CreateObject("S").AddComponent<Script>(journal);
+  script.StartSequence(script.DestroySelfAndCallOn());
+  engine.Frame(FRAME);  // the step runs on; the object is freed at this frame's flush
   for (int i = 0; i < 3; ++i) engine.Frame(FRAME);
+  EXPECT_EQ(journal, (std::vector<std::string>{"after destroying"}));
+  EXPECT_EQ(engine.Sequences().RunningCount(), 0u);
 }
 
 TEST(Sequence, StartedWhileResumingRunsNoEarlierThanTheNextFrame) {

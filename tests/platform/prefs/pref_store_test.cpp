@@ -1,0 +1,387 @@
+#include "platform/prefs/pref_store.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <random>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include "platform/log/log.h"
+#include "platform/prefs/prefs_writer_values.h"
+#include "platform/prefs/scratch_dir.h"
+
+extern char** environ;
+
+namespace slugger {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ScratchDir;
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+std::vector<fs::path> AsideFiles(const fs::path& dir) {
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    if (entry.path().filename().string().find(".corrupt-") != std::string::npos) found.push_back(entry.path());
+  }
+  return found;
+}
+
+// Runs SQL on a file through a connection of its own, the way another program would have made it.
+void MakeDatabase(const fs::path& path, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+bool HasErrorOrWarning(const Log::Capture& capture) {
+  for (const Log::Line& line : capture.Lines()) {
+    if (line.level != Log::Level::Info) return true;
+  }
+  return false;
+}
+
+TEST(PrefStoreTest, EachKeyHoldsOneValueOfOneType) {
+  PrefStore store{fs::path()};
+  store.SetFloat("k", 2.5f);
+  EXPECT_TRUE(store.HasKey("k"));
+  EXPECT_EQ(store.GetInt("k", -7), -7);
+  EXPECT_EQ(store.GetString("k", "def"), "def");
+  EXPECT_EQ(store.GetFloat("k", 0.0f), 2.5f);
+  EXPECT_EQ(store.TypeOf("k"), PrefStore::ValueType::Float);
+
+  store.SetString("k", "text");  // another type replaces the value
+  EXPECT_EQ(store.GetFloat("k", -1.0f), -1.0f);
+  EXPECT_EQ(store.GetString("k"), "text");
+
+  store.SetInt("other", 3);
+  store.DeleteKey("k");
+  EXPECT_FALSE(store.HasKey("k"));
+  EXPECT_EQ(store.TypeOf("k"), std::nullopt);
+  EXPECT_EQ(store.GetString("k", "gone"), "gone");
+  EXPECT_TRUE(store.HasKey("other"));
+  store.DeleteAll();
+  EXPECT_FALSE(store.HasKey("other"));
+  EXPECT_TRUE(store.Save());  // in memory: nothing to write, nothing fails
+}
+
+TEST(PrefStoreTest, EveryValueSurvivesSaveAndReopenExactly) {
+  ScratchDir dir;
+  const fs::path path = dir / "nested/data/prefs.sqlite3";  // parent directories are created
+  const std::string binary("a\0b\xff\xfe", 5);
+  const std::string injection = "'); DROP TABLE prefs; --";
+  const std::vector<std::pair<std::string, int32_t>> ints = {
+      {"zero", 0}, {"min", std::numeric_limits<int32_t>::min()}, {"max", std::numeric_limits<int32_t>::max()},
+      {injection, -1}, {"键", 42}};
+  const std::vector<std::pair<std::string, float>> floats = {
+      {"tenth", 0.1f}, {"negzero", -0.0f}, {"inf", std::numeric_limits<float>::infinity()},
+      {"denorm", std::numeric_limits<float>::denorm_min()}, {"max_f", std::numeric_limits<float>::max()},
+      {"nan", std::numeric_limits<float>::quiet_NaN()}};
+  const std::vector<std::pair<std::string, std::string>> strings = {
+      {"empty", ""}, {"chinese", "中文字"}, {"binary", binary}, {"quote\"key'", injection},
+      {"long", std::string(100000, 'x')}, {"", "empty key"}};
+  {
+    Log::Capture capture;
+    PrefStore store(path);
+    for (const auto& [key, value] : ints) store.SetInt(key, value);
+    for (const auto& [key, value] : floats) store.SetFloat(key, value);
+    for (const auto& [key, value] : strings) store.SetString(key, value);
+    ASSERT_TRUE(store.Save());
+    EXPECT_FALSE(HasErrorOrWarning(capture));
+  }
+  Log::Capture capture;
+  PrefStore store(path);
+  EXPECT_FALSE(HasErrorOrWarning(capture));
+  for (const auto& [key, value] : ints) {
+    EXPECT_EQ(store.TypeOf(key), PrefStore::ValueType::Int) << key;
+    EXPECT_EQ(store.GetInt(key, 7), value) << key;
+  }
+  for (const auto& [key, value] : floats) {
+    EXPECT_EQ(store.TypeOf(key), PrefStore::ValueType::Float) << key;
+    float read = store.GetFloat(key, 7.0f);
+    if (std::isnan(value)) {
+      EXPECT_TRUE(std::isnan(read)) << key;
+    } else {
+      EXPECT_EQ(std::bit_cast<uint32_t>(read), std::bit_cast<uint32_t>(value)) << key;
+    }
+  }
+  for (const auto& [key, value] : strings) {
+    EXPECT_EQ(store.TypeOf(key), PrefStore::ValueType::String) << key;
+    EXPECT_EQ(store.GetString(key, "?"), value) << key;
+  }
+}
+
+TEST(PrefStoreTest, SaveReplacesTheWholeFileContents) {
+  ScratchDir dir;
+  const fs::path path = dir / "prefs.sqlite3";
+  {
+    PrefStore store(path);
+    store.SetInt("deleted", 1);
+    store.SetInt("kept", 2);
+    ASSERT_TRUE(store.Save());
+    store.DeleteKey("deleted");
+    store.SetString("kept", "now a string");
+    store.SetFloat("added", 3.0f);
+    ASSERT_TRUE(store.Save());
+  }
+  PrefStore store(path);
+  EXPECT_FALSE(store.HasKey("deleted"));
+  EXPECT_EQ(store.GetString("kept"), "now a string");
+  EXPECT_EQ(store.GetInt("kept", -1), -1);
+  EXPECT_EQ(store.GetFloat("added"), 3.0f);
+}
+
+TEST(PrefStoreTest, EmptyFileIsAFreshStoreNotAFault) {
+  ScratchDir dir;
+  const fs::path path = dir / "prefs.sqlite3";
+  WriteBytes(path, "");
+  Log::Capture capture;
+  {
+    PrefStore store(path);
+    store.SetInt("a", 1);
+    EXPECT_TRUE(store.Save());
+  }
+  EXPECT_FALSE(HasErrorOrWarning(capture));
+  EXPECT_TRUE(AsideFiles(dir.Path()).empty());
+  EXPECT_EQ(PrefStore(path).GetInt("a"), 1);
+}
+
+struct BadFile {
+  const char* name;
+  void (*make)(const fs::path& path);
+};
+
+class PrefStoreBadFileTest : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(PrefStoreBadFileTest, IsMovedAsideWithItsBytesAndTheStoreStartsEmpty) {
+  ScratchDir dir;
+  const fs::path path = dir / "prefs.sqlite3";
+  GetParam().make(path);
+  const std::string original = ReadBytes(path);
+  ASSERT_FALSE(original.empty());
+
+  Log::Capture capture;
+  {
+    PrefStore store(path);
+    EXPECT_FALSE(store.HasKey("a"));
+    EXPECT_FALSE(store.HasKey("key"));
+    EXPECT_TRUE(capture.Contains(path.string()));
+    EXPECT_TRUE(capture.Contains("moved aside"));
+
+    std::vector<fs::path> aside = AsideFiles(dir.Path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadBytes(aside[0]), original);
+    EXPECT_EQ(aside[0].parent_path(), path.parent_path());
+
+    store.SetInt("after", 5);  // the new store in its place works
+    EXPECT_TRUE(store.Save());
+  }
+  capture.Take();
+  PrefStore reopened(path);
+  EXPECT_EQ(reopened.GetInt("after"), 5);
+  EXPECT_FALSE(HasErrorOrWarning(capture));
+}
+
+void MakeStoreWithOneKey(const fs::path& path) {
+  PrefStore store(path);
+  store.SetInt("a", 1);
+  store.SetString("key", std::string(20000, 'z'));
+  store.Save();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrefStoreBadFileTest,
+    ::testing::Values(
+        BadFile{"Garbage",
+                [](const fs::path& path) {
+                  std::string bytes;
+                  std::mt19937 rng(7);
+                  for (int i = 0; i < 8192; ++i) bytes += static_cast<char>(rng());
+                  WriteBytes(path, bytes);
+                }},
+        BadFile{"ForeignDatabase",
+                [](const fs::path& path) { MakeDatabase(path, "CREATE TABLE scores (name TEXT, points INTEGER)"); }},
+        BadFile{"LaterFormatVersion",
+                [](const fs::path& path) {
+                  MakeStoreWithOneKey(path);
+                  MakeDatabase(path, "PRAGMA user_version=99");
+                }},
+        BadFile{"UnknownValueType",
+                [](const fs::path& path) {
+                  MakeStoreWithOneKey(path);
+                  MakeDatabase(path, "UPDATE prefs SET type = 7 WHERE key = 'a'");
+                }},
+        BadFile{"IntOutOfRange",
+                [](const fs::path& path) {
+                  MakeStoreWithOneKey(path);
+                  MakeDatabase(path, "UPDATE prefs SET value = 5000000000 WHERE key = 'a'");
+                }},
+        BadFile{"Truncated",
+                [](const fs::path& path) {
+                  MakeStoreWithOneKey(path);
+                  std::string bytes = ReadBytes(path);
+                  WriteBytes(path, bytes.substr(0, bytes.size() / 2));
+                }},
+        BadFile{"DirectoryInTheWay", [](const fs::path& path) {
+                  fs::create_directories(path);
+                  WriteBytes(path / "inside", "x");
+                }}),
+    [](const ::testing::TestParamInfo<BadFile>& info) { return info.param.name; });
+
+TEST(PrefStoreTest, MovingAsideNeverOverwritesAnEarlierCopy) {
+  ScratchDir dir;
+  const fs::path path = dir / "prefs.sqlite3";
+  Log::Capture capture;
+  std::vector<std::string> written;
+  for (int i = 0; i < 3; ++i) {  // within one second, so the time stamps collide
+    written.push_back("not a store, copy " + std::to_string(i) + std::string(600, '#'));
+    WriteBytes(path, written.back());
+    WriteBytes(fs::path(path.string() + "-wal"), "stale log " + std::to_string(i));
+    PrefStore store(path);
+  }
+  std::vector<std::string> kept;
+  for (const fs::path& aside : AsideFiles(dir.Path())) {
+    std::string name = aside.filename().string();
+    if (name.ends_with("-wal")) {
+      EXPECT_EQ(ReadBytes(aside).rfind("stale log ", 0), 0u) << name;
+    } else if (!name.ends_with("-shm")) {
+      kept.push_back(ReadBytes(aside));
+    }
+  }
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(kept, written);
+  EXPECT_EQ(AsideFiles(dir.Path()).size(), 6u);  // each copy with the log that belonged to it
+}
+
+TEST(PrefStoreTest, FailedSaveIsReportedAndKeepsMemoryAndFile) {
+  ScratchDir dir;
+  const fs::path path = dir / "prefs.sqlite3";
+  PrefStore store(path);
+  store.SetInt("n", 1);
+  ASSERT_TRUE(store.Save());
+
+  // Another connection holds the write lock, as a second copy of the game would.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  store.SetInt("n", 2);
+  {
+    Log::Capture capture;
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(capture.Contains(path.string()));
+    EXPECT_TRUE(capture.Contains("locked"));
+  }
+  EXPECT_EQ(store.GetInt("n"), 2);
+  EXPECT_EQ(PrefStore(path).GetInt("n"), 1);
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+
+  EXPECT_TRUE(store.Save());
+  EXPECT_EQ(PrefStore(path).GetInt("n"), 2);
+}
+
+// Starts the writer on the store file with its standard output on a pipe; returns its pid.
+pid_t SpawnWriter(const fs::path& store, const fs::path& errors, int& readEnd) {
+  int fds[2];
+  if (pipe(fds) != 0) return -1;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, fds[0]);
+  posix_spawn_file_actions_addclose(&actions, fds[1]);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+  std::string program = SLUGGER_PREFS_WRITER;
+  std::string file = store.string();
+  char* argv[] = {program.data(), file.data(), nullptr};
+  pid_t pid = -1;
+  if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ) != 0) pid = -1;
+  posix_spawn_file_actions_destroy(&actions);
+  close(fds[1]);
+  readEnd = fds[0];
+  return pid;
+}
+
+// The last whole line the writer printed, as a number; `fallback` when it printed none.
+int32_t LastReported(int readEnd, int32_t fallback) {
+  std::string out;
+  char buffer[4096];
+  ssize_t n;
+  while ((n = read(readEnd, buffer, sizeof buffer)) > 0) out.append(buffer, static_cast<size_t>(n));
+  size_t end = out.rfind('\n');
+  if (end == std::string::npos) return fallback;
+  size_t start = out.rfind('\n', end - 1);
+  start = start == std::string::npos ? 0 : start + 1;
+  return std::stoi(out.substr(start, end - start));
+}
+
+TEST(PrefStoreDurabilityTest, WriterKilledAtRandomMomentsLeavesOneWholeSave) {
+  ScratchDir dir;
+  const fs::path path = dir / "prefs.sqlite3";
+  const fs::path errors = dir / "writer-errors.txt";
+  constexpr int KILLS = 240;
+  std::mt19937 rng(20261223);
+  // A quarter of the kills land while the writer starts up and opens (recovering the last kill's log);
+  // the rest spread over its save loop.
+  std::uniform_int_distribution<int> early(0, 3000);
+  std::uniform_int_distribution<int> later(3000, 40000);
+  int32_t held = 0;  // the save the file held after the previous kill
+  int midSave = 0;   // kills that landed after a commit but before its report
+  const auto started = std::chrono::steady_clock::now();
+  for (int kill = 0; kill < KILLS; ++kill) {
+    int readEnd = -1;
+    pid_t pid = SpawnWriter(path, errors, readEnd);
+    ASSERT_GT(pid, 0) << "cannot start " << SLUGGER_PREFS_WRITER;
+    int delayUs = kill % 4 == 0 ? early(rng) : later(rng);
+    std::this_thread::sleep_for(std::chrono::microseconds(delayUs));
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself; see " << ReadBytes(errors);
+    int32_t reported = LastReported(readEnd, held);
+    close(readEnd);
+
+    Log::Capture capture;
+    PrefStore store(path);
+    int32_t found = prefs_writer::WholeSaveIn(store);
+    ASSERT_FALSE(HasErrorOrWarning(capture)) << "kill " << kill << ": " << capture.Lines().front().text;
+    ASSERT_TRUE(found == reported || found == reported + 1)
+        << "kill " << kill << " after " << delayUs << " us: the file holds save " << found
+        << " (-1: a mix) but the writer had reported " << reported;
+    if (found == reported + 1) ++midSave;
+    held = found;
+  }
+  EXPECT_TRUE(AsideFiles(dir.Path()).empty());
+  EXPECT_EQ(ReadBytes(errors), "");
+  EXPECT_GT(held, KILLS) << "the writer barely saved; the kills tested little";
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(40));
+  RecordProperty("saves", held);
+  RecordProperty("kills_between_commit_and_report", midSave);
+}
+
+}  // namespace
+}  // namespace slugger
