@@ -95,11 +95,10 @@ TEST(Lifecycle, BuildingDuringUpdateLeavesTheRestOfTheFrameIntact) {
   Journal journal;
   engine.CreateObject("Spawner").AddComponent<Spawner>().journal = &journal;
   engine.CreateObject("After").AddComponent<Recorder>(journal);
-  engine.Frame(FRAME);
-  journal.clear();
-  engine.Frame(FRAME);
-  ASSERT_GE(journal.size(), 2u);
-  EXPECT_EQ(journal[0], "Spawned:Awake");
+  engine.Frame(FRAME);  // the spawner's first Update builds 64 objects
+  ASSERT_GE(journal.size(), 3u);
+  EXPECT_EQ(journal[0], "After:Start");
+  EXPECT_EQ(journal[1], "Spawned:Awake");
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "After:Update"), 1);
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "Spawned:Update"), 0) << "spawned objects start next frame";
 }
