@@ -95,6 +95,7 @@ TEST(Lifecycle, BuildingDuringUpdateLeavesTheRestOfTheFrameIntact) {
   Journal journal;
   engine.CreateObject("Spawner").AddComponent<Spawner>().journal = &journal;
   engine.CreateObject("After").AddComponent<Recorder>(journal);
+  journal.clear();
   engine.Frame(FRAME);  // the spawner's first Update builds 64 objects
   ASSERT_GE(journal.size(), 3u);
   EXPECT_EQ(journal[0], "After:Start");
