@@ -48,7 +48,7 @@ TEST(DateTimeTest, PartsThatNameNoDateAreAnErrorNotAWrongDate) {
 
 struct ZoneCase {
   const char* zone;
-  int utcHourOfLocal1632;  // the UTC hour of 2000-01-01 16:32 local
+  const char* utcOfLocal1632;  // 2000-01-01 16:32 local, in UTC
   int64_t binaryOfLocal1632;
 };
 
@@ -59,7 +59,7 @@ TEST_P(DateTimeZoneTest, LocalTimeConvertsAndRoundTripsThroughBinary) {
   DateTime local = DateTime::Local(2000, 1, 1, 16, 32);
   DateTime utc = local.ToUtc();
   EXPECT_EQ(utc.GetKind(), Kind::Utc);
-  EXPECT_EQ(utc.ToIso8601(), "2000-01-01T" + std::to_string(GetParam().utcHourOfLocal1632) + ":32:00");
+  EXPECT_EQ(utc.ToIso8601(), GetParam().utcOfLocal1632);
   EXPECT_EQ(utc.ToLocal().Ticks(), local.Ticks());
 
   int64_t binary = local.ToBinary();
@@ -78,8 +78,8 @@ TEST_P(DateTimeZoneTest, LocalTimeConvertsAndRoundTripsThroughBinary) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, DateTimeZoneTest,
-                         ::testing::Values(ZoneCase{"UTC0", 16, -8592548625654775808},
-                                           ZoneCase{"JST-9", 7, -8592548949654775808}),
+                         ::testing::Values(ZoneCase{"UTC0", "2000-01-01T16:32:00", -8592548625654775808},
+                                           ZoneCase{"JST-9", "2000-01-01T07:32:00", -8592548949654775808}),
                          [](const ::testing::TestParamInfo<ZoneCase>& info) {
                            return std::string(info.param.zone).substr(0, 3);
                          });

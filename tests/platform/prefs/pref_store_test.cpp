@@ -38,6 +38,16 @@ std::string ReadBytes(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// What a path holds: a file's bytes, or for a directory the names and bytes of the files in it.
+std::string Snapshot(const fs::path& path) {
+  if (!fs::is_directory(path)) return ReadBytes(path);
+  std::string contents = "directory:";
+  for (const auto& entry : fs::directory_iterator(path)) {
+    contents += entry.path().filename().string() + "=" + ReadBytes(entry.path()) + ";";
+  }
+  return contents;
+}
+
 void WriteBytes(const fs::path& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << bytes;
@@ -182,7 +192,7 @@ TEST_P(PrefStoreBadFileTest, IsMovedAsideWithItsBytesAndTheStoreStartsEmpty) {
   ScratchDir dir;
   const fs::path path = dir / "prefs.sqlite3";
   GetParam().make(path);
-  const std::string original = ReadBytes(path);
+  const std::string original = Snapshot(path);
   ASSERT_FALSE(original.empty());
 
   Log::Capture capture;
@@ -195,7 +205,7 @@ TEST_P(PrefStoreBadFileTest, IsMovedAsideWithItsBytesAndTheStoreStartsEmpty) {
 
     std::vector<fs::path> aside = AsideFiles(dir.Path());
     ASSERT_EQ(aside.size(), 1u);
-    EXPECT_EQ(ReadBytes(aside[0]), original);
+    EXPECT_EQ(Snapshot(aside[0]), original);
     EXPECT_EQ(aside[0].parent_path(), path.parent_path());
 
     store.SetInt("after", 5);  // the new store in its place works

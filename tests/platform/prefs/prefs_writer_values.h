@@ -18,7 +18,9 @@ constexpr int STRING_KEYS = 13;
 inline std::string Key(const char* kind, int k) { return std::string(kind) + "_" + std::to_string(k); }
 
 inline int32_t IntValue(int32_t iteration, int k) { return static_cast<int32_t>(iteration * 1000 + k); }
-inline float FloatValue(int32_t iteration, int k) { return static_cast<float>(iteration) + 0.125f * static_cast<float>(k); }
+inline float FloatValue(int32_t iteration, int k) {
+  return static_cast<float>(iteration) + 0.125f * static_cast<float>(k);
+}
 inline std::string StringValue(int32_t iteration, int k) {
   std::string value = "v" + std::to_string(iteration) + "-" + std::to_string(k);
   if (k == 0) {

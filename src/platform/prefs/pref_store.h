@@ -1,0 +1,83 @@
+// The device's preference store: named ints, floats and strings held in memory, written to one SQLite
+// file as a whole by Save. Game code reaches it through Prefs::Store() and PrefsUtility.
+//
+// Contracts:
+// - A key holds one value of one type; setting it with another type replaces the value. Reading a key
+//   with a type other than the one stored gives the default, as if it were absent; HasKey is true for
+//   any type.
+// - Set/Delete change memory only. Save writes the whole store in one transaction: after a process kill
+//   at any moment the file holds exactly one whole save. The store never saves by itself, not even on
+//   destruction: the host calls Save when the application is paused and when it quits.
+// - A file that cannot be opened or read as a store is logged, moved aside next to itself (never
+//   deleted, never overwritten) and the store starts empty. Nothing here throws or crashes on bad data.
+// - An empty path gives a store that lives in memory only (tests); its Save does nothing and succeeds.
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct sqlite3;
+
+namespace slugger {
+
+class PrefStore {
+ public:
+  // The store's file name inside the data directory.
+  static constexpr std::string_view FILE_NAME = "prefs.sqlite3";
+
+  enum class ValueType { Int, Float, String };
+
+  explicit PrefStore(std::filesystem::path path);
+  ~PrefStore();
+  PrefStore(const PrefStore&) = delete;
+  PrefStore& operator=(const PrefStore&) = delete;
+
+  void SetInt(std::string_view key, int32_t value);
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string value);
+
+  int32_t GetInt(std::string_view key, int32_t def = 0) const;
+  float GetFloat(std::string_view key, float def = 0.0f) const;
+  std::string GetString(std::string_view key, std::string def = "") const;
+
+  bool HasKey(std::string_view key) const;
+  // The type of the value under the key; empty when the key is absent.
+  std::optional<ValueType> TypeOf(std::string_view key) const;
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  // Writes the whole store to its file in one transaction. On failure the SQLite error is logged with
+  // the path, the file keeps the previous save, memory is unchanged, and false is returned.
+  bool Save();
+
+  const std::filesystem::path& Path() const { return _path; }
+
+ private:
+  using Value = std::variant<int32_t, float, std::string>;
+
+  void Open();
+  bool LoadExisting(std::string& reason);
+  bool CreateFresh();
+  bool Configure();
+  bool CreateSchema();
+  bool LoadRows(std::string& reason);
+  void Close();
+  bool MoveAside(std::string_view reason);
+  bool Exec(const char* sql);
+  std::string LastError() const;
+
+  std::filesystem::path _path;
+  sqlite3* _db = nullptr;
+  // False when the file could not be set up (or moved aside): Save then refuses rather than risk
+  // writing over data that is still there.
+  bool _writable = false;
+  std::map<std::string, Value, std::less<>> _values;
+};
+
+}  // namespace slugger
