@@ -97,7 +97,11 @@ Engine::Build::~Build() {
 }
 
 void Engine::ActivateComponent(Component& component) {
-  if (component.IsMarked() || _buildDepth > 0) return;
+  if (component.IsMarked()) return;
+  if (_buildDepth > 0) {
+    _awaitingActivation.push_back(&component);
+    return;
+  }
   if (!component._awoken) {
     component._awoken = true;
     component.Awake();
@@ -121,8 +125,10 @@ void Engine::DeactivateComponent(Component& component) {
 
 void Engine::ActivatePending() {
   // Objects made by the build, in depth-first order; hooks may add more objects, which activate at once.
-  // A build may be opened from inside a frame step, so this walk has its own copy.
-  const std::vector<Component*> components = Ordered();
+  // Only what the build touched, in the order it was added (the loader adds depth-first). Nothing is
+  // freed before the frame's flush, so the pointers are still valid; marked ones are skipped.
+  std::vector<Component*> components;
+  components.swap(_awaitingActivation);
   for (Component* component : components) {
     if (!component->IsMarked() && component->_object->ActiveInHierarchy()) ActivateComponent(*component);
   }

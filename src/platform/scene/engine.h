@@ -178,6 +178,7 @@ class Engine {
   bool _orderDirty = true;
   int64_t _fixedAccumulator = 0;
   int _buildDepth = 0;
+  std::vector<Component*> _awaitingActivation;  // components whose activation waits for the build to close
   bool _paused = false;
   bool _quitRequested = false;
 };

@@ -10,7 +10,12 @@ namespace slugger {
 
 Object::Object(Engine& engine, std::string name) : _engine(engine), _name(std::move(name)) {}
 
-Object::~Object() = default;
+Object::~Object() {
+  // An object freed without being destroyed first (engine teardown) must still read as gone to the
+  // references and bound subscriptions that outlive it: static events, singleton instances.
+  _life->alive = false;
+  for (auto& component : _components) component->_life->alive = false;
+}
 
 Component& Object::Attach(std::unique_ptr<Component> component) {
   Component& added = *component;

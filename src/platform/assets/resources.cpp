@@ -1,0 +1,90 @@
+#include "platform/assets/resources.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/log/log.h"
+
+namespace slugger {
+namespace {
+
+std::filesystem::path FilePath(const std::string& root, std::string_view path) {
+  return std::filesystem::path(root) / (std::string(path) + ".json");
+}
+
+}  // namespace
+
+Resources::Resources(std::string contentRoot) : _root(std::move(contentRoot)) {
+  while (_root.size() > 1 && _root.back() == '/') _root.pop_back();
+}
+
+Resources::~Resources() = default;
+
+bool Resources::IsResourcePath(std::string_view path) {
+  if (path.empty() || path.front() == '/' || path.back() == '/') return false;
+  if (path.find('\\') != std::string_view::npos || path.find('\0') != std::string_view::npos) return false;
+  size_t start = 0;
+  while (start <= path.size()) {
+    const size_t slash = std::min(path.find('/', start), path.size());
+    const std::string_view segment = path.substr(start, slash - start);
+    if (segment.empty() || segment == "." || segment == "..") return false;
+    start = slash + 1;
+  }
+  return true;
+}
+
+bool Resources::Exists(std::string_view path) const {
+  if (!IsResourcePath(path)) return false;
+  std::error_code error;
+  return std::filesystem::is_regular_file(FilePath(_root, path), error);
+}
+
+std::string Resources::DisplayName(std::string_view path) const {
+  const std::string folder = std::filesystem::path(_root).filename().string();
+  return (folder.empty() ? std::string() : folder + "/") + std::string(path) + ".json";
+}
+
+const nlohmann::json* Resources::Read(std::string_view path, std::string& error) {
+  if (auto cached = _documents.find(path); cached != _documents.end()) return cached->second.get();
+  if (!IsResourcePath(path)) {
+    error = "\"" + std::string(path) + "\" is not a resource path (a relative path such as \"UI/Shop\")";
+    return nullptr;
+  }
+  std::ifstream file(FilePath(_root, path), std::ios::binary);
+  if (!file) {
+    error = DisplayName(path) + " is missing";
+    return nullptr;
+  }
+  std::ostringstream text;
+  text << file.rdbuf();
+  auto document = std::make_unique<nlohmann::json>();
+  try {
+    *document = nlohmann::json::parse(text.str());
+  } catch (const nlohmann::json::parse_error& failure) {
+    // "[json.exception.parse_error.101] parse error at line 3, column 5: ..." without the library's tag.
+    std::string_view what = failure.what();
+    if (const size_t tag = what.find("] "); tag != std::string_view::npos) what.remove_prefix(tag + 2);
+    error = DisplayName(path) + ": JSON syntax: " + std::string(what);
+    return nullptr;
+  }
+  const nlohmann::json* parsed = document.get();
+  _documents.emplace(std::string(path), std::move(document));
+  return parsed;
+}
+
+bool Resources::FillAsset(std::string_view path, const std::function<bool(const nlohmann::json&, BindContext&)>& fill) {
+  std::string error;
+  const nlohmann::json* document = Read(path, error);
+  if (!document) {
+    Log::Error("Asset \"" + std::string(path) + "\" cannot be loaded: " + error);
+    return false;
+  }
+  BindContext context(DisplayName(path));
+  return fill(*document, context);
+}
+
+}  // namespace slugger

@@ -1,0 +1,374 @@
+#include "platform/scene/scene_loader.h"
+
+#include <algorithm>
+#include <array>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/assets/resources.h"
+#include "platform/log/log.h"
+#include "platform/scene/component_registry.h"
+#include "platform/scene/engine.h"
+
+namespace slugger {
+namespace {
+
+using nlohmann::json;
+
+constexpr std::array<std::string_view, 10> OBJECT_KEYS = {"name",     "active", "layer",      "tag",      "position",
+                                                          "rotation", "scale",  "components", "children", "template"};
+constexpr std::array<std::string_view, 3> COMPONENT_KEYS = {"class", "enabled", "fields"};
+constexpr int LAYER_COUNT = 32;
+
+template <size_t N>
+bool IsKnown(const std::array<std::string_view, N>& keys, std::string_view key) {
+  return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+template <size_t N>
+std::string KeyList(const std::array<std::string_view, N>& keys) {
+  std::string list;
+  for (std::string_view key : keys) list += (list.empty() ? "" : ", ") + std::string(key);
+  return list;
+}
+
+struct LoadState;
+
+// One file of a load. Its errors are the load's: the first one is the message, and the load fails.
+class FileContext : public BindContext {
+ public:
+  FileContext(LoadState& state, std::string file);
+  void ResolveLater(std::string path, std::function<void(Object*)> assign) override;
+  void MoveTo(std::string pointer) { _pointer = std::move(pointer); }
+
+  // What this file's paths are relative to: its root object (templates) or the roots it built (scenes).
+  Object* root = nullptr;
+  const std::vector<Object*>* sceneRoots = nullptr;
+
+ private:
+  LoadState& _state;
+};
+
+struct PendingReference {
+  FileContext* context;
+  std::string pointer;
+  std::string path;
+  std::function<void(Object*)> assign;
+};
+
+struct LoadState {
+  bool failed = false;
+  std::vector<std::unique_ptr<FileContext>> files;  // live until the references are resolved
+  std::vector<PendingReference> references;
+  std::vector<std::string> templateChain;  // the templates being placed, outermost first
+  std::vector<Object*> sceneRoots;
+  std::vector<Object*> built;  // the top-most objects made, destroyed when the load fails
+};
+
+FileContext::FileContext(LoadState& state, std::string file) : BindContext(std::move(file)), _state(state) {
+  ShareFailure(&state.failed);
+}
+
+void FileContext::ResolveLater(std::string path, std::function<void(Object*)> assign) {
+  _state.references.push_back({this, Pointer(), std::move(path), std::move(assign)});
+}
+
+// Builds one load's objects: a scene file or a template, with every template they place.
+class TreeBuilder {
+ public:
+  TreeBuilder(Engine& engine, Resources& resources, const ComponentRegistry& registry)
+      : _engine(engine), _resources(resources), _registry(registry) {}
+
+  bool BuildScene(std::string_view path);
+  Object* BuildTemplate(std::string_view path, Object* parent) {
+    Object* root = BuildTemplateFile(path, parent, nullptr);
+    if (root) _state.built.push_back(root);
+    return _state.failed ? nullptr : root;
+  }
+  bool Resolve();
+  bool Failed() const { return _state.failed; }
+  // Marks everything built: no Awake ever runs on it, and the deletion flush frees it.
+  void DestroyBuilt() {
+    for (Object* object : _state.built) _engine.Destroy(*object);
+  }
+
+ private:
+  FileContext& NewContext(std::string_view path) {
+    _state.files.push_back(std::make_unique<FileContext>(_state, _resources.DisplayName(path)));
+    return *_state.files.back();
+  }
+  Object* BuildTemplateFile(std::string_view path, Object* parent, FileContext* placer);
+  // Returns the object made (also when the load failed inside it, so it can be destroyed), or nullptr.
+  Object* BuildObject(const json& node, FileContext& context, Object* parent, bool fileRoot);
+  void ApplyProperties(const json& node, FileContext& context, Object& object);
+  void BuildComponent(const json& node, FileContext& context, Object& object);
+  Object* FindTarget(const FileContext& context, std::string_view path) const;
+
+  Engine& _engine;
+  Resources& _resources;
+  const ComponentRegistry& _registry;
+  LoadState _state;
+};
+
+bool TreeBuilder::BuildScene(std::string_view path) {
+  std::string error;
+  const json* document = _resources.Read(path, error);
+  if (!document) {
+    Log::Error("Scene \"" + std::string(path) + "\" cannot be loaded: " + error);
+    return false;
+  }
+  FileContext& context = NewContext(path);
+  context.sceneRoots = &_state.sceneRoots;
+  if (!document->is_object()) {
+    context.Error("expected an object with \"objects\": [ ... ]");
+    return false;
+  }
+  for (const auto& [key, value] : document->items()) {
+    if (key == "objects") continue;
+    BindContext::Step step(context, key);
+    context.Error("unknown key \"" + key + "\" (a scene has \"objects\")");
+    return false;
+  }
+  const auto objects = document->find("objects");
+  if (objects == document->end()) return true;
+  BindContext::Step step(context, "objects");
+  if (!objects->is_array()) {
+    context.Error("expected an array of objects");
+    return false;
+  }
+  for (size_t i = 0; i < objects->size(); ++i) {
+    BindContext::Step item(context, i);
+    Object* root = BuildObject((*objects)[i], context, nullptr, false);
+    if (root) {
+      _state.sceneRoots.push_back(root);
+      _state.built.push_back(root);
+    }
+    if (_state.failed) return false;
+  }
+  return true;
+}
+
+Object* TreeBuilder::BuildTemplateFile(std::string_view path, Object* parent, FileContext* placer) {
+  const auto& chain = _state.templateChain;
+  if (std::find(chain.begin(), chain.end(), path) != chain.end()) {
+    std::string cycle;
+    for (const auto& link : chain) cycle += link + " -> ";
+    placer->Error("the template \"" + std::string(path) + "\" places itself (" + cycle + std::string(path) + ")");
+    return nullptr;
+  }
+  std::string error;
+  const json* document = _resources.Read(path, error);
+  if (!document) {
+    if (placer) {
+      placer->Error(error);
+    } else {
+      _state.failed = true;
+      Log::Error("Template \"" + std::string(path) + "\" cannot be placed: " + error);
+    }
+    return nullptr;
+  }
+  FileContext& context = NewContext(path);
+  _state.templateChain.emplace_back(path);
+  Object* root = BuildObject(*document, context, parent, true);
+  _state.templateChain.pop_back();
+  return root;
+}
+
+Object* TreeBuilder::BuildObject(const json& node, FileContext& context, Object* parent, bool fileRoot) {
+  if (!node.is_object()) {
+    context.Error("expected an object");
+    return nullptr;
+  }
+  for (const auto& [key, value] : node.items()) {
+    if (IsKnown(OBJECT_KEYS, key)) continue;
+    BindContext::Step step(context, key);
+    context.Error("unknown key \"" + key + "\" of an object (known: " + KeyList(OBJECT_KEYS) + ")");
+    return nullptr;
+  }
+
+  Object* object = nullptr;
+  if (const auto placed = node.find("template"); placed != node.end()) {
+    BindContext::Step step(context, "template");
+    if (!placed->is_string()) {
+      context.Error("expected a template path");
+      return nullptr;
+    }
+    object = BuildTemplateFile(placed->get<std::string>(), parent, &context);
+    if (!object) return nullptr;
+  } else {
+    std::string name = "Object";
+    if (const auto named = node.find("name"); named != node.end()) {
+      BindContext::Step step(context, "name");
+      ReadValue(*named, name, context);
+    }
+    object = &_engine.CreateObject(std::move(name), parent);
+  }
+  if (fileRoot) context.root = object;
+  if (_state.failed) return object;
+
+  ApplyProperties(node, context, *object);
+  if (_state.failed) return object;
+
+  if (const auto components = node.find("components"); components != node.end()) {
+    BindContext::Step step(context, "components");
+    if (!components->is_array()) {
+      context.Error("expected an array of components");
+      return object;
+    }
+    for (size_t i = 0; i < components->size(); ++i) {
+      BindContext::Step item(context, i);
+      BuildComponent((*components)[i], context, *object);
+      if (_state.failed) return object;
+    }
+  }
+  if (const auto children = node.find("children"); children != node.end()) {
+    BindContext::Step step(context, "children");
+    if (!children->is_array()) {
+      context.Error("expected an array of objects");
+      return object;
+    }
+    for (size_t i = 0; i < children->size(); ++i) {
+      BindContext::Step item(context, i);
+      BuildObject((*children)[i], context, object, false);
+      if (_state.failed) return object;
+    }
+  }
+  return object;
+}
+
+// The object's own properties; on a placed template they override the template's.
+void TreeBuilder::ApplyProperties(const json& node, FileContext& context, Object& object) {
+  for (const auto& [key, value] : node.items()) {
+    BindContext::Step step(context, key);
+    if (key == "name") {
+      std::string name;
+      ReadValue(value, name, context);
+      if (!context.Failed()) object.SetName(std::move(name));
+    } else if (key == "active") {
+      bool active = true;
+      ReadValue(value, active, context);
+      if (!context.Failed()) object.SetActive(active);
+    } else if (key == "layer") {
+      int layer = 0;
+      ReadValue(value, layer, context);
+      if (context.Failed()) return;
+      if (layer < 0 || layer >= LAYER_COUNT) {
+        context.Error("expected a layer from 0 to " + std::to_string(LAYER_COUNT - 1));
+        return;
+      }
+      object.SetLayer(layer);
+    } else if (key == "tag") {
+      std::string tag;
+      ReadValue(value, tag, context);
+      if (!context.Failed()) object.SetTag(std::move(tag));
+    } else if (key == "position" || key == "rotation" || key == "scale") {
+      glm::vec3 vector(0.0f);
+      ReadValue(value, vector, context);
+      if (context.Failed()) return;
+      Transform& transform = object.GetTransform();
+      if (key == "position") {
+        transform.SetLocalPosition(vector);
+      } else if (key == "rotation") {
+        transform.SetLocalEulerAngles(vector);
+      } else {
+        transform.SetLocalScale(vector);
+      }
+    }
+    if (context.Failed()) return;
+  }
+}
+
+void TreeBuilder::BuildComponent(const json& node, FileContext& context, Object& object) {
+  if (!node.is_object()) {
+    context.Error("expected a component: {\"class\": .., \"fields\": {..}}");
+    return;
+  }
+  for (const auto& [key, value] : node.items()) {
+    if (IsKnown(COMPONENT_KEYS, key)) continue;
+    BindContext::Step step(context, key);
+    context.Error("unknown key \"" + key + "\" of a component (known: " + KeyList(COMPONENT_KEYS) + ")");
+    return;
+  }
+  const ComponentRegistry::ClassInfo* info = nullptr;
+  {
+    BindContext::Step step(context, "class");
+    const auto className = node.find("class");
+    if (className == node.end() || !className->is_string()) {
+      context.Error("expected a component class name");
+      return;
+    }
+    info = _registry.Find(className->get<std::string>());
+    if (!info) {
+      context.Error("unknown component class \"" + className->get<std::string>() + "\"");
+      return;
+    }
+  }
+  Component& component = object.AddComponent(info->create());
+  if (const auto enabled = node.find("enabled"); enabled != node.end()) {
+    BindContext::Step step(context, "enabled");
+    bool on = true;
+    ReadValue(*enabled, on, context);
+    if (context.Failed()) return;
+    component.SetEnabled(on);
+  }
+  if (const auto fields = node.find("fields"); fields != node.end()) {
+    BindContext::Step step(context, "fields");
+    ReadFields(info->self(component), info->fields, *fields, context, info->name);
+  }
+}
+
+Object* TreeBuilder::FindTarget(const FileContext& context, std::string_view path) const {
+  if (context.root) return context.root->Find(path);
+  if (!context.sceneRoots || path.empty()) return nullptr;
+  const size_t slash = path.find('/');
+  const std::string_view head = path.substr(0, slash);
+  for (Object* root : *context.sceneRoots) {
+    if (root->Name() != head) continue;
+    if (slash == std::string_view::npos) return root;
+    if (Object* found = root->Find(path.substr(slash + 1))) return found;
+  }
+  return nullptr;
+}
+
+bool TreeBuilder::Resolve() {
+  for (PendingReference& reference : _state.references) {
+    reference.context->MoveTo(reference.pointer);
+    Object* target = FindTarget(*reference.context, reference.path);
+    if (!target) {
+      reference.context->Error("no object at the path \"" + reference.path + "\" (paths start at the " +
+                               (reference.context->root ? "template's root object)" : "scene's roots)"));
+      return false;
+    }
+    reference.assign(target);
+    if (_state.failed) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+SceneLoader::SceneLoader(Resources& resources) : SceneLoader(resources, ComponentRegistry::Instance()) {}
+
+SceneLoader::SceneLoader(Resources& resources, const ComponentRegistry& registry)
+    : _resources(resources), _registry(registry) {}
+
+bool SceneLoader::LoadScene(Engine& engine, std::string_view resourcePath) {
+  // Declared first, so it closes last: Awakes run after the references are set, and never on a tree
+  // that failed and was destroyed.
+  Engine::Build build(engine);
+  TreeBuilder builder(engine, _resources, _registry);
+  if (builder.BuildScene(resourcePath) && builder.Resolve()) return true;
+  builder.DestroyBuilt();
+  return false;
+}
+
+Object* SceneLoader::Instantiate(Engine& engine, std::string_view templatePath, Object* parent) {
+  Engine::Build build(engine);
+  TreeBuilder builder(engine, _resources, _registry);
+  Object* root = builder.BuildTemplate(templatePath, parent);
+  if (root && builder.Resolve()) return root;
+  builder.DestroyBuilt();
+  return nullptr;
+}
+
+}  // namespace slugger
