@@ -9,6 +9,7 @@
 
 #include "platform/log/log.h"
 #include "platform/prefs/prefs.h"
+#include "platform/text/number_text.h"
 
 namespace slugger {
 namespace {
@@ -178,11 +179,9 @@ std::string PrefsUtility::LoadString(std::string_view key, std::string def) {
 }
 
 void PrefsUtility::SaveDecimal(std::string_view key, double value) {
-  // to_chars without a format gives the shortest text that parses back to the same double, and it
-  // never consults the locale, so a device set to a comma-decimal culture writes the same text.
-  char text[64];
-  auto result = std::to_chars(text, text + sizeof text, value);
-  Prefs::Store().SetString(key, std::string(text, result.ptr));
+  // The shortest text never consults the locale, so a device set to a comma-decimal culture writes
+  // the same text and reads it back.
+  Prefs::Store().SetString(key, ShortestText(value));
 }
 
 double PrefsUtility::LoadDecimal(std::string_view key, double def) {

@@ -1,0 +1,95 @@
+#include "core/main_manager.h"
+
+#include <string>
+
+#include "core/user_data.h"
+#include "platform/log/log.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/input_settings.h"
+#include "platform/scene/object.h"
+#include "platform/text/number_text.h"
+#include "services/scene_navigator.h"
+
+namespace slugger {
+
+MainManager* MainManager::CreateSelf() {
+  Object& object = Engine::Current().CreateObject(std::string(OBJECT_NAME));
+  object.AddComponent<MainManager>();
+  return Instance();
+}
+
+void MainManager::Init() {
+  GetEngine().DontDestroyOnLoad(GetObject());
+  FrameClock& clock = GetEngine().Clock();
+  clock.SetTimeScale(1.0f);
+  clock.SetTargetFrameRate(TARGET_FRAME_RATE);
+  InputSettings::SetMultiTouchEnabled(false);
+  AlignUnlockIndicesWithLevel();
+  CreateChildren();
+}
+
+void MainManager::AlignUnlockIndicesWithLevel() {
+  const int level = UserData::CurrentLevel();
+  // Below level 4 the stored stadium index stays as it is (a stadium may have been unlocked otherwise).
+  if (level >= 20) {
+    UserData::SetStadiumUnlockedIndex(Define::MAX_STADIUM_IDX);
+  } else if (level >= 16) {
+    UserData::SetStadiumUnlockedIndex(4);
+  } else if (level >= 12) {
+    UserData::SetStadiumUnlockedIndex(3);
+  } else if (level >= 8) {
+    UserData::SetStadiumUnlockedIndex(2);
+  } else if (level >= 4) {
+    UserData::SetStadiumUnlockedIndex(1);
+  }
+  UserData::SetCharaUnlockedIndex(level > Define::MAX_LV_CHARA_IDX ? Define::MAX_LV_CHARA_IDX : level - 1);
+}
+
+void MainManager::CreateChildren() {
+  Engine& engine = GetEngine();
+  engine.CreateObject(std::string(SCENE_NAVIGATOR_NAME), &GetObject()).AddComponent<SceneNavigator>();
+  // The native services live here, added in this order as they come: the analytics and review manager
+  // (which creates the one native binding), the sound-effect player, the music player, the leaderboard
+  // manager, the share manager and the advertising manager.
+  engine.CreateObject(std::string(NATIVE_MANAGER_NAME), &GetObject());
+}
+
+void MainManager::ResetGameValue() {
+  _scoreTotal = UserData::ScoreTotal();
+  _activeBall = _initBall > Define::ACTIVE_BALL ? _initBall : Define::ACTIVE_BALL;
+  _energyInGame = 0.0f;
+  _power = Define::POWER_PER_LEVEL * static_cast<float>(UserData::PowerLevel()) - Define::POWER_PER_LEVEL;
+  if (_powerScale > 1.0f) {
+    // At power level 1 there is nothing to multiply: the drink gives half a level's power instead.
+    _power = _power != 0.0f ? _powerScale * _power : Define::POWER_PER_LEVEL * 0.5f;
+  }
+  Log::Info("### ResetGameValue");
+  Log::Info("Power UP: " + ShortestText(_power));
+}
+
+int MainManager::GetEnemyIdx() const {
+  const int level = UserData::CurrentLevel();
+  int enemy = 0;
+  if (level < 4) {
+    enemy = 1;
+  } else if (level < 7) {
+    enemy = 2;
+  } else {
+    // From level 7 every pitcher takes two levels, in a cycle of 2 x TOTAL_ENEMY levels.
+    const int period = 2 * Define::TOTAL_ENEMY;
+    int remainder = level % period;
+    if (remainder == 0) remainder = period;
+    const int k = remainder - 1;
+    enemy = k == 0 || k == 1 ? Define::TOTAL_ENEMY : k / 2;
+  }
+  Log::Info("ENEMY IDX: " + std::to_string(enemy));
+  return enemy;
+}
+
+void MainManager::OnApplicationPause(bool paused) {
+  if (paused) UserData::Save();
+}
+
+void MainManager::OnApplicationQuit() { UserData::Save(); }
+
+}  // namespace slugger

@@ -1,0 +1,95 @@
+// MainManager: the one object that lives for the whole run. It is created before the first scene loads,
+// survives every scene load, sets the run's global settings, brings the saved unlock indices in line with
+// the saved level, creates the run-wide managers under itself, saves the player data when the application
+// is paused or quits, and holds the values of the game in progress that several classes share (balls
+// left, metres gathered, power, energy and a few switches). None of these values is stored on the device.
+#pragma once
+
+#include <string_view>
+
+#include "core/define.h"
+#include "core/singleton_component.h"
+
+namespace slugger {
+
+class MainManager : public SingletonComponent<MainManager> {
+ public:
+  static constexpr std::string_view OBJECT_NAME = "MainManager";
+  static constexpr std::string_view SCENE_NAVIGATOR_NAME = "SceneNavigator";
+  // The native plugins address their callbacks to the object of this name.
+  static constexpr std::string_view NATIVE_MANAGER_NAME = "NativeManager";
+  static constexpr int TARGET_FRAME_RATE = 60;
+
+  // Creates the object "MainManager" carrying a MainManager in the current engine; its creation step
+  // finds the instance and runs Init. The host calls this once, before it loads the first scene.
+  static MainManager* CreateSelf();
+
+  // Marks the object to survive scene loads, sets time scale 1, 60 frames per second and multi-touch
+  // off, brings the unlock indices in line with the saved level and creates the two children.
+  void Init() override;
+
+  // Prepares the run-wide values for a new game (game start and retry).
+  void ResetGameValue();
+  // The pitcher number, 1 to TOTAL_ENEMY, for the saved level.
+  int GetEnemyIdx() const;
+
+  // Saves the player data when the application goes to the background (not when it comes back).
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+
+  // Balls left in the current game.
+  int ActiveBall() const { return _activeBall; }
+  void SetActiveBall(int value) { _activeBall = value; }
+  // Metres gathered toward the level target: the saved total plus this game's balls so far.
+  int ScoreTotal() const { return _scoreTotal; }
+  void SetScoreTotal(int value) { _scoreTotal = value; }
+  // Extra hitting power from the power upgrade and the power-up drink.
+  float Power() const { return _power; }
+  void SetPower(float value) { _power = value; }
+  // The energy bonus of the current game.
+  float EnergyInGame() const { return _energyInGame; }
+  void SetEnergyInGame(float value) { _energyInGame = value; }
+  // Ball count from a developer control; values above ACTIVE_BALL replace it.
+  int InitBall() const { return _initBall; }
+  void SetInitBall(int value) { _initBall = value; }
+  // A rewarded video started from the title's upgrade buttons is playing.
+  bool IsTitleViewingAds() const { return _isTitleViewingAds; }
+  void SetIsTitleViewingAds(bool value) { _isTitleViewingAds = value; }
+  // Multiplier of Power granted by the power-up drink; back to 1 when a game ends.
+  float PowerScale() const { return _powerScale; }
+  void SetPowerScale(float value) { _powerScale = value; }
+  // Which power-up aura the batter shows when a game starts with the drink.
+  int PowerUpIndex() const { return _powerUpIndex; }
+  void SetPowerUpIndex(int value) { _powerUpIndex = value; }
+  // The drink is offered in game number PlayCount + 1 when that is a multiple of this (0 never, -1 always).
+  int TimeShowPowerDriking() const { return _timeShowPowerDriking; }
+  void SetTimeShowPowerDriking(int value) { _timeShowPowerDriking = value; }
+  // Offline earnings were already evaluated since the app last came to the foreground.
+  bool IsRewardToday() const { return _isRewardToday; }
+  void SetIsRewardToday(bool value) { _isRewardToday = value; }
+  // Extra camera follow offset from a developer control.
+  float CameraOffset() const { return _cameraOffset; }
+  void SetCameraOffset(float value) { _cameraOffset = value; }
+  // Recording mode, a developer switch.
+  bool IsVideoMode() const { return _isVideoMode; }
+  void SetIsVideoMode(bool value) { _isVideoMode = value; }
+
+ private:
+  void AlignUnlockIndicesWithLevel();
+  void CreateChildren();
+
+  int _activeBall = Define::ACTIVE_BALL;
+  int _scoreTotal = 0;
+  float _power = 0.0f;
+  float _energyInGame = 0.0f;
+  int _initBall = Define::ACTIVE_BALL;
+  bool _isTitleViewingAds = false;
+  float _powerScale = 1.0f;
+  int _powerUpIndex = 0;
+  int _timeShowPowerDriking = 5;
+  bool _isRewardToday = false;
+  float _cameraOffset = 0.0f;
+  bool _isVideoMode = false;
+};
+
+}  // namespace slugger

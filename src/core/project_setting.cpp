@@ -1,0 +1,74 @@
+#include "core/project_setting.h"
+
+#include <memory>
+
+#include "core/resources_directory_path.h"
+#include "platform/assets/resources.h"
+#include "platform/device/device.h"
+#include "platform/log/log.h"
+
+namespace slugger {
+namespace {
+
+constexpr const char* SCORE_FORMAT = "Score: {0}";
+constexpr const char* LV_MODE_CLEAR_FORMAT = "Lv{0} Clear!";
+constexpr const char* LV_MODE_MISS_FORMAT = "Lv{0} Not Clear...";
+constexpr std::string_view ANDROID_PLATFORM = "android";
+
+std::unique_ptr<ProjectSetting>& Loaded() {
+  static std::unique_ptr<ProjectSetting> loaded;
+  return loaded;
+}
+
+}  // namespace
+
+void ProjectSetting::Bind(Binder<ProjectSetting>& binder) {
+  binder.Field("TitleFormat", &ProjectSetting::TitleFormat);
+  binder.Field("ResultFormat", &ProjectSetting::ResultFormat);
+  binder.Field("ClearFormat", &ProjectSetting::ClearFormat);
+  binder.Field("MissFormat", &ProjectSetting::MissFormat);
+  binder.Field("LvResultFormat", &ProjectSetting::LvResultFormat);
+  binder.Field("LvModeClearFormat", &ProjectSetting::LvModeClearFormat);
+  binder.Field("LvModeMissFormat", &ProjectSetting::LvModeMissFormat);
+  binder.Field("Tag", &ProjectSetting::HashTag);
+  binder.Field("AndroidStoreURL", &ProjectSetting::AndroidStoreURL);
+  binder.Field("OtherStoreURL", &ProjectSetting::OtherStoreURL);
+}
+
+ProjectSetting& ProjectSetting::Entity() {
+  std::unique_ptr<ProjectSetting>& loaded = Loaded();
+  if (!loaded) {
+    Resources resources;
+    loaded = resources.LoadAsset<ProjectSetting>(ResourcesDirectoryPath::PROJECT_SETTING);
+    if (!loaded) {
+      Log::Error(std::string(ResourcesDirectoryPath::PROJECT_SETTING) + " not found");
+      loaded = std::make_unique<ProjectSetting>();
+    }
+  }
+  return *loaded;
+}
+
+void ProjectSetting::Unload() { Loaded().reset(); }
+
+const std::map<ShareLocation, std::string>& ProjectSetting::ShareFormatDict() {
+  TitleFormat = SCORE_FORMAT;
+  ResultFormat = SCORE_FORMAT;
+  ClearFormat = SCORE_FORMAT;
+  MissFormat = SCORE_FORMAT;
+  LvResultFormat = SCORE_FORMAT;
+  LvModeClearFormat = LV_MODE_CLEAR_FORMAT;
+  LvModeMissFormat = LV_MODE_MISS_FORMAT;
+  if (_shareFormatDict.empty()) {
+    _shareFormatDict = {{ShareLocation::Title, TitleFormat},          {ShareLocation::Result, ResultFormat},
+                        {ShareLocation::Clear, ClearFormat},          {ShareLocation::Miss, MissFormat},
+                        {ShareLocation::LvResult, LvResultFormat},    {ShareLocation::LvModeClear, LvModeClearFormat},
+                        {ShareLocation::LvModeMiss, LvModeMissFormat}};
+  }
+  return _shareFormatDict;
+}
+
+const std::string& ProjectSetting::StoreURL() const {
+  return Device::Current().PlatformName() == ANDROID_PLATFORM ? AndroidStoreURL : OtherStoreURL;
+}
+
+}  // namespace slugger

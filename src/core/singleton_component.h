@@ -1,0 +1,45 @@
+// SingletonComponent<T>: a manager that exists once, reached through T::Instance(), which finds the
+// one object carrying a T in the loaded scenes on first use and runs its Init once. A second copy is
+// reported when it is created and otherwise left alone.
+//
+// Contracts:
+// - Instance() returns the remembered instance while its object lives; once that object is destroyed
+//   (a scene reload destroys the whole scene) the next request finds the first active T in the loaded
+//   scenes, remembers it, and runs its Init if it has not run yet. With none loaded it returns null.
+// - The instance is remembered before Init runs, so Instance() called from inside Init returns it
+//   without running Init again.
+// - Awake requests Instance(); a class that overrides Awake must call SingletonComponent<T>::Awake().
+//   The duplicate is not removed, keeps running and is never returned while the first one lives.
+// Main thread only.
+#pragma once
+
+#include <string>
+
+#include "core/initializing_component.h"
+#include "platform/log/log.h"
+#include "platform/scene/component_registry.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/ref.h"
+
+namespace slugger {
+
+template <class T>
+class SingletonComponent : public InitializingComponent {
+ public:
+  static T* Instance() {
+    if (T* alive = _instance.Get()) return alive;
+    T* found = Engine::HasCurrent() ? Engine::Current().FindComponent<T>() : nullptr;
+    _instance = Ref<T>(found);
+    if (found) found->InitIfNeeded();
+    return _instance.Get();
+  }
+
+  void Awake() override {
+    if (Instance() != static_cast<T*>(this)) Log::Error(ComponentRegistry::TypeName<T>() + " is duplicated");
+  }
+
+ private:
+  static inline Ref<T> _instance;
+};
+
+}  // namespace slugger

@@ -1,0 +1,167 @@
+#include "core/user_data.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "core/prefs_utility.h"
+#include "platform/log/log.h"
+#include "platform/prefs/prefs.h"
+
+namespace slugger {
+namespace {
+
+// The two values read from the store once per run; empty until first read.
+struct Cache {
+  std::optional<int> playCount;
+  std::optional<DateTime> timeOfPushedHouseAdButton;
+};
+
+Cache& TheCache() {
+  static Cache cache;
+  return cache;
+}
+
+int ReadInt(std::string_view key, int def) { return PrefsUtility::LoadInt(key, def); }
+
+void WriteInt(std::string_view key, int value, Event<int>* changed = nullptr) {
+  PrefsUtility::SaveInt(key, value);
+  if (changed) changed->Raise(value);
+}
+
+}  // namespace
+
+Event<bool> UserData::OnChangeMuteSetting;
+Event<bool> UserData::OnChangeMuteBGMSetting;
+Event<int> UserData::OnChangeCurrentLevel;
+Event<int> UserData::OnChangeCoins;
+Event<int> UserData::OnChangePowerLevel;
+Event<int> UserData::OnChangePowerPrice;
+Event<int> UserData::OnChangeEnergyLevel;
+Event<int> UserData::OnChangeEnergyPrice;
+Event<int> UserData::OnChangeOfflineLevel;
+Event<int> UserData::OnChangeOfflinePrice;
+Event<int> UserData::OnSelectCharaIndex;
+Event<int> UserData::OnSelectStadiumIndex;
+
+DateTime UserData::DefaultTimeOfPushedHouseAdButton() { return DateTime::Local(2000, 1, 1, 16, 32, 0); }
+
+int UserData::PlayCount() {
+  Cache& cache = TheCache();
+  if (!cache.playCount) cache.playCount = ReadInt(PLAY_COUNT_KEY, 0);
+  return *cache.playCount;
+}
+
+void UserData::SetPlayCount(int value) { TheCache().playCount = value; }
+
+DateTime UserData::TimeOfPushedHouseAdButton() {
+  Cache& cache = TheCache();
+  if (!cache.timeOfPushedHouseAdButton) {
+    cache.timeOfPushedHouseAdButton =
+        PrefsUtility::LoadDateTime(TIME_OF_PUSHED_HOUSEAD_BUTTON_KEY, DefaultTimeOfPushedHouseAdButton());
+  }
+  return *cache.timeOfPushedHouseAdButton;
+}
+
+void UserData::SetTimeOfPushedHouseAdButton(const DateTime& value) { TheCache().timeOfPushedHouseAdButton = value; }
+
+bool UserData::IsMute() { return PrefsUtility::LoadBool(IS_MUTE_KEY, false); }
+
+void UserData::SetIsMute(bool value) {
+  PrefsUtility::SaveBool(IS_MUTE_KEY, value);
+  OnChangeMuteSetting.Raise(value);
+}
+
+// Music starts muted on a fresh install.
+bool UserData::IsMuteBGM() { return PrefsUtility::LoadBool(IS_MUTE_BGM_KEY, true); }
+
+void UserData::SetIsMuteBGM(bool value) {
+  PrefsUtility::SaveBool(IS_MUTE_BGM_KEY, value);
+  OnChangeMuteBGMSetting.Raise(value);
+}
+
+bool UserData::IsVibrate() { return PrefsUtility::LoadBool(IS_VIBRATE_KEY, true); }
+
+void UserData::SetIsVibrate(bool value) { PrefsUtility::SaveBool(IS_VIBRATE_KEY, value); }
+
+int UserData::CurrentLevel() { return ReadInt(KEY_LEVEL, 1); }
+void UserData::SetCurrentLevel(int value) { WriteInt(KEY_LEVEL, value, &OnChangeCurrentLevel); }
+
+int UserData::NewEnemyIndex() { return ReadInt(KEY_NEW_ENEMY_INDEX, 0); }
+void UserData::SetNewEnemyIndex(int value) { WriteInt(KEY_NEW_ENEMY_INDEX, value); }
+
+int UserData::Coins() { return ReadInt(KEY_COINS, 0); }
+void UserData::SetCoins(int value) { WriteInt(KEY_COINS, value, &OnChangeCoins); }
+
+int UserData::ScoreTotal() { return ReadInt(KEY_SCORE_TOTAL, 0); }
+void UserData::SetScoreTotal(int value) { WriteInt(KEY_SCORE_TOTAL, value); }
+
+int UserData::HighScore() { return ReadInt(KEY_HIGH_SCORE_ALL, 0); }
+void UserData::SetHighScore(int value) { WriteInt(KEY_HIGH_SCORE_ALL, value); }
+
+int UserData::HighScorePerBall() { return ReadInt(KEY_HIGH_SCORE_BALL, 0); }
+void UserData::SetHighScorePerBall(int value) { WriteInt(KEY_HIGH_SCORE_BALL, value); }
+
+int UserData::PowerLevel() { return ReadInt(KEY_POWER_LEVEL, 1); }
+void UserData::SetPowerLevel(int value) { WriteInt(KEY_POWER_LEVEL, value, &OnChangePowerLevel); }
+
+int UserData::PowerPrice() { return ReadInt(KEY_POWER_PRICE, BasePrice()); }
+void UserData::SetPowerPrice(int value) { WriteInt(KEY_POWER_PRICE, value, &OnChangePowerPrice); }
+
+int UserData::EnergyLevel() { return ReadInt(KEY_ENERGY_LEVEL, 1); }
+void UserData::SetEnergyLevel(int value) { WriteInt(KEY_ENERGY_LEVEL, value, &OnChangeEnergyLevel); }
+
+int UserData::EnergyPrice() { return ReadInt(KEY_ENERGY_PRICE, BasePrice()); }
+void UserData::SetEnergyPrice(int value) { WriteInt(KEY_ENERGY_PRICE, value, &OnChangeEnergyPrice); }
+
+int UserData::OfflineLevel() { return ReadInt(KEY_OFFLINE_LEVEL, 1); }
+void UserData::SetOfflineLevel(int value) { WriteInt(KEY_OFFLINE_LEVEL, value, &OnChangeOfflineLevel); }
+
+int UserData::OfflinePrice() { return ReadInt(KEY_OFFLINE_PRICE, BasePrice()); }
+void UserData::SetOfflinePrice(int value) { WriteInt(KEY_OFFLINE_PRICE, value, &OnChangeOfflinePrice); }
+
+int UserData::CountPitcherBall() { return ReadInt(KEY_COUNT_PITCHER_BALL, 0); }
+void UserData::SetCountPitcherBall(int value) { WriteInt(KEY_COUNT_PITCHER_BALL, value); }
+
+int UserData::FreeUpMainButtonIndex() { return ReadInt(KEY_FREE_UP_MAIN_BUTTON_INDEX, -1); }
+void UserData::SetFreeUpMainButtonIndex(int value) { WriteInt(KEY_FREE_UP_MAIN_BUTTON_INDEX, value); }
+
+int UserData::CharaIndex() { return ReadInt(KEY_CURRENT_CHARA_INDEX, 0); }
+void UserData::SetCharaIndex(int value) { WriteInt(KEY_CURRENT_CHARA_INDEX, value, &OnSelectCharaIndex); }
+
+int UserData::CharaUnlockedIndex() { return ReadInt(KEY_CHARA_UNLOCKED_COUNT, 0); }
+void UserData::SetCharaUnlockedIndex(int value) { WriteInt(KEY_CHARA_UNLOCKED_COUNT, value); }
+
+int UserData::IsUnlockedAllSpecial() { return ReadInt(KEY_UNLOCKED_ALL_SPECIAL_CHARA, 0); }
+void UserData::SetIsUnlockedAllSpecial(int value) { WriteInt(KEY_UNLOCKED_ALL_SPECIAL_CHARA, value); }
+
+int UserData::StadiumIndex() { return ReadInt(KEY_CURRENT_STADIUM_INDEX, 0); }
+void UserData::SetStadiumIndex(int value) { WriteInt(KEY_CURRENT_STADIUM_INDEX, value, &OnSelectStadiumIndex); }
+
+int UserData::StadiumUnlockedIndex() { return ReadInt(KEY_STADIUM_UNLOCKED_COUNT, 0); }
+void UserData::SetStadiumUnlockedIndex(int value) { WriteInt(KEY_STADIUM_UNLOCKED_COUNT, value); }
+
+int UserData::BasePrice() {
+  const float price = PrefsUtility::LoadFloat(KEY_BASE_PRICE, DEFAULT_BASE_PRICE);
+  // Cut toward zero. The tuning value is typed in by hand: a value no int can hold saturates instead
+  // of being undefined, and a NaN falls back to the default.
+  if (std::isnan(price)) return static_cast<int>(DEFAULT_BASE_PRICE);
+  if (price >= 2147483648.0f) return std::numeric_limits<int>::max();
+  if (price <= -2147483648.0f) return std::numeric_limits<int>::min();
+  return static_cast<int>(price);
+}
+
+void UserData::Save() {
+  PrefsUtility::SaveInt(PLAY_COUNT_KEY, PlayCount());
+  PrefsUtility::SaveDateTime(TIME_OF_PUSHED_HOUSEAD_BUTTON_KEY, TimeOfPushedHouseAdButton());
+  if (Prefs::Store().Save()) {
+    Log::Info("### UserData Save");
+  } else {
+    // The store has logged why; the values stay in memory and the next save tries again.
+    Log::Error("### UserData Save failed: the player data did not reach the device");
+  }
+}
+
+void UserData::ForgetCache() { TheCache() = Cache{}; }
+
+}  // namespace slugger
