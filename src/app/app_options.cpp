@@ -1,0 +1,40 @@
+#include "app/app_options.h"
+
+#include <CLI/CLI.hpp>
+
+namespace slugger {
+
+std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, int& exitCode) {
+  AppOptions options;
+  CLI::App app{"Skyline Slugger: a portrait batting game. Without flags it opens a window and plays."};
+  app.add_flag("--headless", options.headless, "Run without a window or sound, in frames of exactly 1/60 s");
+  app.add_option("--script", options.script,
+                 "Drive the game from a script FILE, or '-' for standard input; one JSON answer per line "
+                 "on standard output")
+      ->type_name("FILE|-");
+  app.add_option("--data-dir", options.dataDir,
+                 "Keep saves in DIR instead of $XDG_DATA_HOME/skyline-slugger (else "
+                 "~/.local/share/skyline-slugger)")
+      ->type_name("DIR");
+  app.add_option("--seed", options.seed,
+                 "Seed of the game's random generator (default: 1 headless, a fresh one in a window)")
+      ->type_name("N");
+  app.add_option("--frames", options.frames, "Length of a headless run without a script, in frames")
+      ->type_name("N")
+      ->check(CLI::PositiveNumber)
+      ->excludes("--script");
+  app.add_option("--language", options.language, "System language to report (default: from the locale)")
+      ->check(CLI::IsMember({"en", "zh"}));
+  app.add_option("--width", options.width, "Screen width in pixels (the window's, or the headless screen's)")
+      ->check(CLI::Range(1, 16384));
+  app.add_option("--height", options.height, "Screen height in pixels")->check(CLI::Range(1, 16384));
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    exitCode = app.exit(error);
+    return std::nullopt;
+  }
+  return options;
+}
+
+}  // namespace slugger

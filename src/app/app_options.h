@@ -1,0 +1,29 @@
+// AppOptions: what the command line chose for this run, and the parser that fills it (with the help
+// text). Kept apart from main() so the choices can be tested without starting a game.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace slugger {
+
+struct AppOptions {
+  static constexpr int DEFAULT_DEMO_FRAMES = 300;
+
+  bool headless = false;
+  std::string script;   // a file, "-" for standard input, or empty for none
+  std::string dataDir;  // empty: the platform's data directory
+  std::optional<uint64_t> seed;
+  int frames = DEFAULT_DEMO_FRAMES;  // the length of a headless run without a script
+  std::string language;              // "en", "zh", or empty for the environment's locale
+  int width = 540;
+  int height = 960;
+
+  // Parses the arguments (argv[0] is the program). Empty with `exitCode` set when the run should end at
+  // once: 0 after --help, non-zero after a usage error; the text has been printed either way.
+  static std::optional<AppOptions> Parse(int argc, const char* const* argv, int& exitCode);
+};
+
+}  // namespace slugger

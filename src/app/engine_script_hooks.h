@@ -1,0 +1,28 @@
+// The script commands and `state` sections of the engine and platform layer: time (wait, frames), the
+// application lifecycle (pause, resume, quit, reload), objects (find), the raw preference store (pref),
+// the log and the wall clock; and the "scene" and "frame" parts of `state`.
+#pragma once
+
+#include "platform/log/log.h"
+
+namespace slugger {
+
+class Engine;
+class Device;
+class FrameHost;
+class ScriptDriver;
+class ScriptRegistry;
+
+struct EngineScriptContext {
+  Engine& engine;
+  Device& device;
+  FrameHost& host;
+  ScriptDriver& driver;
+  // Started before the game was built, so the first `log` also shows what the start-up wrote.
+  Log::Capture& log;
+};
+
+// Registers the commands; everything referenced must outlive the registry's use.
+void RegisterEngineScriptHooks(ScriptRegistry& registry, const EngineScriptContext& context);
+
+}  // namespace slugger

@@ -1,0 +1,58 @@
+#include "app/game.h"
+
+#include "core/core_components.h"
+#include "core/main_manager.h"
+#include "core/scene_name.h"
+#include "platform/assets/asset_loader.h"
+#include "platform/assets/resources.h"
+#include "platform/log/log.h"
+#include "platform/scene/component_registry.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/scene_loader.h"
+
+namespace slugger {
+namespace {
+
+std::filesystem::path StorePath(const std::filesystem::path& dataDir) {
+  return dataDir.empty() ? std::filesystem::path() : dataDir / PrefStore::FILE_NAME;
+}
+
+}  // namespace
+
+Game::Game(const Settings& settings)
+    : _store(StorePath(settings.dataDir)),
+      _device(settings.dataDir, settings.language),
+      _resources(std::make_unique<Resources>()),
+      _sceneLoader(std::make_unique<SceneLoader>(*_resources)) {
+  if (settings.dataDir.empty()) Log::Warning("no data directory: this run keeps the player data in memory only");
+  _device.SetScreenSize(settings.screenWidth, settings.screenHeight);
+  _engine = std::make_unique<Engine>(settings.seed);
+  _engine->AddSystem<AssetLoader>(*_engine, *_sceneLoader);
+  // Registering again (a second run in one process) changes nothing.
+  RegisterCoreComponents(ComponentRegistry::Instance());
+}
+
+Game::~Game() = default;
+
+bool Game::Start() {
+  MainManager::CreateSelf();
+  _engine->RegisterScene(std::string(SceneName::GAME), SceneName::GAME_BUILD_INDEX, [this](Engine& engine) {
+    const bool built = _sceneLoader->LoadScene(engine, "Scenes/" + std::string(SceneName::GAME));
+    if (!built) ++_sceneLoadFailures;
+    return built;
+  });
+  const int failuresBefore = _sceneLoadFailures;
+  _engine->LoadScene(SceneName::GAME);
+  _engine->ApplyPendingSceneLoad();
+  return _sceneLoadFailures == failuresBefore;
+}
+
+void Game::Frame(double seconds) { _engine->Frame(seconds); }
+
+void Game::Quit(std::string_view reason) {
+  if (_engine->QuitRequested()) return;
+  Log::Info("quitting: " + std::string(reason));
+  _engine->Quit();
+}
+
+}  // namespace slugger

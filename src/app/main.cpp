@@ -1,0 +1,124 @@
+// slugger: the game's program. Parses the command line, then runs one game in a window (the default) or
+// headless (--headless), played or driven by a script (--script). See --help and the README.
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <random>
+
+#include "app/app_options.h"
+#include "app/engine_script_hooks.h"
+#include "app/game.h"
+#include "app/headless_host.h"
+#include "app/quit_signal.h"
+#include "app/script_driver.h"
+#include "app/script_source.h"
+#include "app/window_host.h"
+#include "core/core_script_hooks.h"
+#include "platform/device/data_dir.h"
+#include "platform/log/log.h"
+#include "platform/scene/engine.h"
+#include "platform/script/script_registry.h"
+
+namespace slugger {
+namespace {
+
+Game::Settings SettingsFor(const AppOptions& options, bool headless) {
+  Game::Settings settings;
+  settings.dataDir = ResolveDataDir(options.dataDir);
+  settings.language = options.language.empty() ? Device::LanguageFromEnvironment() : options.language;
+  settings.screenWidth = options.width;
+  settings.screenHeight = options.height;
+  if (options.seed) {
+    settings.seed = *options.seed;
+  } else if (!headless) {
+    // A played game draws a fresh seed; the log keeps it so the game can be replayed with --seed.
+    settings.seed = (static_cast<uint64_t>(std::random_device{}()) << 32) | std::random_device{}();
+  }
+  Log::Info("data directory " + settings.dataDir.string() + ", language " + settings.language + ", seed " +
+            std::to_string(settings.seed));
+  return settings;
+}
+
+// Runs the script to its end (or until quit, a closed window or a quit signal), then quits the game as
+// the application does when it ends. Non-zero when any line failed or a scene failed to load.
+int RunScript(Game& game, FrameHost& host, ScriptSource& source, Log::Capture& log) {
+  ScriptRegistry registry;
+  ScriptDriver driver(registry, std::cout);
+  RegisterEngineScriptHooks(registry, {game.GetEngine(), game.GetDevice(), host, driver, log});
+  RegisterCoreScriptHooks(registry);
+
+  int loadFailures = game.SceneLoadFailures();
+  if (loadFailures > 0) driver.Fail("the scene failed to load; the log says why");
+  while (!driver.Ended()) {
+    std::optional<std::string> line = source.NextLine([&host] { return host.Idle(); });
+    if (!line) break;
+    driver.RunLine(*line);
+    if (game.SceneLoadFailures() > loadFailures) {
+      loadFailures = game.SceneLoadFailures();
+      driver.Fail("a scene failed to load; the log says why");
+    }
+  }
+  if (source.ReadFailed()) driver.Fail("the script could not be read to its end");
+  if (QuitSignal::Requested()) {
+    game.Quit(QuitSignal::Name());
+  } else {
+    game.Quit("the script is over");
+  }
+  return driver.Failed() ? 1 : 0;
+}
+
+std::unique_ptr<ScriptSource> OpenScript(const AppOptions& options) {
+  if (options.script.empty()) return nullptr;
+  auto source = std::make_unique<ScriptSource>(options.script);
+  if (!source->Ok()) std::fprintf(stderr, "slugger: %s\n", source->Error().c_str());
+  return source;
+}
+
+int RunHeadless(const AppOptions& options) {
+  std::unique_ptr<ScriptSource> script = OpenScript(options);
+  if (script && !script->Ok()) return 2;
+  // Started before the game, so the script's first `log` shows the start-up too.
+  std::optional<Log::Capture> log;
+  if (script) log.emplace();
+  Game game(SettingsFor(options, /*headless=*/true));
+  HeadlessHost host(game);
+  game.Start();
+  if (!script) return host.RunDemo(options.frames);
+  return RunScript(game, host, *script, *log);
+}
+
+int RunWindowed(const AppOptions& options) {
+  std::unique_ptr<ScriptSource> script = OpenScript(options);
+  if (script && !script->Ok()) return 2;
+  std::string error;
+  std::unique_ptr<WindowHost> window = WindowHost::Open(options.width, options.height, script != nullptr, error);
+  if (!window) {
+    std::fprintf(stderr,
+                 "slugger: %s, so the game cannot open its window.\n"
+                 "To run it without a window: slugger --headless (and --script FILE to drive it; see --help).\n",
+                 error.c_str());
+    return 1;
+  }
+  std::optional<Log::Capture> log;
+  if (script) log.emplace();
+  Game::Settings settings = SettingsFor(options, /*headless=*/false);
+  window->DrawableSize(settings.screenWidth, settings.screenHeight);
+  Game game(settings);
+  game.GetDevice().SetOpensURLs(true);
+  window->Attach(game);
+  game.Start();
+  if (!script) return window->Play();
+  return RunScript(game, *window, *script, *log);
+}
+
+}  // namespace
+}  // namespace slugger
+
+int main(int argc, char** argv) {
+  int exitCode = 0;
+  std::optional<slugger::AppOptions> options = slugger::AppOptions::Parse(argc, argv, exitCode);
+  if (!options) return exitCode;
+  slugger::QuitSignal::Install();
+  return options->headless ? slugger::RunHeadless(*options) : slugger::RunWindowed(*options);
+}

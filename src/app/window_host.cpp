@@ -1,0 +1,179 @@
+#include "app/window_host.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "app/game.h"
+#include "app/quit_signal.h"
+#include "platform/log/log.h"
+#include "platform/scene/engine.h"
+
+namespace slugger {
+namespace {
+
+constexpr unsigned int GL_COLOR_BUFFER_BIT_VALUE = 0x00004000;
+// A frame that took longer than this (a debugger stop, a dragged window) counts as this long, so the
+// game does not leap ahead.
+constexpr double LONGEST_FRAME_SECONDS = 0.1;
+// Frames in an unscripted run when vsync is not available: wait out the rest of a 1/60 s frame.
+constexpr double PACED_FRAME_SECONDS = 1.0 / 60.0;
+
+template <class F>
+F GlProc(const char* name) {
+  return reinterpret_cast<F>(SDL_GL_GetProcAddress(name));
+}
+
+}  // namespace
+
+std::unique_ptr<WindowHost> WindowHost::Open(int width, int height, bool scripted, std::string& error) {
+  // Our own SIGINT/SIGTERM handlers stay in charge, so both hosts quit the same way.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = std::string("no display is available (") + SDL_GetError() + ")";
+    SDL_Quit();
+    return nullptr;
+  }
+  // With no display SDL falls back on a video driver that draws nowhere; only an explicit choice of it
+  // (SDL_VIDEODRIVER) is taken as meant.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && (chosen == nullptr || driver != chosen)) {
+    error = "no display is available (neither DISPLAY nor WAYLAND_DISPLAY leads to one)";
+    SDL_Quit();
+    return nullptr;
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_Window* window = SDL_CreateWindow("Skyline Slugger", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                        height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window == nullptr) {
+    error = std::string("the window cannot be opened (") + SDL_GetError() + ")";
+    SDL_Quit();
+    return nullptr;
+  }
+  SDL_GLContext context = SDL_GL_CreateContext(window);
+  if (context == nullptr) {
+    error = std::string("no OpenGL 3.3 context can be made for the window (") + SDL_GetError() + ")";
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return nullptr;
+  }
+  return std::unique_ptr<WindowHost>(new WindowHost(window, context, scripted));
+}
+
+WindowHost::WindowHost(SDL_Window* window, void* context, bool scripted)
+    : _window(window), _context(context), _scripted(scripted) {
+  // A script run draws as fast as it can; a played game waits for the display.
+  _vsync = !_scripted && SDL_GL_SetSwapInterval(1) == 0;
+  if (_scripted) SDL_GL_SetSwapInterval(0);
+  if (!_scripted && !_vsync) Log::Warning(std::string("no vsync (") + SDL_GetError() + "); pacing frames by the clock");
+  _clearColor = GlProc<decltype(_clearColor)>("glClearColor");
+  _clear = GlProc<decltype(_clear)>("glClear");
+  _viewport = GlProc<decltype(_viewport)>("glViewport");
+}
+
+WindowHost::~WindowHost() {
+  SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_context));
+  SDL_DestroyWindow(_window);
+  SDL_Quit();
+}
+
+void WindowHost::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(_window, &width, &height); }
+
+void WindowHost::Attach(Game& game) { _game = &game; }
+
+bool WindowHost::PumpEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT) {
+      _game->Quit("the window was closed");
+      return false;
+    }
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) {
+      const bool fullscreen = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+      if (SDL_SetWindowFullscreen(_window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        Log::Warning(std::string("cannot switch fullscreen: ") + SDL_GetError());
+      }
+    }
+    if (event.type != SDL_WINDOWEVENT) continue;
+    switch (event.window.event) {
+      case SDL_WINDOWEVENT_MINIMIZED: _minimised = true; break;
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+      case SDL_WINDOWEVENT_SHOWN: _minimised = false; break;
+      case SDL_WINDOWEVENT_FOCUS_LOST: _focused = false; break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED: _focused = true; break;
+      case SDL_WINDOWEVENT_SIZE_CHANGED: {
+        int width = 0;
+        int height = 0;
+        DrawableSize(width, height);
+        _game->GetDevice().SetScreenSize(width, height);
+        break;
+      }
+      default: break;
+    }
+    UpdatePause();
+  }
+  if (QuitSignal::Requested()) {
+    _game->Quit(QuitSignal::Name());
+    return false;
+  }
+  return !_game->GetEngine().QuitRequested();
+}
+
+void WindowHost::UpdatePause() {
+  // In a script run only the script pauses the game, so that watching it cannot change what it does.
+  if (_scripted) return;
+  _game->GetEngine().SetApplicationPaused(_minimised || !_focused);
+}
+
+void WindowHost::Draw() {
+  int width = 0;
+  int height = 0;
+  DrawableSize(width, height);
+  if (_viewport && _clearColor && _clear) {
+    // Placeholder until the renderer exists: the frame is cleared to the sky colour #4FB3FF and nothing
+    // of the scene is drawn yet.
+    _viewport(0, 0, width, height);
+    _clearColor(0x4F / 255.0f, 0xB3 / 255.0f, 0xFF / 255.0f, 1.0f);
+    _clear(GL_COLOR_BUFFER_BIT_VALUE);
+  }
+  SDL_GL_SwapWindow(_window);
+}
+
+bool WindowHost::RunFrame() {
+  if (!PumpEvents()) return false;
+  _game->Frame();
+  Draw();
+  return !_game->GetEngine().QuitRequested();
+}
+
+bool WindowHost::Idle() { return PumpEvents(); }
+
+int WindowHost::Play() {
+  const auto ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+  uint64_t last = SDL_GetPerformanceCounter();
+  while (PumpEvents()) {
+    if (_minimised) {
+      // Nothing to show and no game time passes: wait for the window to come back.
+      SDL_WaitEventTimeout(nullptr, 100);
+      last = SDL_GetPerformanceCounter();
+      continue;
+    }
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const double elapsed = static_cast<double>(now - last) / ticksPerSecond;
+    last = now;
+    _game->Frame(std::clamp(elapsed, 0.0, LONGEST_FRAME_SECONDS));
+    Draw();
+    if (!_vsync) {
+      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
+      if (spent < PACED_FRAME_SECONDS) SDL_Delay(static_cast<Uint32>((PACED_FRAME_SECONDS - spent) * 1000.0));
+    }
+  }
+  return _game->SceneLoadFailures() > 0 ? 1 : 0;
+}
+
+}  // namespace slugger

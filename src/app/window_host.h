@@ -1,0 +1,60 @@
+// WindowHost: runs the game in an SDL2 window (portrait 540x960 by default, resizable, F11 toggles
+// fullscreen) with an OpenGL 3.3 core context. Playing, frames follow the display's vsync and last as
+// long as they really took; pausing when the window is minimised or loses focus and resuming when it
+// comes back; quitting when the window closes or a quit signal arrives. Driven by a script, frames last
+// exactly 1/60 s and are drawn as fast as the machine allows, and only the script pauses the game.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/frame_host.h"
+
+struct SDL_Window;
+
+namespace slugger {
+
+class Game;
+
+class WindowHost : public FrameHost {
+ public:
+  // Opens the window. Empty, with `error` saying why, when there is no display or no usable OpenGL; SDL
+  // is then shut down again and nothing else was touched.
+  static std::unique_ptr<WindowHost> Open(int width, int height, bool scripted, std::string& error);
+  ~WindowHost() override;
+  WindowHost(const WindowHost&) = delete;
+  WindowHost& operator=(const WindowHost&) = delete;
+
+  // The window's drawable size in pixels (what the device reports as the screen).
+  void DrawableSize(int& width, int& height) const;
+
+  // The game whose frames this host runs; set once before the first frame.
+  void Attach(Game& game);
+
+  // Plays until the game quits, the window closes or a quit signal arrives. Returns the exit status.
+  int Play();
+
+  bool RunFrame() override;
+  bool Idle() override;
+
+ private:
+  WindowHost(SDL_Window* window, void* context, bool scripted);
+
+  // Handles the window's events; false once the run must end (the game has been told to quit).
+  bool PumpEvents();
+  void Draw();
+  void UpdatePause();
+
+  SDL_Window* _window;
+  void* _context;  // the SDL_GLContext
+  bool _scripted;
+  bool _vsync = false;
+  Game* _game = nullptr;
+  bool _minimised = false;
+  bool _focused = true;
+  void (*_clearColor)(float, float, float, float) = nullptr;
+  void (*_clear)(unsigned int) = nullptr;
+  void (*_viewport)(int, int, int, int) = nullptr;
+};
+
+}  // namespace slugger

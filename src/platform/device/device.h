@@ -1,0 +1,77 @@
+// Device: the services of the machine the game runs on, as game code sees them: the screen size in pixels,
+// the system language, the platform's name, the wall clock, URL opening and the data directory. The host
+// makes one per run and installs it with Device::Use; game code reaches it through Device::Current().
+// Main thread only.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/device/wall_clock.h"
+
+namespace slugger {
+
+class Device {
+ public:
+  // The screen of a run without a window: a portrait phone's proportions.
+  static constexpr int HEADLESS_WIDTH = 540;
+  static constexpr int HEADLESS_HEIGHT = 960;
+  static constexpr std::string_view PLATFORM_NAME = "desktop";
+
+  // `language` is "en" or "zh"; anything else is logged and read as "en".
+  Device(std::filesystem::path dataDir, std::string language);
+  Device(const Device&) = delete;
+  Device& operator=(const Device&) = delete;
+
+  // The installed device. With none installed, a process-wide headless device with the environment's
+  // language and no data directory, and a warning the first time, so a missing install shows in the log.
+  static Device& Current();
+  static bool HasCurrent();
+
+  // Installs a device for its own lifetime and restores the one before it on destruction. Nestable;
+  // instances must end in the reverse order of their creation, as scoped objects do.
+  class Use {
+   public:
+    explicit Use(Device& device);
+    ~Use();
+    Use(const Use&) = delete;
+    Use& operator=(const Use&) = delete;
+
+   private:
+    Device* _previous;
+  };
+
+  // "zh" when the environment's locale (LC_ALL, else LC_MESSAGES, else LANG) names Chinese, else "en".
+  static std::string LanguageFromEnvironment();
+
+  // In pixels. The host sets it: the window's drawable size, or HEADLESS_WIDTH x HEADLESS_HEIGHT.
+  int ScreenWidth() const { return _screenWidth; }
+  int ScreenHeight() const { return _screenHeight; }
+  void SetScreenSize(int width, int height);
+
+  const std::string& SystemLanguage() const { return _language; }
+  std::string_view PlatformName() const { return PLATFORM_NAME; }
+  WallClock& Clock() { return _clock; }
+  const WallClock& Clock() const { return _clock; }
+  // Where the game keeps its files; empty when nothing can be kept (no home directory).
+  const std::filesystem::path& DataDir() const { return _dataDir; }
+
+  // Records the URL (tests and the script driver read the record) and, when URL opening is on (a
+  // windowed run), hands it to the desktop's browser. A URL that cannot be opened is logged.
+  void OpenURL(const std::string& url);
+  const std::vector<std::string>& OpenedURLs() const { return _openedUrls; }
+  void SetOpensURLs(bool opens) { _opensUrls = opens; }
+
+ private:
+  std::filesystem::path _dataDir;
+  std::string _language;
+  int _screenWidth = HEADLESS_WIDTH;
+  int _screenHeight = HEADLESS_HEIGHT;
+  WallClock _clock;
+  std::vector<std::string> _openedUrls;
+  bool _opensUrls = false;
+};
+
+}  // namespace slugger

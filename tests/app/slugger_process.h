@@ -1,0 +1,180 @@
+// Runs the real `slugger` binary (SLUGGER_BINARY) as a child process with a script on its standard
+// input, for the end-to-end tests: the answers come back as parsed JSON lines, the log as text.
+#pragma once
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace slugger::app_testing {
+
+// A fresh directory under the system's temporary directory, removed with its contents afterwards.
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "slugger-app-XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) _path = pattern;
+  }
+  ~TempDir() {
+    std::error_code ec;
+    if (!_path.empty()) std::filesystem::remove_all(_path, ec);
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& Path() const { return _path; }
+
+ private:
+  std::filesystem::path _path;
+};
+
+// A running slugger with pipes to its standard input and output; standard error goes to a file.
+class SluggerProcess {
+ public:
+  SluggerProcess(const std::vector<std::string>& args, const std::filesystem::path& stderrFile,
+                 const std::vector<std::string>& unsetEnv = {}) {
+    int in[2];
+    int out[2];
+    if (pipe(in) != 0 || pipe(out) != 0) return;
+    _pid = fork();
+    if (_pid == 0) {
+      dup2(in[0], STDIN_FILENO);
+      dup2(out[1], STDOUT_FILENO);
+      const int err = open(stderrFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (err >= 0) dup2(err, STDERR_FILENO);
+      close(in[0]);
+      close(in[1]);
+      close(out[0]);
+      close(out[1]);
+      for (const std::string& name : unsetEnv) unsetenv(name.c_str());
+      std::vector<char*> argv;
+      std::string binary = SLUGGER_BINARY;
+      argv.push_back(binary.data());
+      std::vector<std::string> copies = args;
+      for (std::string& arg : copies) argv.push_back(arg.data());
+      argv.push_back(nullptr);
+      execv(binary.c_str(), argv.data());
+      _exit(127);
+    }
+    close(in[0]);
+    close(out[1]);
+    _stdin = in[1];
+    _stdout = out[0];
+  }
+  ~SluggerProcess() {
+    CloseInput();
+    if (_stdout >= 0) close(_stdout);
+    if (_pid > 0 && !_reaped) {
+      kill(_pid, SIGKILL);
+      waitpid(_pid, nullptr, 0);
+    }
+  }
+  SluggerProcess(const SluggerProcess&) = delete;
+  SluggerProcess& operator=(const SluggerProcess&) = delete;
+
+  bool Started() const { return _pid > 0; }
+  pid_t Pid() const { return _pid; }
+
+  void Write(const std::string& text) {
+    const char* data = text.data();
+    size_t left = text.size();
+    while (left > 0) {
+      const ssize_t wrote = write(_stdin, data, left);
+      if (wrote <= 0) return;
+      data += wrote;
+      left -= static_cast<size_t>(wrote);
+    }
+  }
+  void CloseInput() {
+    if (_stdin >= 0) close(_stdin);
+    _stdin = -1;
+  }
+
+  // The next line of standard output; empty when the output ended or nothing came within the timeout.
+  std::string ReadLine(std::chrono::milliseconds timeout = std::chrono::seconds(60)) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+      const size_t end = _buffer.find('\n');
+      if (end != std::string::npos) {
+        std::string line = _buffer.substr(0, end);
+        _buffer.erase(0, end + 1);
+        return line;
+      }
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0) return {};
+      pollfd ready{_stdout, POLLIN, 0};
+      if (poll(&ready, 1, static_cast<int>(left.count())) <= 0) continue;
+      char chunk[4096];
+      const ssize_t got = read(_stdout, chunk, sizeof chunk);
+      if (got <= 0) return {};
+      _buffer.append(chunk, static_cast<size_t>(got));
+    }
+  }
+
+  // Waits for the process to end; its exit status, or -1 when it was killed by a signal or timed out.
+  int Wait(std::chrono::milliseconds timeout = std::chrono::seconds(120)) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    int status = 0;
+    while (waitpid(_pid, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > deadline) return -1;
+      usleep(10'000);
+    }
+    _reaped = true;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+ private:
+  pid_t _pid = -1;
+  int _stdin = -1;
+  int _stdout = -1;
+  bool _reaped = false;
+  std::string _buffer;
+};
+
+struct ScriptRun {
+  int exitStatus = -1;
+  std::vector<nlohmann::json> answers;  // one per line of standard output; a line that is not JSON fails
+  std::vector<std::string> badLines;    // lines of standard output that did not parse
+  std::string log;                      // standard error
+};
+
+// Runs `slugger --headless --data-dir DIR --script -` with the script on standard input, to its end.
+inline ScriptRun RunScript(const std::filesystem::path& dataDir, const std::string& script,
+                           std::vector<std::string> extraArgs = {}) {
+  ScriptRun run;
+  const std::filesystem::path errFile = dataDir / "stderr.txt";
+  std::vector<std::string> args = {"--headless", "--data-dir", dataDir.string(), "--script", "-"};
+  args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+  SluggerProcess process(args, errFile);
+  if (!process.Started()) return run;
+  process.Write(script);
+  process.CloseInput();
+  for (std::string line = process.ReadLine(); !line.empty(); line = process.ReadLine()) {
+    nlohmann::json parsed = nlohmann::json::parse(line, nullptr, /*allow_exceptions=*/false);
+    if (parsed.is_discarded()) {
+      run.badLines.push_back(line);
+    } else {
+      run.answers.push_back(std::move(parsed));
+    }
+  }
+  run.exitStatus = process.Wait();
+  std::ifstream err(errFile);
+  std::stringstream text;
+  text << err.rdbuf();
+  run.log = text.str();
+  return run;
+}
+
+}  // namespace slugger::app_testing

@@ -1,0 +1,101 @@
+// Device: the system language from the locale environment, the screen size the host sets, the record of
+// opened URLs, and the accessor that the host installs.
+#include "platform/device/device.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <optional>
+
+#include "platform/log/log.h"
+
+namespace slugger {
+namespace {
+
+// Sets the locale variables for one test and puts back what was there.
+class LocaleEnv {
+ public:
+  LocaleEnv() {
+    for (size_t i = 0; i < NAMES.size(); ++i) {
+      const char* value = std::getenv(NAMES[i]);
+      if (value) _saved[i] = value;
+      unsetenv(NAMES[i]);
+    }
+  }
+  ~LocaleEnv() {
+    for (size_t i = 0; i < NAMES.size(); ++i) {
+      if (_saved[i]) {
+        setenv(NAMES[i], _saved[i]->c_str(), 1);
+      } else {
+        unsetenv(NAMES[i]);
+      }
+    }
+  }
+  void Set(const char* lcAll, const char* lcMessages, const char* lang) {
+    const char* values[] = {lcAll, lcMessages, lang};
+    for (size_t i = 0; i < NAMES.size(); ++i) {
+      if (values[i]) {
+        setenv(NAMES[i], values[i], 1);
+      } else {
+        unsetenv(NAMES[i]);
+      }
+    }
+  }
+
+ private:
+  static constexpr std::array<const char*, 3> NAMES = {"LC_ALL", "LC_MESSAGES", "LANG"};
+  std::array<std::optional<std::string>, 3> _saved;
+};
+
+TEST(Device, LanguageComesFromTheFirstLocaleVariableThatIsSet) {
+  struct Case {
+    const char* lcAll;
+    const char* lcMessages;
+    const char* lang;
+    const char* language;
+  };
+  LocaleEnv env;
+  for (const Case& c : {Case{nullptr, nullptr, nullptr, "en"}, Case{nullptr, nullptr, "zh_CN.UTF-8", "zh"},
+                        Case{nullptr, nullptr, "zh_TW", "zh"}, Case{nullptr, nullptr, "en_GB.UTF-8", "en"},
+                        Case{nullptr, nullptr, "C", "en"}, Case{nullptr, "zh_CN", "en_US", "zh"},
+                        Case{"en_US.UTF-8", "zh_CN", "zh_CN", "en"}, Case{"", "", "zh_HK", "zh"},
+                        Case{nullptr, nullptr, "fr_FR", "en"}}) {
+    env.Set(c.lcAll, c.lcMessages, c.lang);
+    EXPECT_EQ(Device::LanguageFromEnvironment(), c.language)
+        << (c.lcAll ? c.lcAll : "-") << " " << (c.lcMessages ? c.lcMessages : "-") << " " << (c.lang ? c.lang : "-");
+  }
+}
+
+TEST(Device, RefusesAnUnsupportedLanguageAndANonPositiveScreen) {
+  Log::Capture log;
+  Device device{{}, "fr"};
+  EXPECT_EQ(device.SystemLanguage(), "en");
+  EXPECT_TRUE(log.Contains("\"fr\""));
+  EXPECT_EQ(device.ScreenWidth(), Device::HEADLESS_WIDTH);
+  EXPECT_EQ(device.ScreenHeight(), Device::HEADLESS_HEIGHT);
+  device.SetScreenSize(1080, 1920);
+  device.SetScreenSize(0, 500);
+  EXPECT_EQ(device.ScreenWidth(), 1080);
+  EXPECT_EQ(device.ScreenHeight(), 1920);
+}
+
+TEST(Device, UseInstallsForItsLifetimeAndOpenURLIsRecorded) {
+  Device outer{"/tmp/outer", "en"};
+  Device inner{"/tmp/inner", "zh"};
+  {
+    Device::Use useOuter(outer);
+    {
+      Device::Use useInner(inner);
+      EXPECT_EQ(&Device::Current(), &inner);
+      Device::Current().OpenURL("https://example.invalid/a");
+    }
+    EXPECT_EQ(&Device::Current(), &outer);
+  }
+  EXPECT_FALSE(Device::HasCurrent());
+  EXPECT_EQ(inner.OpenedURLs(), std::vector<std::string>{"https://example.invalid/a"});
+  EXPECT_TRUE(outer.OpenedURLs().empty());
+}
+
+}  // namespace
+}  // namespace slugger
