@@ -1,18 +1,14 @@
 #include "core/cache_data.h"
 
-#include <memory>
-#include <string>
-
+#include "core/data_asset_slot.h"
 #include "core/resources_directory_path.h"
-#include "platform/assets/resources.h"
-#include "platform/log/log.h"
 
 namespace slugger {
 namespace {
 
-std::unique_ptr<CacheData>& Loaded() {
-  static std::unique_ptr<CacheData> loaded;
-  return loaded;
+DataAssetSlot<CacheData>& Slot() {
+  static DataAssetSlot<CacheData> slot(ResourcesDirectoryPath::CACHE_DATA);
+  return slot;
 }
 
 }  // namespace
@@ -26,21 +22,14 @@ void CacheData::Bind(Binder<CacheData>& binder) {
 }
 
 CacheData& CacheData::Entity() {
-  std::unique_ptr<CacheData>& loaded = Loaded();
-  if (!loaded) {
-    Resources resources;
-    loaded = resources.LoadAsset<CacheData>(ResourcesDirectoryPath::CACHE_DATA);
-    if (!loaded) {
-      Log::Error(std::string(ResourcesDirectoryPath::CACHE_DATA) + " not found");
-      // Callers count on a cache being there; an empty one keeps the game going.
-      loaded = std::make_unique<CacheData>();
-    }
-    loaded->Refresh();
-  }
-  return *loaded;
+  DataAssetSlot<CacheData>& slot = Slot();
+  const bool loading = !slot.IsLoaded();
+  CacheData& cache = slot.Get();
+  if (loading) cache.Refresh();
+  return cache;
 }
 
-void CacheData::Unload() { Loaded().reset(); }
+void CacheData::Unload() { Slot().Unload(); }
 
 void CacheData::Refresh() {
   IsClear = false;

@@ -9,11 +9,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/script/script_values.h"
 #include "core/cache_data.h"
 #include "core/main_manager.h"
 #include "core/user_data.h"
 #include "platform/script/script_registry.h"
+#include "platform/script/script_values.h"
 
 namespace slugger {
 namespace {

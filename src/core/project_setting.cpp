@@ -1,11 +1,8 @@
 #include "core/project_setting.h"
 
-#include <memory>
-
+#include "core/data_asset_slot.h"
 #include "core/resources_directory_path.h"
-#include "platform/assets/resources.h"
 #include "platform/device/device.h"
-#include "platform/log/log.h"
 
 namespace slugger {
 namespace {
@@ -15,9 +12,9 @@ constexpr const char* LV_MODE_CLEAR_FORMAT = "Lv{0} Clear!";
 constexpr const char* LV_MODE_MISS_FORMAT = "Lv{0} Not Clear...";
 constexpr std::string_view ANDROID_PLATFORM = "android";
 
-std::unique_ptr<ProjectSetting>& Loaded() {
-  static std::unique_ptr<ProjectSetting> loaded;
-  return loaded;
+DataAssetSlot<ProjectSetting>& Slot() {
+  static DataAssetSlot<ProjectSetting> slot(ResourcesDirectoryPath::PROJECT_SETTING);
+  return slot;
 }
 
 }  // namespace
@@ -35,20 +32,9 @@ void ProjectSetting::Bind(Binder<ProjectSetting>& binder) {
   binder.Field("OtherStoreURL", &ProjectSetting::OtherStoreURL);
 }
 
-ProjectSetting& ProjectSetting::Entity() {
-  std::unique_ptr<ProjectSetting>& loaded = Loaded();
-  if (!loaded) {
-    Resources resources;
-    loaded = resources.LoadAsset<ProjectSetting>(ResourcesDirectoryPath::PROJECT_SETTING);
-    if (!loaded) {
-      Log::Error(std::string(ResourcesDirectoryPath::PROJECT_SETTING) + " not found");
-      loaded = std::make_unique<ProjectSetting>();
-    }
-  }
-  return *loaded;
-}
+ProjectSetting& ProjectSetting::Entity() { return Slot().Get(); }
 
-void ProjectSetting::Unload() { Loaded().reset(); }
+void ProjectSetting::Unload() { Slot().Unload(); }
 
 const std::map<ShareLocation, std::string>& ProjectSetting::ShareFormatDict() {
   TitleFormat = SCORE_FORMAT;

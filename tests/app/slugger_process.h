@@ -18,26 +18,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/scratch_dir.h"
+
 namespace slugger::app_testing {
 
-// A fresh directory under the system's temporary directory, removed with its contents afterwards.
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "slugger-app-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) _path = pattern;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    if (!_path.empty()) std::filesystem::remove_all(_path, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& Path() const { return _path; }
-
- private:
-  std::filesystem::path _path;
-};
+using TempDir = testing_support::ScratchDir;
 
 // A running slugger with pipes to its standard input and output; standard error goes to a file.
 class SluggerProcess {

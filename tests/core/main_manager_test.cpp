@@ -8,10 +8,10 @@
 #include "core/user_data.h"
 #include "platform/log/log.h"
 #include "platform/prefs/prefs.h"
-#include "platform/prefs/scratch_dir.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/input_settings.h"
 #include "services/scene_navigator.h"
+#include "support/scratch_dir.h"
 
 namespace slugger {
 namespace {

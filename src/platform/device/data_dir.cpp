@@ -49,8 +49,9 @@ fs::path ResolveDataDir(const std::string& overrideDir) {
       std::string home = Env("HOME");
       if (home.empty()) home = AccountHome();
       if (home.empty()) {
-        Log::Error("data directory: neither XDG_DATA_HOME nor HOME is set and the account has no home; "
-                   "nothing will be saved");
+        Log::Error(
+            "data directory: neither XDG_DATA_HOME nor HOME is set and the account has no home; "
+            "nothing will be saved");
         return fs::path();
       }
       dir = fs::path(home) / ".local" / "share" / APP_DIR_NAME;
@@ -61,8 +62,8 @@ fs::path ResolveDataDir(const std::string& overrideDir) {
   fs::create_directories(dir, ec);
   std::error_code statEc;
   if (ec || !fs::is_directory(dir, statEc)) {
-    Log::Error("data directory " + dir.string() + " cannot be created: " +
-               (ec ? ec.message() : std::string("a file of that name is in the way")));
+    Log::Error("data directory " + dir.string() +
+               " cannot be created: " + (ec ? ec.message() : std::string("a file of that name is in the way")));
   }
   return dir;
 }

@@ -98,9 +98,8 @@ int64_t OffsetAtWall(int64_t wallTicks) {
 DateTime::DateTime(int64_t ticks, Kind kind) : _ticks(Clamp(ticks)), _kind(kind) {}
 
 DateTime DateTime::FromParts(Kind kind, int year, int month, int day, int hour, int minute, int second) {
-  bool valid = year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
-               day <= DaysInMonth(year, month) && hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 &&
-               second >= 0 && second <= 59;
+  bool valid = year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month) &&
+               hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 59;
   if (!valid) {
     char text[96];
     std::snprintf(text, sizeof text, "date-time: %d-%d-%d %d:%d:%d is not a valid date and time", year, month, day,

@@ -21,8 +21,7 @@ namespace fs = std::filesystem;
 // no declared type so SQLite keeps each value's own storage class. user_version marks the format, so a
 // file from a later format is recognised as not ours rather than misread.
 constexpr int SCHEMA_VERSION = 1;
-constexpr const char* SCHEMA_SQL =
-    "CREATE TABLE prefs (key TEXT NOT NULL PRIMARY KEY, type INTEGER NOT NULL, value)";
+constexpr const char* SCHEMA_SQL = "CREATE TABLE prefs (key TEXT NOT NULL PRIMARY KEY, type INTEGER NOT NULL, value)";
 // The first bytes of every SQLite database file.
 constexpr char SQLITE_HEADER[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
 constexpr int TYPE_INT = 0;
@@ -290,8 +289,7 @@ bool PrefStore::LoadRows(std::string& reason) {
         if (valueType != SQLITE_TEXT && valueType != SQLITE_BLOB) return badRow(rowNumber);
         values.insert_or_assign(std::move(key), ColumnBytes(row, 2));
         break;
-      default:
-        return badRow(rowNumber);
+      default: return badRow(rowNumber);
     }
   }
   if (rc != SQLITE_DONE) {

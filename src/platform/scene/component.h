@@ -68,8 +68,8 @@ class Component {
   bool _enabled = true;
   bool _awoken = false;
   bool _started = false;
-  bool _enabledNow = false;      // OnEnable delivered and OnDisable not yet
-  uint64_t _enabledFrame = 0;    // the frame during which it last became active and enabled
+  bool _enabledNow = false;    // OnEnable delivered and OnDisable not yet
+  uint64_t _enabledFrame = 0;  // the frame during which it last became active and enabled
 };
 
 }  // namespace slugger

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "platform/log/log.h"
-#include "platform/prefs/scratch_dir.h"
+#include "support/scratch_dir.h"
 
 namespace slugger {
 namespace {

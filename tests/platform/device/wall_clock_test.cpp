@@ -27,7 +27,8 @@ TEST(WallClockTest, LiveClockFollowsTheSystemClockPlusTheAdvance) {
   testing_support::ZoneGuard zone("JST-9");
   WallClock clock;
   DateTime system = DateTime(DateTime::UNIX_EPOCH_TICKS + int64_t{std::time(nullptr)} * DateTime::TICKS_PER_SECOND,
-                             DateTime::Kind::Utc).ToLocal();
+                             DateTime::Kind::Utc)
+                        .ToLocal();
   EXPECT_NEAR(clock.Now().SecondsSince(system), 0.0, 2.0);
   clock.Advance(24 * 60);
   EXPECT_NEAR(clock.Now().SecondsSince(system), 86400.0, 2.0);

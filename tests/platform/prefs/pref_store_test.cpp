@@ -23,7 +23,7 @@
 
 #include "platform/log/log.h"
 #include "platform/prefs/prefs_writer_values.h"
-#include "platform/prefs/scratch_dir.h"
+#include "support/scratch_dir.h"
 
 extern char** environ;
 
@@ -105,16 +105,23 @@ TEST(PrefStoreTest, EveryValueSurvivesSaveAndReopenExactly) {
   const fs::path path = dir / "nested/data/prefs.sqlite3";  // parent directories are created
   const std::string binary("a\0b\xff\xfe", 5);
   const std::string injection = "'); DROP TABLE prefs; --";
-  const std::vector<std::pair<std::string, int32_t>> ints = {
-      {"zero", 0}, {"min", std::numeric_limits<int32_t>::min()}, {"max", std::numeric_limits<int32_t>::max()},
-      {injection, -1}, {"键", 42}};
-  const std::vector<std::pair<std::string, float>> floats = {
-      {"tenth", 0.1f}, {"negzero", -0.0f}, {"inf", std::numeric_limits<float>::infinity()},
-      {"denorm", std::numeric_limits<float>::denorm_min()}, {"max_f", std::numeric_limits<float>::max()},
-      {"nan", std::numeric_limits<float>::quiet_NaN()}};
-  const std::vector<std::pair<std::string, std::string>> strings = {
-      {"empty", ""}, {"chinese", "中文字"}, {"binary", binary}, {"quote\"key'", injection},
-      {"long", std::string(100000, 'x')}, {"", "empty key"}};
+  const std::vector<std::pair<std::string, int32_t>> ints = {{"zero", 0},
+                                                             {"min", std::numeric_limits<int32_t>::min()},
+                                                             {"max", std::numeric_limits<int32_t>::max()},
+                                                             {injection, -1},
+                                                             {"键", 42}};
+  const std::vector<std::pair<std::string, float>> floats = {{"tenth", 0.1f},
+                                                             {"negzero", -0.0f},
+                                                             {"inf", std::numeric_limits<float>::infinity()},
+                                                             {"denorm", std::numeric_limits<float>::denorm_min()},
+                                                             {"max_f", std::numeric_limits<float>::max()},
+                                                             {"nan", std::numeric_limits<float>::quiet_NaN()}};
+  const std::vector<std::pair<std::string, std::string>> strings = {{"empty", ""},
+                                                                    {"chinese", "中文字"},
+                                                                    {"binary", binary},
+                                                                    {"quote\"key'", injection},
+                                                                    {"long", std::string(100000, 'x')},
+                                                                    {"", "empty key"}};
   {
     Log::Capture capture;
     PrefStore store(path);
@@ -224,44 +231,47 @@ void MakeStoreWithOneKey(const fs::path& path) {
   store.Save();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PrefStoreBadFileTest,
-    ::testing::Values(
-        BadFile{"Garbage",
-                [](const fs::path& path) {
-                  std::string bytes;
-                  std::mt19937 rng(7);
-                  for (int i = 0; i < 8192; ++i) bytes += static_cast<char>(rng());
-                  WriteBytes(path, bytes);
-                }},
-        BadFile{"ForeignDatabase",
-                [](const fs::path& path) { MakeDatabase(path, "CREATE TABLE scores (name TEXT, points INTEGER)"); }},
-        BadFile{"LaterFormatVersion",
-                [](const fs::path& path) {
-                  MakeStoreWithOneKey(path);
-                  MakeDatabase(path, "PRAGMA user_version=99");
-                }},
-        BadFile{"UnknownValueType",
-                [](const fs::path& path) {
-                  MakeStoreWithOneKey(path);
-                  MakeDatabase(path, "UPDATE prefs SET type = 7 WHERE key = 'a'");
-                }},
-        BadFile{"IntOutOfRange",
-                [](const fs::path& path) {
-                  MakeStoreWithOneKey(path);
-                  MakeDatabase(path, "UPDATE prefs SET value = 5000000000 WHERE key = 'a'");
-                }},
-        BadFile{"Truncated",
-                [](const fs::path& path) {
-                  MakeStoreWithOneKey(path);
-                  std::string bytes = ReadBytes(path);
-                  WriteBytes(path, bytes.substr(0, bytes.size() / 2));
-                }},
-        BadFile{"DirectoryInTheWay", [](const fs::path& path) {
-                  fs::create_directories(path);
-                  WriteBytes(path / "inside", "x");
-                }}),
-    [](const ::testing::TestParamInfo<BadFile>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, PrefStoreBadFileTest,
+                         ::testing::Values(BadFile{"Garbage",
+                                                   [](const fs::path& path) {
+                                                     std::string bytes;
+                                                     std::mt19937 rng(7);
+                                                     for (int i = 0; i < 8192; ++i) bytes += static_cast<char>(rng());
+                                                     WriteBytes(path, bytes);
+                                                   }},
+                                           BadFile{"ForeignDatabase",
+                                                   [](const fs::path& path) {
+                                                     MakeDatabase(path,
+                                                                  "CREATE TABLE scores (name TEXT, points INTEGER)");
+                                                   }},
+                                           BadFile{"LaterFormatVersion",
+                                                   [](const fs::path& path) {
+                                                     MakeStoreWithOneKey(path);
+                                                     MakeDatabase(path, "PRAGMA user_version=99");
+                                                   }},
+                                           BadFile{"UnknownValueType",
+                                                   [](const fs::path& path) {
+                                                     MakeStoreWithOneKey(path);
+                                                     MakeDatabase(path, "UPDATE prefs SET type = 7 WHERE key = 'a'");
+                                                   }},
+                                           BadFile{"IntOutOfRange",
+                                                   [](const fs::path& path) {
+                                                     MakeStoreWithOneKey(path);
+                                                     MakeDatabase(
+                                                         path, "UPDATE prefs SET value = 5000000000 WHERE key = 'a'");
+                                                   }},
+                                           BadFile{"Truncated",
+                                                   [](const fs::path& path) {
+                                                     MakeStoreWithOneKey(path);
+                                                     std::string bytes = ReadBytes(path);
+                                                     WriteBytes(path, bytes.substr(0, bytes.size() / 2));
+                                                   }},
+                                           BadFile{"DirectoryInTheWay",
+                                                   [](const fs::path& path) {
+                                                     fs::create_directories(path);
+                                                     WriteBytes(path / "inside", "x");
+                                                   }}),
+                         [](const ::testing::TestParamInfo<BadFile>& info) { return info.param.name; });
 
 TEST(PrefStoreTest, MovingAsideNeverOverwritesAnEarlierCopy) {
   ScratchDir dir;

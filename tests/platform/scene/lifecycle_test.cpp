@@ -168,9 +168,8 @@ TEST(Lifecycle, SceneReloadDestroysTheSceneAndKeepsPersistentObjects) {
 
   engine.LoadScene("Game");
   engine.Frame(FRAME);  // the load happens at the end of this frame
-  EXPECT_EQ(Without(journal, "Update"),
-            (Journal{"SceneObject:OnDisable", "SceneObject:OnDestroy", "SceneObject:Awake", "SceneObject:OnEnable",
-                     "SceneLoaded"}));
+  EXPECT_EQ(Without(journal, "Update"), (Journal{"SceneObject:OnDisable", "SceneObject:OnDestroy", "SceneObject:Awake",
+                                                 "SceneObject:OnEnable", "SceneLoaded"}));
   journal.clear();
   engine.Frame(FRAME);
   EXPECT_EQ(Without(journal, "Update"), (Journal{"SceneObject:Start"}));

@@ -74,8 +74,8 @@ TEST(Sequence, WaitsEndOnTheFirstFrameAtOrPastTheirEnd) {
     double seconds;
     int frames;
   };
-  for (const Case& c : {Case{0.0, 1}, Case{1.0 / 60.0, 1}, Case{1.0, 60}, Case{2.0, 120}, Case{1.5416667, 93},
-                        Case{0.73, 44}}) {
+  for (const Case& c :
+       {Case{0.0, 1}, Case{1.0 / 60.0, 1}, Case{1.0, 60}, Case{2.0, 120}, Case{1.5416667, 93}, Case{0.73, 44}}) {
     Engine engine;
     auto& script = engine.CreateObject("S").AddComponent<Script>();
     script.StartSequence(script.WaitThenNote(c.seconds, "done"));

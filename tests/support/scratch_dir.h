@@ -12,7 +12,7 @@ namespace slugger::testing_support {
 class ScratchDir {
  public:
   ScratchDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "slugger-prefs-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "slugger-test-XXXXXX").string();
     if (mkdtemp(pattern.data()) != nullptr) _path = pattern;
   }
   ~ScratchDir() {
