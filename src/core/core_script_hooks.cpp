@@ -104,7 +104,9 @@ ScriptAnswer UserSet(const std::string& name, const std::string& text) {
           const char* expected = "";
           const auto value = Parse(text, static_cast<Value*>(nullptr), expected);
           if (!value) {
-            return ScriptAnswer::Error("user set " + name + ": \"" + text + "\" is not " + expected);
+            std::string error = "user set ";
+            error.append(name).append(": \"").append(text).append("\" is not ").append(expected);
+            return ScriptAnswer::Error(std::move(error));
           }
           accessor.set(*value);
           return ScriptAnswer::None();

@@ -63,8 +63,8 @@ int64_t Clamp(int64_t ticks) { return ticks < 0 ? 0 : (ticks > DateTime::MAX_TIC
 int64_t UnixSeconds(int64_t ticks) { return FloorDiv(ticks, DateTime::TICKS_PER_SECOND) - DAYS_TO_UNIX_EPOCH * 86400; }
 
 int64_t UnixSecondsOfTm(const std::tm& tm) {
-  return DaysFromCivil(int64_t{tm.tm_year} + 1900, tm.tm_mon + 1, tm.tm_mday) * 86400 + tm.tm_hour * 3600 +
-         tm.tm_min * 60 + tm.tm_sec;
+  return DaysFromCivil(int64_t{tm.tm_year} + 1900, tm.tm_mon + 1, tm.tm_mday) * 86400 + int64_t{tm.tm_hour} * 3600 +
+         int64_t{tm.tm_min} * 60 + tm.tm_sec;
 }
 
 // The local zone's offset from UTC, in seconds, at a UTC moment.

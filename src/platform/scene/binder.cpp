@@ -142,6 +142,7 @@ void BindContext::Error(std::string_view message) {
   Log::Error(line);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the loader's override keeps both by moving them
 void BindContext::ResolveLater(std::string, std::function<void(Object*)>) {
   Error("references to objects are not possible here (only in scenes and templates)");
 }
