@@ -1,12 +1,15 @@
 // The cost of an empty frame: the engine's fixed overhead per frame, as a share of the 16.7 ms budget.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
+#include "frame_budget.h"
 #include "platform/scene/engine.h"
 
 namespace slugger {
 namespace {
 
-constexpr double FRAME_BUDGET_SECONDS = 1.0 / 60.0;
+using bench::FRAME_BUDGET_SECONDS;
 
 class Idle : public Component {
  public:
@@ -19,11 +22,9 @@ class Idle : public Component {
 void BM_EmptyFrame(benchmark::State& state) {
   Engine engine;
   for (int i = 0; i < state.range(0); ++i) engine.CreateObject("Object").AddComponent<Idle>();
+  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) engine.Frame(FRAME_BUDGET_SECONDS);
-  // Elapsed time per frame divided by the budget: 0.01 means the engine takes 1 % of a frame.
-  state.counters["frame_budget_ratio"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * FRAME_BUDGET_SECONDS,
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  bench::ReportFrameBudget(state, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }
 BENCHMARK(BM_EmptyFrame)->Arg(0)->Arg(1000);
 

@@ -2,7 +2,10 @@
 // share of the 16.7 ms frame budget (frame_budget_ratio 0.01 means a frame takes 1 % of its budget).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "app/game.h"
+#include "frame_budget.h"
 #include "platform/log/log.h"
 
 namespace slugger {
@@ -18,11 +21,11 @@ void BM_HeadlessGameFrame(benchmark::State& state) {
     state.SkipWithError("the scene \"Game\" did not load; run the game to see the content error");
     return;
   }
+  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) game.Frame();
-  const auto frames = static_cast<double>(state.iterations());
-  state.counters["frames_per_second"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
-  state.counters["frame_budget_ratio"] =
-      benchmark::Counter(frames * Game::FRAME_SECONDS, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  bench::ReportFrameBudget(state, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  state.counters["frames_per_second"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   Log::SetEcho(true);
 }
 BENCHMARK(BM_HeadlessGameFrame)->Unit(benchmark::kMicrosecond);

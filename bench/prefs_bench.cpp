@@ -8,12 +8,11 @@
 #include <string>
 #include <system_error>
 
+#include "frame_budget.h"
 #include "platform/log/log.h"
 #include "platform/prefs/pref_store.h"
 
 namespace {
-
-constexpr double FRAME_BUDGET_SECONDS = 1.0 / 60.0;
 
 void BM_PrefStoreSaveFullStore(benchmark::State& state) {
   slugger::Log::SetEcho(false);
@@ -43,8 +42,7 @@ void BM_PrefStoreSaveFullStore(benchmark::State& state) {
   }
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
-  state.counters["frame_budget_ratio"] =
-      benchmark::Counter(seconds / FRAME_BUDGET_SECONDS, benchmark::Counter::kAvgIterations);
+  slugger::bench::ReportFrameBudget(state, seconds);
 }
 BENCHMARK(BM_PrefStoreSaveFullStore)->Unit(benchmark::kMicrosecond);
 
