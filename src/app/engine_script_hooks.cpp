@@ -10,6 +10,7 @@
 
 #include "app/frame_host.h"
 #include "app/script_driver.h"
+#include "app/script_support.h"
 #include "platform/device/device.h"
 #include "platform/prefs/prefs.h"
 #include "platform/scene/component_registry.h"
@@ -23,64 +24,30 @@ namespace {
 using Words = ScriptRegistry::Words;
 using json = nlohmann::json;
 
-constexpr int64_t TICKS_PER_FRAME = FrameClock::TICKS_PER_SECOND / 60;
 // A wait longer than this (about 31 years of game time) is a typing slip, not a plan.
 constexpr double LONGEST_WAIT_SECONDS = 1e9;
 
-// What a command gives back: its answer, or nothing when it was used wrongly (it then answers its usage).
-using Outcome = std::optional<ScriptAnswer>;
+using Outcome = ScriptOutcome;
 
-void Add(ScriptRegistry& registry, const char* name, const char* usage, std::function<Outcome(const Words&)> run) {
-  registry.AddCommand(name, usage, [usage, run = std::move(run)](const Words& words) {
-    Outcome outcome = run(words);
-    return outcome ? std::move(*outcome) : ScriptAnswer::Error(std::string("usage: ") + usage);
-  });
-}
-
-// Runs frames until `count` have run or the host says the run must end, which ends the script too.
 void RunFrames(const EngineScriptContext& context, uint64_t count) {
-  for (uint64_t i = 0; i < count; ++i) {
-    if (!context.host.RunFrame()) {
-      context.driver.End();
-      return;
-    }
-  }
+  RunScriptFrames(context.host, context.driver, count);
 }
 
-json Describe(const Object& object) {
+json Describe(const Object& object, const ComponentDescribers& describers) {
   const ComponentRegistry& components = ComponentRegistry::Instance();
   json described = json::object();
   for (const auto& component : object.Components()) {
     if (component->IsMarked()) continue;
-    // Each class's own details (label text, sprite name, fill ...) come with the widgets that have them.
-    described[components.ClassName(*component)] = json::object();
+    // Each class's own details (label text, sprite name, fill ...) come from the modules that own them.
+    described[components.ClassName(*component)] = describers.Describe(*component);
   }
   return {{"path", object.Path()}, {"active", object.ActiveInHierarchy()}, {"components", std::move(described)}};
 }
 
-// A full path from a scene root, or a bare name that means the one active object so named.
-ScriptAnswer Find(const EngineScriptContext& context, const std::string& path) {
-  Object* found = nullptr;
-  if (path.find('/') != std::string::npos) {
-    found = context.engine.Find(path);
-  } else {
-    std::vector<Object*> named;
-    context.engine.ForEachObject(
-        [&](Object& object) {
-          if (object.Name() == path) named.push_back(&object);
-        },
-        /*includeInactive=*/false);
-    if (named.size() > 1) {
-      std::string paths;
-      for (const Object* object : named) paths += (paths.empty() ? "" : ", ") + object->Path();
-      return ScriptAnswer::Error(std::to_string(named.size()) + " active objects are named \"" + path + "\" (" + paths +
-                                 "); give the full path");
-    }
-    // No active one: a root of that name (its full path) may still be there, hidden.
-    found = named.empty() ? context.engine.Find(path) : named.front();
-  }
-  if (found == nullptr) return ScriptAnswer::Error("no object at \"" + path + "\"");
-  return ScriptAnswer::Json(Describe(*found));
+ScriptAnswer Find(const EngineScriptContext& context, const ComponentDescribers& describers, const std::string& path) {
+  const ScriptObject found = FindScriptObject(context.engine, path);
+  if (found.object == nullptr) return ScriptAnswer::Error(found.error);
+  return ScriptAnswer::Json(Describe(*found.object, describers));
 }
 
 ScriptAnswer PrefSet(const Words& words) {
@@ -141,39 +108,36 @@ Outcome Pref(const Words& words) {
 void RegisterEngineScriptHooks(ScriptRegistry& registry, const EngineScriptContext& context) {
   const ScriptRegistry* all = &registry;
 
-  Add(registry, "frames", "frames N (whole frames of 1/60 s)", [context](const Words& words) -> Outcome {
+  AddScriptCommand(registry, "frames", "frames N (whole frames of 1/60 s)", [context](const Words& words) -> Outcome {
     const auto count = words.size() == 1 ? ScriptValues::ParseCount(words[0]) : std::nullopt;
     if (!count) return std::nullopt;
     RunFrames(context, *count);
     return ScriptAnswer::None();
   });
 
-  Add(registry, "wait", "wait SECONDS (from 0 to 1e9)", [context](const Words& words) -> Outcome {
+  AddScriptCommand(registry, "wait", "wait SECONDS (from 0 to 1e9)", [context](const Words& words) -> Outcome {
     const auto seconds = words.size() == 1 ? ScriptValues::ParseNumber(words[0]) : std::nullopt;
     if (!seconds || *seconds < 0.0 || *seconds > LONGEST_WAIT_SECONDS) return std::nullopt;
-    // The first frame at or past the end of the wait ends it; rounding to the engine's ticks first
-    // keeps 0.1 s at exactly 6 frames.
-    const int64_t ticks = FrameClock::ToTicks(*seconds);
-    RunFrames(context, static_cast<uint64_t>((ticks + TICKS_PER_FRAME - 1) / TICKS_PER_FRAME));
+    RunFrames(context, FramesFor(*seconds));
     return ScriptAnswer::None();
   });
 
   registry.AddStateSection("scene", [context] { return json(context.engine.ActiveScene().Name()); });
   registry.AddStateSection("frame", [context] { return json(context.engine.Clock().FrameCount()); });
-  Add(registry, "state", "state", [all](const Words& words) -> Outcome {
+  AddScriptCommand(registry, "state", "state", [all](const Words& words) -> Outcome {
     if (!words.empty()) return std::nullopt;
     return ScriptAnswer::Json(all->State());
   });
 
-  Add(registry, "find", "find PATH (a full path, or the name of the one active object so named)",
-      [context](const Words& words) -> Outcome {
-        if (words.size() != 1) return std::nullopt;
-        return Find(context, words[0]);
-      });
+  AddScriptCommand(registry, "find", "find PATH (a full path, or the name of the one active object so named)",
+                   [context, all](const Words& words) -> Outcome {
+                     if (words.size() != 1) return std::nullopt;
+                     return Find(context, all->Describers(), words[0]);
+                   });
 
-  Add(registry, "pref", "pref set int|float|string KEY VALUE | pref get KEY | pref delete KEY", Pref);
+  AddScriptCommand(registry, "pref", "pref set int|float|string KEY VALUE | pref get KEY | pref delete KEY", Pref);
 
-  Add(registry, "log", "log", [context](const Words& words) -> Outcome {
+  AddScriptCommand(registry, "log", "log", [context](const Words& words) -> Outcome {
     if (!words.empty()) return std::nullopt;
     json lines = json::array();
     for (Log::Line& line : context.log.Take()) lines.push_back(std::move(line.text));
@@ -181,22 +145,22 @@ void RegisterEngineScriptHooks(ScriptRegistry& registry, const EngineScriptConte
   });
 
   for (const bool paused : {true, false}) {
-    Add(registry, paused ? "pause" : "resume", paused ? "pause" : "resume",
-        [context, paused](const Words& words) -> Outcome {
-          if (!words.empty()) return std::nullopt;
-          context.engine.SetApplicationPaused(paused);
-          return ScriptAnswer::None();
-        });
+    AddScriptCommand(registry, paused ? "pause" : "resume", paused ? "pause" : "resume",
+                     [context, paused](const Words& words) -> Outcome {
+                       if (!words.empty()) return std::nullopt;
+                       context.engine.SetApplicationPaused(paused);
+                       return ScriptAnswer::None();
+                     });
   }
 
-  Add(registry, "quit", "quit", [context](const Words& words) -> Outcome {
+  AddScriptCommand(registry, "quit", "quit", [context](const Words& words) -> Outcome {
     if (!words.empty()) return std::nullopt;
     context.engine.Quit();
     context.driver.End();
     return ScriptAnswer::None();
   });
 
-  Add(registry, "reload", "reload", [context](const Words& words) -> Outcome {
+  AddScriptCommand(registry, "reload", "reload", [context](const Words& words) -> Outcome {
     if (!words.empty()) return std::nullopt;
     const std::string name = context.engine.ActiveScene().Name();
     if (name.empty()) return ScriptAnswer::Error("reload: no scene is loaded");
@@ -206,7 +170,7 @@ void RegisterEngineScriptHooks(ScriptRegistry& registry, const EngineScriptConte
     return ScriptAnswer::None();
   });
 
-  Add(registry, "clock", "clock advance MINUTES", [context](const Words& words) -> Outcome {
+  AddScriptCommand(registry, "clock", "clock advance MINUTES", [context](const Words& words) -> Outcome {
     const auto minutes =
         words.size() == 2 && words[0] == "advance" ? ScriptValues::ParseNumber(words[1]) : std::nullopt;
     if (!minutes) return std::nullopt;

@@ -5,10 +5,17 @@
 #include "core/scene_name.h"
 #include "platform/assets/asset_loader.h"
 #include "platform/assets/resources.h"
+#include "platform/audio/audio_components.h"
+#include "platform/audio/audio_system.h"
 #include "platform/log/log.h"
 #include "platform/scene/component_registry.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/input.h"
 #include "platform/scene/scene_loader.h"
+#include "platform/ui/tween_system.h"
+#include "platform/ui/ui_components.h"
+#include "platform/ui/ui_event_system.h"
+#include "services/services_components.h"
 
 namespace slugger {
 namespace {
@@ -27,9 +34,18 @@ Game::Game(const Settings& settings)
   if (settings.dataDir.empty()) Log::Warning("no data directory: this run keeps the player data in memory only");
   _device.SetScreenSize(settings.screenWidth, settings.screenHeight);
   _engine = std::make_unique<Engine>(settings.seed);
+  // Input first, and the interface's answer to it right after: a frame begins with what the player did.
+  Input& input = _engine->AddSystem<Input>();
+  _engine->AddSystem<UIEventSystem>(input);
   _engine->AddSystem<AssetLoader>(*_engine, *_sceneLoader);
+  _engine->AddSystem<TweenSystem>(*_engine);
+  // Silent until a host with a sound device gives it the mixer.
+  _engine->AddSystem<AudioSystem>(*_engine);
   // Registering again (a second run in one process) changes nothing.
   RegisterCoreComponents(ComponentRegistry::Instance());
+  RegisterAudioComponents(ComponentRegistry::Instance());
+  RegisterServicesComponents(ComponentRegistry::Instance());
+  RegisterUiComponents(ComponentRegistry::Instance());
 }
 
 Game::~Game() = default;

@@ -10,6 +10,7 @@
 #include "app/engine_script_hooks.h"
 #include "app/game.h"
 #include "app/headless_host.h"
+#include "app/input_script_hooks.h"
 #include "app/quit_signal.h"
 #include "app/script_driver.h"
 #include "app/script_source.h"
@@ -19,6 +20,8 @@
 #include "platform/log/log.h"
 #include "platform/scene/engine.h"
 #include "platform/script/script_registry.h"
+#include "services/audio_script_hooks.h"
+#include "platform/ui/ui_script_hooks.h"
 
 namespace slugger {
 namespace {
@@ -26,7 +29,7 @@ namespace {
 Game::Settings SettingsFor(const AppOptions& options, bool headless) {
   Game::Settings settings;
   settings.dataDir = ResolveDataDir(options.dataDir);
-  settings.language = options.language.empty() ? Device::LanguageFromEnvironment() : options.language;
+  settings.language = options.language.empty() ? Device::LocaleFromEnvironment() : options.language;
   settings.screenWidth = options.width;
   settings.screenHeight = options.height;
   if (options.seed) {
@@ -45,8 +48,12 @@ Game::Settings SettingsFor(const AppOptions& options, bool headless) {
 int RunScript(Game& game, FrameHost& host, ScriptSource& source, Log::Capture& log) {
   ScriptRegistry registry;
   ScriptDriver driver(registry, std::cout);
-  RegisterEngineScriptHooks(registry, {game.GetEngine(), game.GetDevice(), host, driver, log});
+  const EngineScriptContext context{game.GetEngine(), game.GetDevice(), host, driver, log};
+  RegisterEngineScriptHooks(registry, context);
+  RegisterInputScriptHooks(registry, context);
   RegisterCoreScriptHooks(registry);
+  RegisterAudioScriptHooks(registry);
+  RegisterUiScriptHooks(registry);
 
   int loadFailures = game.SceneLoadFailures();
   if (loadFailures > 0) driver.Fail("the scene failed to load; the log says why");

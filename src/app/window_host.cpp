@@ -6,8 +6,11 @@
 
 #include "app/game.h"
 #include "app/quit_signal.h"
+#include "platform/audio/audio_system.h"
+#include "platform/audio/mixer_audio_backend.h"
 #include "platform/log/log.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/input.h"
 
 namespace slugger {
 namespace {
@@ -18,6 +21,9 @@ constexpr unsigned int GL_COLOR_BUFFER_BIT_VALUE = 0x00004000;
 constexpr double LONGEST_FRAME_SECONDS = 0.1;
 // Frames in an unscripted run when vsync is not available: wait out the rest of a 1/60 s frame.
 constexpr double PACED_FRAME_SECONDS = 1.0 / 60.0;
+// The tap presses' ids in Input: Space, and each gamepad's A by the gamepad's instance id.
+constexpr int64_t SPACE_TAP_ID = -1;
+constexpr int64_t GAMEPAD_TAP_ID = 0;
 
 template <class F>
 F GlProc(const char* name) {
@@ -73,9 +79,15 @@ WindowHost::WindowHost(SDL_Window* window, void* context, bool scripted)
   _clearColor = GlProc<decltype(_clearColor)>("glClearColor");
   _clear = GlProc<decltype(_clear)>("glClear");
   _viewport = GlProc<decltype(_viewport)>("glViewport");
+  // Gamepads are optional: without them the mouse, touch and Space still tap. Controllers already attached
+  // are announced as added by the first events.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+    Log::Warning(std::string("gamepads cannot be used (") + SDL_GetError() + ")");
+  }
 }
 
 WindowHost::~WindowHost() {
+  for (void* controller : _controllers) SDL_GameControllerClose(static_cast<SDL_GameController*>(controller));
   SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_context));
   SDL_DestroyWindow(_window);
   SDL_Quit();
@@ -83,7 +95,11 @@ WindowHost::~WindowHost() {
 
 void WindowHost::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(_window, &width, &height); }
 
-void WindowHost::Attach(Game& game) { _game = &game; }
+void WindowHost::Attach(Game& game) {
+  _game = &game;
+  // Audio starts on its own, after video; the game has not started yet, so nothing is playing.
+  if (AudioSystem* audio = game.GetEngine().GetSystem<AudioSystem>()) audio->SetBackend(MixerAudioBackend::Open());
+}
 
 bool WindowHost::PumpEvents() {
   SDL_Event event;
@@ -98,6 +114,7 @@ bool WindowHost::PumpEvents() {
         Log::Warning(std::string("cannot switch fullscreen: ") + SDL_GetError());
       }
     }
+    FeedInput(event);
     if (event.type != SDL_WINDOWEVENT) continue;
     switch (event.window.event) {
       case SDL_WINDOWEVENT_MINIMIZED: _minimised = true; break;
@@ -122,6 +139,90 @@ bool WindowHost::PumpEvents() {
     return false;
   }
   return !_game->GetEngine().QuitRequested();
+}
+
+glm::vec2 WindowHost::WindowToPixels(int x, int y) const {
+  int width = 0;
+  int height = 0;
+  int pixelWidth = 0;
+  int pixelHeight = 0;
+  SDL_GetWindowSize(_window, &width, &height);
+  DrawableSize(pixelWidth, pixelHeight);
+  // Window coordinates are in points (fewer than pixels on a high-density display), from the top.
+  const float sx = width > 0 ? static_cast<float>(pixelWidth) / static_cast<float>(width) : 1.0f;
+  const float sy = height > 0 ? static_cast<float>(pixelHeight) / static_cast<float>(height) : 1.0f;
+  return {static_cast<float>(x) * sx, static_cast<float>(pixelHeight) - static_cast<float>(y) * sy};
+}
+
+void WindowHost::FeedInput(const SDL_Event& event) {
+  Input* input = _game->GetEngine().GetSystem<Input>();
+  if (input == nullptr) return;
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      // Touches arrive as fingers; SDL's mouse copies of them would tap twice.
+      if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) break;
+      if (event.type == SDL_MOUSEBUTTONDOWN) {
+        input->QueueDown(Input::Source::Mouse, 0, WindowToPixels(event.button.x, event.button.y));
+      } else {
+        input->QueueUp(Input::Source::Mouse, 0, WindowToPixels(event.button.x, event.button.y));
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+      input->QueueMove(Input::Source::Mouse, 0, WindowToPixels(event.motion.x, event.motion.y));
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      // A touchpad's fingers are the mouse's business; only a touch screen's touch the game.
+      if (SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT) break;
+      // Finger positions are fractions of the window, from the top.
+      int width = 0;
+      int height = 0;
+      DrawableSize(width, height);
+      const glm::vec2 pixels(event.tfinger.x * static_cast<float>(width),
+                             (1.0f - event.tfinger.y) * static_cast<float>(height));
+      const auto finger = static_cast<int64_t>(event.tfinger.fingerId);
+      if (event.type == SDL_FINGERDOWN) input->QueueDown(Input::Source::Finger, finger, pixels);
+      if (event.type == SDL_FINGERMOTION) input->QueueMove(Input::Source::Finger, finger, pixels);
+      if (event.type == SDL_FINGERUP) input->QueueUp(Input::Source::Finger, finger, pixels);
+      break;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      if (event.key.keysym.sym == SDLK_SPACE && event.key.repeat == 0) {
+        input->QueueTapButton(SPACE_TAP_ID, event.type == SDL_KEYDOWN);
+      }
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      if (event.cbutton.button == SDL_CONTROLLER_BUTTON_A) {
+        input->QueueTapButton(GAMEPAD_TAP_ID + event.cbutton.which, event.type == SDL_CONTROLLERBUTTONDOWN);
+      }
+      break;
+    case SDL_CONTROLLERDEVICEADDED:
+      if (SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which)) {
+        _controllers.push_back(controller);
+      } else {
+        Log::Warning(std::string("a gamepad was attached but cannot be opened (") + SDL_GetError() + ")");
+      }
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      // `which` is the instance id here; a held A is released so the pointer is not stuck down.
+      input->QueueTapButton(GAMEPAD_TAP_ID + event.cdevice.which, false);
+      std::erase_if(_controllers, [&event](void* controller) {
+        auto* opened = static_cast<SDL_GameController*>(controller);
+        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(opened)) != event.cdevice.which) return false;
+        SDL_GameControllerClose(opened);
+        return true;
+      });
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_LEAVE) input->QueueMouseLeave();
+      break;
+    default: break;
+  }
 }
 
 void WindowHost::UpdatePause() {

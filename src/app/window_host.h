@@ -7,10 +7,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
 
 #include "app/frame_host.h"
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace slugger {
 
@@ -42,11 +46,16 @@ class WindowHost : public FrameHost {
 
   // Handles the window's events; false once the run must end (the game has been told to quit).
   bool PumpEvents();
+  // Hands pointer, touch, Space and gamepad events to the game's Input; opens gamepads as they attach.
+  void FeedInput(const SDL_Event& event);
+  // A window position (points, from the top-left) in drawable pixels from the bottom-left.
+  glm::vec2 WindowToPixels(int x, int y) const;
   void Draw();
   void UpdatePause();
 
   SDL_Window* _window;
-  void* _context;  // the SDL_GLContext
+  void* _context;                   // the SDL_GLContext
+  std::vector<void*> _controllers;  // the open SDL_GameControllers
   bool _scripted;
   bool _vsync = false;
   Game* _game = nullptr;

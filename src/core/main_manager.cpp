@@ -8,7 +8,9 @@
 #include "platform/scene/input_settings.h"
 #include "platform/scene/object.h"
 #include "platform/text/number_text.h"
+#include "services/bgm_manager.h"
 #include "services/scene_navigator.h"
+#include "services/se_manager.h"
 
 namespace slugger {
 
@@ -51,7 +53,9 @@ void MainManager::CreateChildren() {
   // The native services live here, added in this order as they come: the analytics and review manager
   // (which creates the one native binding), the sound-effect player, the music player, the leaderboard
   // manager, the share manager and the advertising manager.
-  engine.CreateObject(std::string(NATIVE_MANAGER_NAME), &GetObject());
+  Object& native = engine.CreateObject(std::string(NATIVE_MANAGER_NAME), &GetObject());
+  native.AddComponent<SEManager>();
+  native.AddComponent<BGMManager>();
 }
 
 void MainManager::ResetGameValue() {

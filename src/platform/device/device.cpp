@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <utility>
 
@@ -20,14 +22,38 @@ std::string NonEmptyEnv(const char* name) {
   return value && *value ? std::string(value) : std::string();
 }
 
+std::string Lowered(std::string_view text) {
+  std::string lowered(text);
+  for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lowered;
+}
+
+// The parts of a locale name before its encoding and modifier: "zh_Hant_TW.UTF-8@x" -> zh, hant, tw.
+std::vector<std::string> LocaleParts(std::string_view locale) {
+  locale = locale.substr(0, locale.find_first_of(".@"));
+  std::vector<std::string> parts;
+  size_t begin = 0;
+  while (begin <= locale.size()) {
+    const size_t end = std::min(locale.find_first_of("_-", begin), locale.size());
+    parts.push_back(Lowered(locale.substr(begin, end - begin)));
+    begin = end + 1;
+  }
+  return parts;
+}
+
+bool IsChinese(Device::Language language) {
+  return language == Device::Language::ChineseSimplified || language == Device::Language::ChineseTraditional;
+}
+
 }  // namespace
 
-Device::Device(std::filesystem::path dataDir, std::string language) : _dataDir(std::move(dataDir)) {
-  if (language != "en" && language != "zh") {
+Device::Device(std::filesystem::path dataDir, std::string language)
+    : _dataDir(std::move(dataDir)), _languageKind(LanguageOfLocale(language)) {
+  _language = IsChinese(_languageKind) ? "zh" : "en";
+  const std::string code = LocaleParts(language).front();
+  if (!IsChinese(_languageKind) && code != "en" && code != "c" && code != "posix" && !code.empty()) {
     Log::Warning("system language \"" + language + "\" is not supported; using \"en\"");
-    language = "en";
   }
-  _language = std::move(language);
 }
 
 Device& Device::Current() {
@@ -37,7 +63,7 @@ Device& Device::Current() {
     warned = true;
     Log::Warning("no device installed; using a headless device without a data directory");
   }
-  static Device fallback{std::filesystem::path(), LanguageFromEnvironment()};
+  static Device fallback{std::filesystem::path(), LocaleFromEnvironment()};
   return fallback;
 }
 
@@ -47,12 +73,31 @@ Device::Use::Use(Device& device) : _previous(Installed()) { Installed() = &devic
 
 Device::Use::~Use() { Installed() = _previous; }
 
-std::string Device::LanguageFromEnvironment() {
+std::string Device::LocaleFromEnvironment() {
   // The first of these that is set decides, as it does for the C library's messages.
   std::string locale = NonEmptyEnv("LC_ALL");
   if (locale.empty()) locale = NonEmptyEnv("LC_MESSAGES");
   if (locale.empty()) locale = NonEmptyEnv("LANG");
-  return locale.rfind("zh", 0) == 0 ? "zh" : "en";
+  return locale;
+}
+
+std::string Device::LanguageFromEnvironment() {
+  return IsChinese(LanguageOfLocale(LocaleFromEnvironment())) ? "zh" : "en";
+}
+
+Device::Language Device::LanguageOfLocale(std::string_view locale) {
+  const std::vector<std::string> parts = LocaleParts(locale);
+  if (parts.front() == "ja") return Language::Japanese;
+  if (parts.front() != "zh") return Language::Other;
+  // A script, where the name gives one, decides over the region.
+  for (size_t i = 1; i < parts.size(); ++i) {
+    if (parts[i] == "hant") return Language::ChineseTraditional;
+    if (parts[i] == "hans") return Language::ChineseSimplified;
+  }
+  for (size_t i = 1; i < parts.size(); ++i) {
+    if (parts[i] == "tw" || parts[i] == "hk" || parts[i] == "mo") return Language::ChineseTraditional;
+  }
+  return Language::ChineseSimplified;
 }
 
 void Device::SetScreenSize(int width, int height) {

@@ -1,12 +1,13 @@
 // Device: the services of the machine the game runs on, as game code sees them: the screen size in pixels,
-// the system language, the platform's name, the wall clock, URL opening and the data directory. The host
-// makes one per run and installs it with Device::Use; game code reaches it through Device::Current().
-// Main thread only.
+// the system language, the platform's and the model's names, the wall clock, URL opening and the data
+// directory. The host makes one per run and installs it with Device::Use; game code reaches it through
+// Device::Current(). Main thread only.
 #pragma once
 
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/device/wall_clock.h"
@@ -19,8 +20,15 @@ class Device {
   static constexpr int HEADLESS_WIDTH = 540;
   static constexpr int HEADLESS_HEIGHT = 960;
   static constexpr std::string_view PLATFORM_NAME = "desktop";
+  static constexpr std::string_view DESKTOP_MODEL_NAME = "Desktop";
 
-  // `language` is "en" or "zh"; anything else is logged and read as "en".
+  // The system languages the game tells apart: the interface follows simplified Chinese, and every
+  // other language (traditional Chinese and Japanese included) reads English.
+  enum class Language { Other, ChineseSimplified, ChineseTraditional, Japanese };
+
+  // `language` is "en", "zh" (simplified Chinese) or a locale name as the environment gives it
+  // ("zh_TW.UTF-8", "ja_JP", "C"; see LanguageOfLocale). SystemLanguage() is then "zh" for any Chinese and
+  // "en" for the rest; a language that is neither English nor Chinese is logged once here.
   Device(std::filesystem::path dataDir, std::string language);
   Device(const Device&) = delete;
   Device& operator=(const Device&) = delete;
@@ -43,15 +51,28 @@ class Device {
     Device* _previous;
   };
 
-  // "zh" when the environment's locale (LC_ALL, else LC_MESSAGES, else LANG) names Chinese, else "en".
+  // The environment's locale: the first of LC_ALL, LC_MESSAGES and LANG that is set, or empty.
+  static std::string LocaleFromEnvironment();
+  // "zh" when the environment's locale names Chinese, else "en".
   static std::string LanguageFromEnvironment();
+  // The kind of language a locale or language name names: zh_CN, zh_SG and zh_Hans (or zh-Hans, and a
+  // bare "zh") are simplified Chinese; zh_TW, zh_HK, zh_MO and zh_Hant (or zh-Hant) traditional; "ja..."
+  // Japanese; anything else, "C" and the empty name included, Other. Chinese of another region reads
+  // simplified, the script most regions write.
+  static Language LanguageOfLocale(std::string_view locale);
 
   // In pixels. The host sets it: the window's drawable size, or HEADLESS_WIDTH x HEADLESS_HEIGHT.
   int ScreenWidth() const { return _screenWidth; }
   int ScreenHeight() const { return _screenHeight; }
   void SetScreenSize(int width, int height);
 
+  // "en" or "zh".
   const std::string& SystemLanguage() const { return _language; }
+  Language SystemLanguageKind() const { return _languageKind; }
+  // The hardware model's name ("Desktop" here; a phone reports its own, "iPad8,1" ...). Settable so that
+  // tests can stand in for a device.
+  const std::string& ModelName() const { return _modelName; }
+  void SetModelName(std::string name) { _modelName = std::move(name); }
   std::string_view PlatformName() const { return PLATFORM_NAME; }
   WallClock& Clock() { return _clock; }
   const WallClock& Clock() const { return _clock; }
@@ -67,6 +88,8 @@ class Device {
  private:
   std::filesystem::path _dataDir;
   std::string _language;
+  Language _languageKind = Language::Other;
+  std::string _modelName{DESKTOP_MODEL_NAME};
   int _screenWidth = HEADLESS_WIDTH;
   int _screenHeight = HEADLESS_HEIGHT;
   WallClock _clock;

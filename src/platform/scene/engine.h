@@ -99,6 +99,9 @@ class Engine {
   const FrameClock& Clock() const { return _clock; }
   SequenceRunner& Sequences() { return _sequences; }
   GameRandom& Random() { return _random; }
+  // Changes whenever objects are created, destroyed, moved in the tree or between scenes, so a system that
+  // keeps its own list in scene order knows when to order it again.
+  uint64_t StructureVersion() const { return _structureVersion; }
 
   // Runs a callback in the input step of the next frame (native callbacks arrive this way).
   void Post(std::function<void()> callback);
@@ -144,7 +147,10 @@ class Engine {
   // Hooks called by Object and Component.
   void ActivateComponent(Component& component);
   void DeactivateComponent(Component& component);
-  void StructureChanged() { _orderDirty = true; }
+  void StructureChanged() {
+    _orderDirty = true;
+    ++_structureVersion;
+  }
   void ActivatePending();
 
   void ForEachObjectUntil(const std::function<bool(Object&)>& visit) const;
@@ -176,6 +182,7 @@ class Engine {
   std::vector<Component*> _ordered;  // depth-first order, rebuilt when the tree changed
   std::vector<Component*> _walk;     // the copy a step walks, so callbacks may change the tree
   bool _orderDirty = true;
+  uint64_t _structureVersion = 0;
   int64_t _fixedAccumulator = 0;
   int _buildDepth = 0;
   std::vector<Component*> _awaitingActivation;  // components whose activation waits for the build to close

@@ -15,6 +15,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/script/component_describers.h"
+
 namespace slugger {
 
 struct ScriptAnswer {
@@ -41,6 +43,10 @@ class ScriptRegistry {
   // Every section, keyed as registered.
   nlohmann::json State() const;
 
+  // What `find` reports of each component class (widgets add theirs).
+  ComponentDescribers& Describers() { return _describers; }
+  const ComponentDescribers& Describers() const { return _describers; }
+
  private:
   struct Entry {
     std::string usage;
@@ -48,6 +54,7 @@ class ScriptRegistry {
   };
   std::map<std::string, Entry> _commands;
   std::vector<std::pair<std::string, StateSection>> _sections;
+  ComponentDescribers _describers;
 };
 
 }  // namespace slugger

@@ -67,6 +67,42 @@ TEST(Device, LanguageComesFromTheFirstLocaleVariableThatIsSet) {
   }
 }
 
+TEST(Device, TellsSimplifiedFromTraditionalChineseAndJapaneseFromOthers) {
+  struct Case {
+    const char* locale;
+    Device::Language kind;
+    const char* language;  // what SystemLanguage() reads
+  };
+  using L = Device::Language;
+  Log::Capture log;
+  for (const Case& c : {Case{"zh", L::ChineseSimplified, "zh"}, Case{"zh_CN.UTF-8", L::ChineseSimplified, "zh"},
+                        Case{"zh_SG", L::ChineseSimplified, "zh"}, Case{"zh_Hans_HK", L::ChineseSimplified, "zh"},
+                        Case{"zh-Hans", L::ChineseSimplified, "zh"}, Case{"zh_TW.Big5", L::ChineseTraditional, "zh"},
+                        Case{"zh_HK.UTF-8", L::ChineseTraditional, "zh"}, Case{"zh_MO", L::ChineseTraditional, "zh"},
+                        Case{"zh-Hant", L::ChineseTraditional, "zh"}, Case{"zh_Hant_CN", L::ChineseTraditional, "zh"},
+                        Case{"ja_JP.UTF-8", L::Japanese, "en"}, Case{"ja", L::Japanese, "en"},
+                        Case{"en", L::Other, "en"}, Case{"en_GB.UTF-8", L::Other, "en"}, Case{"C", L::Other, "en"},
+                        Case{"", L::Other, "en"}, Case{"zhx_CN", L::Other, "en"}}) {
+    SCOPED_TRACE(c.locale);
+    EXPECT_EQ(Device::LanguageOfLocale(c.locale), c.kind);
+    Device device{{}, c.locale};
+    EXPECT_EQ(device.SystemLanguageKind(), c.kind);
+    EXPECT_EQ(device.SystemLanguage(), c.language);
+  }
+  // English, Chinese and the neutral locales are taken without a word; others are reported.
+  EXPECT_TRUE(log.Contains("\"ja\""));
+  EXPECT_TRUE(log.Contains("\"zhx_CN\""));
+  EXPECT_FALSE(log.Contains("\"C\""));
+  EXPECT_FALSE(log.Contains("\"zh_TW.Big5\""));
+}
+
+TEST(Device, TheModelNameIsTheDesktopsUntilSet) {
+  Device device{{}, "en"};
+  EXPECT_EQ(device.ModelName(), "Desktop");
+  device.SetModelName("iPad8,1");
+  EXPECT_EQ(device.ModelName(), "iPad8,1");
+}
+
 TEST(Device, RefusesAnUnsupportedLanguageAndANonPositiveScreen) {
   Log::Capture log;
   Device device{{}, "fr"};

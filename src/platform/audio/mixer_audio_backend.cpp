@@ -1,0 +1,270 @@
+#include "platform/audio/mixer_audio_backend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
+#include "platform/log/log.h"
+
+namespace slugger {
+namespace {
+
+// What the mixer made of one clip: the clip in the device's format, once for each rate it was read at
+// (a pitch other than 1 reads the clip as if it had been recorded at another rate). The chunks point
+// into buffers owned here; freeing a chunk halts the channels that play it, and is safe after the
+// device has closed.
+class MixerClipData final : public AudioClip::BackendData {
+ public:
+  MixerClipData(int rate, uint16_t format, int channels) : _rate(rate), _format(format), _channels(channels) {}
+  ~MixerClipData() override {
+    for (Variant& variant : _variants) Mix_FreeChunk(variant.chunk);
+  }
+  MixerClipData(const MixerClipData&) = delete;
+  MixerClipData& operator=(const MixerClipData&) = delete;
+
+  bool IsFor(int rate, uint16_t format, int channels) const {
+    return rate == _rate && format == _format && channels == _channels;
+  }
+
+  // The chunk of the clip read at `readRate`, made on first use; null when it cannot be made (logged
+  // once for the clip and rate).
+  Mix_Chunk* Chunk(const AudioClip& clip, int readRate) {
+    for (const Variant& variant : _variants) {
+      if (variant.readRate == readRate) return variant.chunk;
+    }
+    Variant& variant = _variants.emplace_back();
+    variant.readRate = readRate;
+    SDL_AudioCVT convert;
+    if (SDL_BuildAudioCVT(&convert, AUDIO_S16SYS, static_cast<Uint8>(clip.Channels()), readRate, _format,
+                          static_cast<Uint8>(_channels), _rate) < 0) {
+      Log::Error("sound clip " + clip.Name() + " cannot be converted for the sound device (" + SDL_GetError() + ")");
+      return nullptr;
+    }
+    const size_t bytes = clip.Samples().size() * sizeof(int16_t);
+    variant.buffer.resize(bytes * static_cast<size_t>(std::max(convert.len_mult, 1)));
+    std::memcpy(variant.buffer.data(), clip.Samples().data(), bytes);
+    size_t converted = bytes;
+    if (convert.needed) {
+      convert.buf = variant.buffer.data();
+      convert.len = static_cast<int>(bytes);
+      if (SDL_ConvertAudio(&convert) != 0) {
+        Log::Error("sound clip " + clip.Name() + " cannot be converted for the sound device (" + SDL_GetError() + ")");
+        return nullptr;
+      }
+      converted = static_cast<size_t>(convert.len_cvt);
+    }
+    variant.buffer.resize(converted);
+    variant.chunk = Mix_QuickLoad_RAW(variant.buffer.data(), static_cast<Uint32>(converted));
+    if (variant.chunk == nullptr) {
+      Log::Error("sound clip " + clip.Name() + " cannot be given to the mixer (" + Mix_GetError() + ")");
+    }
+    return variant.chunk;
+  }
+
+ private:
+  struct Variant {
+    int readRate = 0;
+    std::vector<Uint8> buffer;  // moving the vector keeps the bytes where the chunk points
+    Mix_Chunk* chunk = nullptr;
+  };
+
+  int _rate;
+  uint16_t _format;
+  int _channels;
+  std::vector<Variant> _variants;
+};
+
+int ChannelVolume(float volume) {
+  return static_cast<int>(std::lrint(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+std::unique_ptr<AudioBackend> MixerAudioBackend::Open() {
+  std::string failure;
+  if (auto mixer = TryOpen(nullptr, failure)) return mixer;
+  std::string dummyFailure;
+  if (auto mixer = TryOpen("dummy", dummyFailure)) {
+    Log::Warning("no sound device (" + failure + "): sound plays through SDL's dummy driver and is not heard");
+    return mixer;
+  }
+  Log::Warning("no sound device (" + failure + "; SDL's dummy driver: " + dummyFailure + "): the game runs silent");
+  return std::make_unique<SilentAudioBackend>();
+}
+
+std::unique_ptr<MixerAudioBackend> MixerAudioBackend::TryOpen(const char* driver, std::string& error) {
+  // The override beats an SDL_AUDIODRIVER of the environment, which may name the disk driver.
+  if (driver != nullptr) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+  const int initialised = SDL_InitSubSystem(SDL_INIT_AUDIO);
+  if (driver != nullptr) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  if (initialised != 0) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  const char* current = SDL_GetCurrentAudioDriver();
+  const std::string name = current != nullptr ? current : "";
+  // The disk driver writes everything played to a file in the working directory: never open a device on it.
+  if (name == "disk") {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    error = "SDL chose its disk driver, which writes the sound to a file";
+    return nullptr;
+  }
+  if (Mix_OpenAudio(DEVICE_RATE, AUDIO_S16SYS, DEVICE_CHANNELS, DEVICE_BUFFER_FRAMES) != 0) {
+    error = Mix_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  int rate = 0;
+  Uint16 format = 0;
+  int channels = 0;
+  Mix_QuerySpec(&rate, &format, &channels);
+  return std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend(name, rate, format, channels));
+}
+
+MixerAudioBackend::MixerAudioBackend(std::string driver, int rate, uint16_t format, int channels)
+    : _driver(std::move(driver)), _rate(rate), _format(format), _channels(channels) {}
+
+MixerAudioBackend::~MixerAudioBackend() {
+  Mix_HaltChannel(-1);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MixerAudioBackend::Play(AudioSource& source) {
+  _account.Play(source);
+  for (size_t i = 0; i < _busy.size(); ++i) {
+    if (_busy[i].source == &source) {
+      ReleaseChannel(i, /*halt=*/true);
+      break;
+    }
+  }
+  const int channel = TakeChannel();
+  if (StartChannel(source, channel)) {
+    _busy.push_back({&source, channel, source.loop});
+  } else {
+    _free.push_back(channel);
+  }
+}
+
+void MixerAudioBackend::Stop(const AudioSource& source) {
+  _account.Stop(source);
+  for (size_t i = 0; i < _busy.size(); ++i) {
+    if (_busy[i].source == &source) {
+      ReleaseChannel(i, /*halt=*/true);
+      return;
+    }
+  }
+}
+
+void MixerAudioBackend::Pause(const AudioSource& source) {
+  if (!_account.IsPlaying(source)) return;
+  _account.Pause(source);
+  if (Channel* channel = FindChannel(source)) Mix_Pause(channel->channel);
+}
+
+void MixerAudioBackend::UnPause(const AudioSource& source) {
+  if (!_account.IsPaused(source)) return;
+  _account.UnPause(source);
+  if (Channel* channel = FindChannel(source); channel != nullptr && !_suspended) Mix_Resume(channel->channel);
+}
+
+void MixerAudioBackend::Step(int64_t ticks) {
+  _account.Step(ticks);
+  for (size_t i = _busy.size(); i-- > 0;) {
+    Channel& channel = _busy[i];
+    if (channel.source == nullptr) {
+      if (Mix_Playing(channel.channel) == 0) ReleaseChannel(i, /*halt=*/false);
+      continue;
+    }
+    // The account never keeps a voice of a destroyed source, so a voice found means a live source.
+    const SilentAudioBackend::Voice* voice = _account.Find(*channel.source);
+    if (voice == nullptr) {
+      // Ended by its length, stopped with its object, or no longer looping: a one-shot channel is left to
+      // sound out the device's last few milliseconds, a looping one would never end.
+      if (channel.looping) {
+        ReleaseChannel(i, /*halt=*/true);
+      } else {
+        channel.source = nullptr;
+      }
+      continue;
+    }
+    const AudioSource& source = *voice->source.Get();
+    Mix_Volume(channel.channel, ChannelVolume(source.volume));
+    // Looping switched on after the clip began: its channel ran out while the account went round.
+    if (source.loop && !channel.looping && !voice->paused && Mix_Playing(channel.channel) == 0) {
+      channel.looping = StartChannel(source, channel.channel);
+    }
+  }
+}
+
+void MixerAudioBackend::SetSuspended(bool suspended) {
+  _suspended = suspended;
+  for (const Channel& channel : _busy) {
+    if (suspended) {
+      Mix_Pause(channel.channel);
+    } else if (channel.source == nullptr || !_account.IsPaused(*channel.source)) {
+      Mix_Resume(channel.channel);
+    }
+  }
+}
+
+int MixerAudioBackend::ChannelOf(const AudioSource& source) const {
+  for (const Channel& channel : _busy) {
+    if (channel.source == &source) return channel.channel;
+  }
+  return -1;
+}
+
+MixerAudioBackend::Channel* MixerAudioBackend::FindChannel(const AudioSource& source) {
+  for (Channel& channel : _busy) {
+    if (channel.source == &source) return &channel;
+  }
+  return nullptr;
+}
+
+int MixerAudioBackend::TakeChannel() {
+  if (_free.empty()) {
+    const int before = _allocatedChannels;
+    _allocatedChannels = Mix_AllocateChannels(std::max(2 * before, 32));
+    // Highest first, so that the lowest free channel is taken next.
+    for (int channel = _allocatedChannels - 1; channel >= before; --channel) _free.push_back(channel);
+  }
+  const int channel = _free.back();
+  _free.pop_back();
+  return channel;
+}
+
+void MixerAudioBackend::ReleaseChannel(size_t index, bool halt) {
+  const int channel = _busy[index].channel;
+  if (halt) Mix_HaltChannel(channel);
+  _free.push_back(channel);
+  _busy.erase(_busy.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+bool MixerAudioBackend::StartChannel(const AudioSource& source, int channel) {
+  if (!(source.pitch > 0.0f)) return false;
+  const AudioClip& clip = *source.clip;
+  auto* data = dynamic_cast<MixerClipData*>(clip.GetBackendData());
+  if (data == nullptr || !data->IsFor(_rate, _format, _channels)) {
+    auto made = std::make_unique<MixerClipData>(_rate, _format, _channels);
+    data = made.get();
+    clip.SetBackendData(std::move(made));
+  }
+  const int readRate = static_cast<int>(std::lrint(static_cast<double>(clip.SampleRate()) * source.pitch));
+  Mix_Chunk* chunk = data->Chunk(clip, readRate);
+  if (chunk == nullptr) return false;
+  Mix_Volume(channel, ChannelVolume(source.volume));
+  if (Mix_PlayChannel(channel, chunk, source.loop ? -1 : 0) < 0) {
+    Log::Error("sound clip " + clip.Name() + " cannot be played (" + Mix_GetError() + ")");
+    return false;
+  }
+  if (_suspended) Mix_Pause(channel);
+  return true;
+}
+
+}  // namespace slugger

@@ -1,0 +1,33 @@
+// CameraSizeAdjuster: sizes the orthographic camera on its object for the screen. At creation the size
+// becomes ASPECT_RATE_DICT[_basisAspectRateType] x _basisCameraSize / (screen width / height), so the
+// design's width stays in view; when first active it is corrected once more by the screen's height /
+// width ratio r: exactly 1.5 multiplies it by 1.15, below 1.5 (or on any iPad) by 1.3, taller screens
+// keep it. Without a Camera on the object it logs an error and changes nothing.
+#pragma once
+
+#include <array>
+
+#include "platform/scene/binder.h"
+#include "services/ui_adjuster.h"
+
+namespace slugger {
+
+class CameraSizeAdjuster : public UIAdjuster {
+ public:
+  // Width / height of each design, by AspectRateType.
+  static constexpr std::array<float, 2> ASPECT_RATE_DICT = {640.0f / 960.0f, 640.0f / 1136.0f};
+  static constexpr float RATIO_3_2_CORRECTION = 1.15f;
+  static constexpr float WIDE_CORRECTION = 1.3f;
+
+  // Fields "_basisCameraSize", "_basisAspectRateType".
+  static void Bind(Binder<CameraSizeAdjuster>& b);
+
+  void AdjustUI() override;
+  void Start() override;
+
+ private:
+  float _basisCameraSize = 6.65f;
+  AspectRateType _basisAspectRateType = AspectRateType::iPhone5;
+};
+
+}  // namespace slugger

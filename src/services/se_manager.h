@@ -1,0 +1,32 @@
+// SEManager: plays the game's sound effects, up to 30 at once, on the run-wide object "NativeManager".
+// An effect takes the first source that is free; when all are busy it is dropped and the effects already
+// playing go on. Muting effects keeps effects from starting, checked when each one starts (a delayed
+// effect asked for before the mute is not heard); effects already playing are not cut.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "services/audio_manager.h"
+
+namespace slugger {
+
+class SEManager : public AudioManager<SEManager> {
+ public:
+  static constexpr int SOURCE_COUNT = 30;
+
+  void Init() override;
+  bool IsBGM() const override { return false; }
+
+  // An empty name, or a name without a clip, is logged (as information) and ignored. With no delay the
+  // effect starts at once, otherwise after `delay` seconds of game time (not at all if this manager's
+  // object is gone or inactive by then).
+  void PlaySE(std::string_view name, float delay = 0.0f, float pitch = 1.0f, float volume = 1.0f);
+  // Starts an effect now on the first free source, unless effects are muted or every source is busy. A
+  // name without a clip does nothing here (PlaySE logs it).
+  void PlayDelaySE(const std::string& name, float pitch, float volume);
+  // Stops every source playing a clip of that name.
+  void StopSE(std::string_view name);
+};
+
+}  // namespace slugger

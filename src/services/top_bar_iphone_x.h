@@ -1,0 +1,28 @@
+// TopBarIphoneX: moves interface elements clear of the notch of very tall screens (taller than twice their
+// width), once, at creation: ListObject down by Define::IPHONE_X_TOP_Y in local height, ListObjectMoveUp up
+// by it, ListObjectMoveUpHalf up and ListObjectMoveDownHalf down by half of it. Empty entries are skipped.
+// Other screens leave every element where the scene put it.
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/binder.h"
+#include "platform/scene/component.h"
+#include "platform/scene/ref.h"
+
+namespace slugger {
+
+class TopBarIphoneX : public Component {
+ public:
+  std::vector<Ref<Object>> ListObject;
+  std::vector<Ref<Object>> ListObjectMoveUp;
+  std::vector<Ref<Object>> ListObjectMoveUpHalf;
+  std::vector<Ref<Object>> ListObjectMoveDownHalf;
+
+  // Fields "ListObject", "ListObjectMoveUp", "ListObjectMoveUpHalf", "ListObjectMoveDownHalf".
+  static void Bind(Binder<TopBarIphoneX>& b);
+
+  void Awake() override;
+};
+
+}  // namespace slugger

@@ -1,0 +1,33 @@
+// Elements moved clear of the notch on screens taller than twice their width, and left alone otherwise.
+#include "services/top_bar_iphone_x.h"
+
+#include <gtest/gtest.h>
+
+#include "core/define.h"
+#include "services/screen_fitting_fixture.h"
+
+namespace slugger {
+namespace {
+
+using testing::ScreenFitting;
+
+TEST(TopBarIphoneXTest, OnlyScreensTallerThanTwiceTheirWidthMoveTheLists) {
+  struct Case {
+    int width, height;
+    bool notched;
+  };
+  for (const Case& c :
+       {Case{1080, 2160, false}, Case{1080, 2161, true}, Case{1125, 2436, true}, Case{640, 1136, false}}) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    ScreenFitting fitting(c.width, c.height);
+    ASSERT_TRUE(fitting.Loaded());  // empty entries in the lists are skipped
+    const float y = c.notched ? Define::IPHONE_X_TOP_Y : 0.0f;
+    EXPECT_EQ(fitting.Position("Down"), glm::vec3(5.0f, 100.0f - y, 1.0f));
+    EXPECT_EQ(fitting.Position("Up"), glm::vec3(5.0f, 100.0f + y, 1.0f));
+    EXPECT_EQ(fitting.Position("UpHalf"), glm::vec3(5.0f, 100.0f + y / 2, 1.0f));
+    EXPECT_EQ(fitting.Position("DownHalf"), glm::vec3(5.0f, 100.0f - y / 2, 1.0f));
+  }
+}
+
+}  // namespace
+}  // namespace slugger
