@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "script_answers.h"
+
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -58,14 +60,7 @@ class EngineScriptHooksTest : public ::testing::Test {
   }
 
   // Runs the lines and returns what they answered, one JSON object per answering line.
-  std::vector<json> Run(std::initializer_list<const char*> lines) {
-    out.str("");
-    for (const char* line : lines) driver.RunLine(line);
-    std::vector<json> answers;
-    std::istringstream text(out.str());
-    for (std::string line; std::getline(text, line);) answers.push_back(json::parse(line));
-    return answers;
-  }
+  std::vector<json> Run(std::initializer_list<const char*> lines) { return app_testing::RunLines(driver, out, lines); }
 
   PrefStore store{std::filesystem::path()};
   Prefs::Use usePrefs{store};

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "script_answers.h"
+
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -45,14 +47,7 @@ class InputScriptHooksTest : public ::testing::Test {
     scene.Frame();
   }
 
-  std::vector<json> Run(std::initializer_list<const char*> lines) {
-    out.str("");
-    for (const char* line : lines) driver.RunLine(line);
-    std::vector<json> answers;
-    std::istringstream text(out.str());
-    for (std::string line; std::getline(text, line);) answers.push_back(json::parse(line));
-    return answers;
-  }
+  std::vector<json> Run(std::initializer_list<const char*> lines) { return app_testing::RunLines(driver, out, lines); }
 
   Object& Use() { return *scene.engine.Find("UI/ButtonUse"); }
 
