@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "script_answers.h"
-
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -18,6 +16,7 @@
 #include "platform/scene/engine.h"
 #include "platform/script/script_registry.h"
 #include "support/recorder.h"
+#include "script_answers.h"
 
 namespace slugger {
 namespace {

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "script_answers.h"
-
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -17,6 +15,7 @@
 #include "platform/ui/center_on_child.h"
 #include "platform/ui/scroll_view.h"
 #include "support/pointer_scene.h"
+#include "script_answers.h"
 
 namespace slugger {
 namespace {
