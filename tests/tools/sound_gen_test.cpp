@@ -53,10 +53,10 @@ std::vector<ClipFile> AllFiles() {
 // A WAV file as SDL reads it, without conversion.
 struct Wav {
   bool loaded = false;
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec wavFormat{};
   std::vector<int16_t> samples;
 
-  double Seconds() const { return static_cast<double>(samples.size()) / spec.freq; }
+  double Seconds() const { return static_cast<double>(samples.size()) / wavFormat.freq; }
   int Peak() const {
     int peak = 0;
     for (int16_t s : samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
@@ -73,7 +73,7 @@ Wav ReadWav(const fs::path& path) {
   Wav wav;
   Uint8* data = nullptr;
   Uint32 length = 0;
-  if (SDL_LoadWAV(path.string().c_str(), &wav.spec, &data, &length) == nullptr) return wav;
+  if (SDL_LoadWAV(path.string().c_str(), &wav.wavFormat, &data, &length) == nullptr) return wav;
   wav.loaded = true;
   wav.samples.resize(length / sizeof(int16_t));
   std::copy_n(data, wav.samples.size() * sizeof(int16_t), reinterpret_cast<Uint8*>(wav.samples.data()));
@@ -113,9 +113,9 @@ TEST(SoundGenTest, EveryClipOfTheGameIsBuiltAsMono16BitAt44100AndNothingElse) {
     (clip.path.parent_path() == "Audio/SE" ? expectedSe : expectedBgm).insert(clip.path.filename());
     const Wav wav = ReadWav(GENERATED / clip.path);
     ASSERT_TRUE(wav.loaded) << SDL_GetError();
-    EXPECT_EQ(wav.spec.freq, 44100);
-    EXPECT_EQ(wav.spec.format, AUDIO_S16LSB);
-    EXPECT_EQ(wav.spec.channels, 1);
+    EXPECT_EQ(wav.wavFormat.freq, 44100);
+    EXPECT_EQ(wav.wavFormat.format, AUDIO_S16LSB);
+    EXPECT_EQ(wav.wavFormat.channels, 1);
 
     std::string error;
     const auto loaded = AudioClipLoader::LoadFile(GENERATED / clip.path, clip.name, error);

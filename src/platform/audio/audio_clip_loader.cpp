@@ -28,16 +28,17 @@ std::unique_ptr<AudioClip> AudioClipLoader::LoadFile(const std::filesystem::path
     error = file.string() + " cannot be opened (" + SDL_GetError() + ")";
     return nullptr;
   }
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec wavFormat{};
   Uint8* data = nullptr;
   Uint32 length = 0;
-  if (SDL_LoadWAV_RW(stream, /*freesrc=*/1, &spec, &data, &length) == nullptr) {
+  if (SDL_LoadWAV_RW(stream, /*freesrc=*/1, &wavFormat, &data, &length) == nullptr) {
     error = file.string() + " is not a readable WAV file (" + SDL_GetError() + ")";
     return nullptr;
   }
   // Whatever the file's sample format, the clip keeps 16-bit samples at the file's rate and channels.
   SDL_AudioCVT convert;
-  if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, spec.channels, spec.freq) < 0) {
+  if (SDL_BuildAudioCVT(&convert, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS,
+                        wavFormat.channels, wavFormat.freq) < 0) {
     error = file.string() + " has a sample format that cannot be converted (" + SDL_GetError() + ")";
     SDL_FreeWAV(data);
     return nullptr;
@@ -55,15 +56,15 @@ std::unique_ptr<AudioClip> AudioClipLoader::LoadFile(const std::filesystem::path
     }
     converted = static_cast<size_t>(convert.len_cvt);
   }
-  const size_t frameBytes = sizeof(int16_t) * spec.channels;
+  const size_t frameBytes = sizeof(int16_t) * wavFormat.channels;
   const size_t frames = converted / frameBytes;
   if (frames == 0) {
     error = file.string() + " holds no sound";
     return nullptr;
   }
-  std::vector<int16_t> samples(frames * spec.channels);
+  std::vector<int16_t> samples(frames * wavFormat.channels);
   std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(int16_t));
-  return std::make_unique<AudioClip>(std::move(name), spec.freq, spec.channels, std::move(samples));
+  return std::make_unique<AudioClip>(std::move(name), wavFormat.freq, wavFormat.channels, std::move(samples));
 }
 
 std::vector<std::unique_ptr<AudioClip>> AudioClipLoader::LoadFolder(const std::filesystem::path& root,
