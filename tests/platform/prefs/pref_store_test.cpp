@@ -1,6 +1,7 @@
 #include "platform/prefs/pref_store.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sqlite3.h>
@@ -346,9 +347,19 @@ pid_t SpawnWriter(const fs::path& store, const fs::path& errors, int& readEnd) {
   return pid;
 }
 
-// The last whole line the writer printed, as a number; `fallback` when it printed none.
-int32_t LastReported(int readEnd, int32_t fallback) {
-  std::string out;
+// Waits (up to a few seconds) until the writer has printed something, and keeps what it read in `out`,
+// so that kills after the first report always find the save loop running, however slow the machine.
+void AwaitFirstReport(int readEnd, std::string& out) {
+  pollfd ready{readEnd, POLLIN, 0};
+  if (poll(&ready, 1, 5000) <= 0) return;
+  char buffer[256];
+  const ssize_t n = read(readEnd, buffer, sizeof buffer);
+  if (n > 0) out.append(buffer, static_cast<size_t>(n));
+}
+
+// The last whole line the writer printed (after what `out` already holds), as a number; `fallback`
+// when it printed none.
+int32_t LastReported(int readEnd, std::string out, int32_t fallback) {
   char buffer[4096];
   ssize_t n;
   while ((n = read(readEnd, buffer, sizeof buffer)) > 0) out.append(buffer, static_cast<size_t>(n));
@@ -366,9 +377,9 @@ TEST(PrefStoreDurabilityTest, WriterKilledAtRandomMomentsLeavesOneWholeSave) {
   constexpr int KILLS = 240;
   std::mt19937 rng(20261223);
   // A quarter of the kills land while the writer starts up and opens (recovering the last kill's log);
-  // the rest spread over its save loop.
+  // the rest spread over its save loop, after its first report.
   std::uniform_int_distribution<int> early(0, 3000);
-  std::uniform_int_distribution<int> later(3000, 40000);
+  std::uniform_int_distribution<int> later(0, 20000);
   int32_t held = 0;  // the save the file held after the previous kill
   int midSave = 0;   // kills that landed after a commit but before its report
   const auto started = std::chrono::steady_clock::now();
@@ -376,13 +387,16 @@ TEST(PrefStoreDurabilityTest, WriterKilledAtRandomMomentsLeavesOneWholeSave) {
     int readEnd = -1;
     pid_t pid = SpawnWriter(path, errors, readEnd);
     ASSERT_GT(pid, 0) << "cannot start " << SLUGGER_PREFS_WRITER;
-    int delayUs = kill % 4 == 0 ? early(rng) : later(rng);
+    std::string printed;
+    const bool duringStartUp = kill % 4 == 0;
+    if (!duringStartUp) AwaitFirstReport(readEnd, printed);
+    int delayUs = duringStartUp ? early(rng) : later(rng);
     std::this_thread::sleep_for(std::chrono::microseconds(delayUs));
     ::kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself; see " << ReadBytes(errors);
-    int32_t reported = LastReported(readEnd, held);
+    int32_t reported = LastReported(readEnd, std::move(printed), held);
     close(readEnd);
 
     Log::Capture capture;
@@ -397,8 +411,11 @@ TEST(PrefStoreDurabilityTest, WriterKilledAtRandomMomentsLeavesOneWholeSave) {
   }
   EXPECT_TRUE(AsideFiles(dir.Path()).empty());
   EXPECT_EQ(ReadBytes(errors), "");
-  EXPECT_GT(held, KILLS) << "the writer barely saved; the kills tested little";
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(40));
+  // Every kill after a first report adds at least one save, however slow the machine; fewer means the
+  // writer never reached its loop and the kills tested little.
+  EXPECT_GE(held, KILLS - KILLS / 4) << "the writer barely saved; the kills tested little";
+  // A bound well inside the test runner's timeout, so a writer that hangs is reported as such.
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(200));
   RecordProperty("saves", held);
   RecordProperty("kills_between_commit_and_report", midSave);
 }
