@@ -15,8 +15,8 @@
 #include "platform/prefs/prefs.h"
 #include "platform/scene/engine.h"
 #include "platform/script/script_registry.h"
-#include "support/recorder.h"
 #include "script_answers.h"
+#include "support/recorder.h"
 
 namespace slugger {
 namespace {

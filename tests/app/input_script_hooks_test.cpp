@@ -14,8 +14,8 @@
 #include "platform/script/script_registry.h"
 #include "platform/ui/center_on_child.h"
 #include "platform/ui/scroll_view.h"
-#include "support/pointer_scene.h"
 #include "script_answers.h"
+#include "support/pointer_scene.h"
 
 namespace slugger {
 namespace {
