@@ -28,6 +28,10 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, i
   app.add_option("--width", options.width, "Screen width in pixels (the window's, or the headless screen's)")
       ->check(CLI::Range(1, 16384));
   app.add_option("--height", options.height, "Screen height in pixels")->check(CLI::Range(1, 16384));
+  app.add_option("--native-mode", options.nativeMode,
+                 "How the desktop's native side answers adverts: 'panels' shows them (default in a window), "
+                 "'auto' answers by itself (default headless), 'manual' waits for the script's `native`")
+      ->check(CLI::IsMember({"auto", "manual", "panels"}));
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

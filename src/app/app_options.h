@@ -20,6 +20,7 @@ struct AppOptions {
   std::string language;              // "en", "zh", or empty for the environment's locale
   int width = 540;
   int height = 960;
+  std::string nativeMode;  // "auto", "manual", "panels", or empty: panels in a window, auto headless
 
   // Parses the arguments (argv[0] is the program). Empty with `exitCode` set when the run should end at
   // once: 0 after --help, non-zero after a usage error; the text has been printed either way.

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -167,6 +168,19 @@ void RegisterEngineScriptHooks(ScriptRegistry& registry, const EngineScriptConte
     context.engine.LoadScene(name);
     context.engine.ApplyPendingSceneLoad();
     RunFrames(context, 1);
+    return ScriptAnswer::None();
+  });
+
+  AddScriptCommand(registry, "screenshot", "screenshot FILE", [context](const Words& words) -> Outcome {
+    if (words.size() != 1) return std::nullopt;
+    const std::filesystem::path file = words[0];
+    std::error_code code;
+    std::filesystem::remove(file, code);
+    context.device.CaptureScreenshot(file);
+    RunFrames(context, 1);
+    if (!std::filesystem::exists(file, code)) {
+      return ScriptAnswer::Error("screenshot " + file.string() + " was not written (the log says why)");
+    }
     return ScriptAnswer::None();
   });
 

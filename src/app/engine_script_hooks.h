@@ -1,6 +1,6 @@
 // The script commands and `state` sections of the engine and platform layer: time (wait, frames), the
 // application lifecycle (pause, resume, quit, reload), objects (find), the raw preference store (pref),
-// the log and the wall clock; and the "scene" and "frame" parts of `state`.
+// the log, screenshots of the drawn frame and the wall clock; and the "scene" and "frame" parts of `state`.
 #pragma once
 
 #include "platform/log/log.h"

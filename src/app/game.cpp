@@ -3,11 +3,16 @@
 #include "core/core_components.h"
 #include "core/main_manager.h"
 #include "core/scene_name.h"
+#include "native/common_native_plugin.h"
+#include "native/native_components.h"
+#include "native/native_plugin.h"
 #include "platform/assets/asset_loader.h"
 #include "platform/assets/resources.h"
 #include "platform/audio/audio_components.h"
 #include "platform/audio/audio_system.h"
 #include "platform/log/log.h"
+#include "platform/native/desktop_native_components.h"
+#include "platform/native/native_callback_system.h"
 #include "platform/scene/component_registry.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/input.h"
@@ -37,6 +42,15 @@ Game::Game(const Settings& settings)
   // Input first, and the interface's answer to it right after: a frame begins with what the player did.
   Input& input = _engine->AddSystem<Input>();
   _engine->AddSystem<UIEventSystem>(input);
+  // Then the native side's callbacks, and the native side itself, whose answers arrive a frame later.
+  _engine->AddSystem<NativeCallbackSystem>(*_engine, _bridge);
+  const std::filesystem::path nativeSettings =
+      settings.dataDir.empty() ? std::filesystem::path() : settings.dataDir / NATIVE_SETTINGS_FILE;
+  _nativeSide = &_engine->AddSystem<DesktopNativeSide>(
+      DesktopNativeSide::Context{*_engine, _bridge, _device, *_sceneLoader,
+                                 NativePlugin::FullClassName(CommonNativePlugin::PLUGIN_NAME),
+                                 std::string(MainManager::NATIVE_MANAGER_NAME)},
+      DesktopNativeSettings::Load(nativeSettings), settings.nativeMode);
   _engine->AddSystem<AssetLoader>(*_engine, *_sceneLoader);
   _engine->AddSystem<TweenSystem>(*_engine);
   // Silent until a host with a sound device gives it the mixer.
@@ -46,6 +60,8 @@ Game::Game(const Settings& settings)
   RegisterAudioComponents(ComponentRegistry::Instance());
   RegisterServicesComponents(ComponentRegistry::Instance());
   RegisterUiComponents(ComponentRegistry::Instance());
+  RegisterNativeComponents(ComponentRegistry::Instance());
+  RegisterDesktopNativeComponents(ComponentRegistry::Instance());
 }
 
 Game::~Game() = default;

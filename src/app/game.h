@@ -1,7 +1,8 @@
-// Game: one run of the game, wired: the device's preference store and the Device installed for game
-// code, the Engine with its platform systems, every component class registered, MainManager created
-// before the first scene, and the scene "Game" registered (build index 0) and loaded from its content.
-// The hosts (headless, windowed) run its frames; the script driver reaches in through the engine.
+// Game: one run of the game, wired: the device's preference store, the Device and the native bridge
+// installed for game code, the desktop's native side answering the bridge, the Engine with its platform systems, every
+// component class registered, MainManager created before the first scene, and the scene "Game" registered (build index
+// 0) and loaded from its content. The hosts (headless, windowed) run its frames; the script driver reaches in through
+// the engine.
 //
 // Destruction order is part of the contract: the engine (and with it every object) goes first, while the
 // store and the device are still installed, so nothing in a destructor reaches a dead service.
@@ -14,6 +15,8 @@
 #include <string_view>
 
 #include "platform/device/device.h"
+#include "platform/native/desktop_native_side.h"
+#include "platform/native/native_bridge.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/prefs/prefs.h"
 
@@ -33,7 +36,12 @@ class Game {
     uint64_t seed = 1;
     int screenWidth = Device::HEADLESS_WIDTH;
     int screenHeight = Device::HEADLESS_HEIGHT;
+    // How the desktop's native side answers: panels in a window, by itself or only when told headless.
+    DesktopNativeMode nativeMode = DesktopNativeMode::Auto;
   };
+
+  // The desktop native side's settings file in the data directory.
+  static constexpr std::string_view NATIVE_SETTINGS_FILE = "native.json";
 
   explicit Game(const Settings& settings);
   ~Game();
@@ -57,16 +65,21 @@ class Game {
   Device& GetDevice() { return _device; }
   PrefStore& Store() { return _store; }
   Resources& GetResources() { return *_resources; }
+  NativeBridge& Bridge() { return _bridge; }
+  DesktopNativeSide& NativeSide() { return *_nativeSide; }
 
  private:
   PrefStore _store;
   Prefs::Use _usePrefs{_store};
   Device _device;
   Device::Use _useDevice{_device};
+  NativeBridge _bridge;
+  NativeBridge::Use _useBridge{_bridge};
   // Both outlive the engine: built objects may hold content, and the asset loader holds the loader.
   std::unique_ptr<Resources> _resources;
   std::unique_ptr<SceneLoader> _sceneLoader;
   std::unique_ptr<Engine> _engine;
+  DesktopNativeSide* _nativeSide = nullptr;  // an engine system
   int _sceneLoadFailures = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include "app/game.h"
 #include "app/quit_signal.h"
+#include "platform/log/log.h"
 #include "platform/scene/engine.h"
 
 namespace slugger {
@@ -11,6 +12,9 @@ namespace slugger {
 bool HeadlessHost::RunFrame() {
   if (QuitSignal::Requested() || _game.GetEngine().QuitRequested()) return false;
   _game.Frame();
+  for (const auto& file : _game.GetDevice().TakeScreenshotRequests()) {
+    Log::Warning("nothing is drawn in a headless run: screenshot " + file.string() + " not written");
+  }
   return !_game.GetEngine().QuitRequested();
 }
 

@@ -11,17 +11,19 @@
 #include "app/game.h"
 #include "app/headless_host.h"
 #include "app/input_script_hooks.h"
+#include "app/native_script_hooks.h"
 #include "app/quit_signal.h"
 #include "app/script_driver.h"
 #include "app/script_source.h"
 #include "app/window_host.h"
 #include "core/core_script_hooks.h"
+#include "core/main_manager.h"
 #include "platform/device/data_dir.h"
 #include "platform/log/log.h"
 #include "platform/scene/engine.h"
 #include "platform/script/script_registry.h"
-#include "services/audio_script_hooks.h"
 #include "platform/ui/ui_script_hooks.h"
+#include "services/audio_script_hooks.h"
 
 namespace slugger {
 namespace {
@@ -32,6 +34,8 @@ Game::Settings SettingsFor(const AppOptions& options, bool headless) {
   settings.language = options.language.empty() ? Device::LocaleFromEnvironment() : options.language;
   settings.screenWidth = options.width;
   settings.screenHeight = options.height;
+  settings.nativeMode = headless ? DesktopNativeMode::Auto : DesktopNativeMode::Panels;
+  if (!options.nativeMode.empty()) ParseDesktopNativeMode(options.nativeMode, settings.nativeMode);
   if (options.seed) {
     settings.seed = *options.seed;
   } else if (!headless) {
@@ -54,6 +58,8 @@ int RunScript(Game& game, FrameHost& host, ScriptSource& source, Log::Capture& l
   RegisterCoreScriptHooks(registry);
   RegisterAudioScriptHooks(registry);
   RegisterUiScriptHooks(registry);
+  RegisterNativeScriptHooks(
+      registry, {game.GetEngine(), game.Bridge(), game.NativeSide(), std::string(MainManager::NATIVE_MANAGER_NAME)});
 
   int loadFailures = game.SceneLoadFailures();
   if (loadFailures > 0) driver.Fail("the scene failed to load; the log says why");

@@ -8,6 +8,7 @@
 #include "app/quit_signal.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/mixer_audio_backend.h"
+#include "platform/device/png_image.h"
 #include "platform/log/log.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/input.h"
@@ -16,6 +17,9 @@ namespace slugger {
 namespace {
 
 constexpr unsigned int GL_COLOR_BUFFER_BIT_VALUE = 0x00004000;
+constexpr unsigned int GL_RGBA_VALUE = 0x1908;
+constexpr unsigned int GL_UNSIGNED_BYTE_VALUE = 0x1401;
+constexpr unsigned int GL_PACK_ALIGNMENT_VALUE = 0x0D05;
 // A frame that took longer than this (a debugger stop, a dragged window) counts as this long, so the
 // game does not leap ahead.
 constexpr double LONGEST_FRAME_SECONDS = 0.1;
@@ -79,6 +83,8 @@ WindowHost::WindowHost(SDL_Window* window, void* context, bool scripted)
   _clearColor = GlProc<decltype(_clearColor)>("glClearColor");
   _clear = GlProc<decltype(_clear)>("glClear");
   _viewport = GlProc<decltype(_viewport)>("glViewport");
+  _readPixels = GlProc<decltype(_readPixels)>("glReadPixels");
+  _pixelStore = GlProc<decltype(_pixelStore)>("glPixelStorei");
   // Gamepads are optional: without them the mouse, touch and Space still tap. Controllers already attached
   // are announced as added by the first events.
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
@@ -97,6 +103,9 @@ void WindowHost::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawabl
 
 void WindowHost::Attach(Game& game) {
   _game = &game;
+  game.GetDevice().SetClipboardHandler([](const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) != 0) Log::Error(std::string("cannot set the clipboard: ") + SDL_GetError());
+  });
   // Audio starts on its own, after video; the game has not started yet, so nothing is playing.
   if (AudioSystem* audio = game.GetEngine().GetSystem<AudioSystem>()) audio->SetBackend(MixerAudioBackend::Open());
 }
@@ -242,7 +251,28 @@ void WindowHost::Draw() {
     _clearColor(0x4F / 255.0f, 0xB3 / 255.0f, 0xFF / 255.0f, 1.0f);
     _clear(GL_COLOR_BUFFER_BIT_VALUE);
   }
+  CaptureScreenshots(width, height);
   SDL_GL_SwapWindow(_window);
+}
+
+void WindowHost::CaptureScreenshots(int width, int height) {
+  std::vector<std::filesystem::path> files = _game->GetDevice().TakeScreenshotRequests();
+  if (files.empty()) return;
+  if (!_readPixels || !_pixelStore || width <= 0 || height <= 0) {
+    for (const auto& file : files) Log::Error("cannot read the drawn frame back: " + file.string() + " not written");
+    return;
+  }
+  std::vector<uint8_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+  _pixelStore(GL_PACK_ALIGNMENT_VALUE, 1);
+  _readPixels(0, 0, width, height, GL_RGBA_VALUE, GL_UNSIGNED_BYTE_VALUE, pixels.data());
+  for (const auto& file : files) {
+    std::string error;
+    if (WritePngImage(file, width, height, pixels, error)) {
+      Log::Info("screenshot " + file.string());
+    } else {
+      Log::Error("screenshot not written: " + error);
+    }
+  }
 }
 
 bool WindowHost::RunFrame() {

@@ -51,6 +51,8 @@ class WindowHost : public FrameHost {
   // A window position (points, from the top-left) in drawable pixels from the bottom-left.
   glm::vec2 WindowToPixels(int x, int y) const;
   void Draw();
+  // Writes the drawn frame to every file the game asked for since the last frame.
+  void CaptureScreenshots(int width, int height);
   void UpdatePause();
 
   SDL_Window* _window;
@@ -64,6 +66,8 @@ class WindowHost : public FrameHost {
   void (*_clearColor)(float, float, float, float) = nullptr;
   void (*_clear)(unsigned int) = nullptr;
   void (*_viewport)(int, int, int, int) = nullptr;
+  void (*_readPixels)(int, int, int, int, unsigned int, unsigned int, void*) = nullptr;
+  void (*_pixelStore)(unsigned int, int) = nullptr;
 };
 
 }  // namespace slugger

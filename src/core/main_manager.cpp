@@ -3,6 +3,10 @@
 #include <string>
 
 #include "core/user_data.h"
+#include "native/ad_manager.h"
+#include "native/common_native_manager.h"
+#include "native/ranking_manager.h"
+#include "native/share_manager.h"
 #include "platform/log/log.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/input_settings.h"
@@ -54,8 +58,12 @@ void MainManager::CreateChildren() {
   // (which creates the one native binding), the sound-effect player, the music player, the leaderboard
   // manager, the share manager and the advertising manager.
   Object& native = engine.CreateObject(std::string(NATIVE_MANAGER_NAME), &GetObject());
+  native.AddComponent<CommonNativeManager>();
   native.AddComponent<SEManager>();
   native.AddComponent<BGMManager>();
+  native.AddComponent<RankingManager>();
+  native.AddComponent<ShareManager>();
+  native.AddComponent<AdManager>();
 }
 
 void MainManager::ResetGameValue() {

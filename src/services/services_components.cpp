@@ -7,9 +7,13 @@
 #include "services/button_scale_animation.h"
 #include "services/camera_size_adjuster.h"
 #include "services/help_button_assistant.h"
+#include "services/house_ad_button_assistant.h"
 #include "services/localization_object.h"
+#include "services/ranking_button_assistant.h"
+#include "services/review_button_assistant.h"
 #include "services/se_manager.h"
 #include "services/top_bar_iphone_x.h"
+#include "services/tweet_button_assistant.h"
 #include "services/ui_position_adjuster.h"
 #include "services/ui_scale_adjuster.h"
 
@@ -29,6 +33,10 @@ void RegisterServicesComponents(ComponentRegistry& registry) {
 
   registry.Register<ButtonAssistant>("ButtonAssistant");
   registry.Register<HelpButtonAssistant>("HelpButtonAssistant");
+  registry.Register<RankingButtonAssistant>("RankingButtonAssistant");
+  registry.Register<ReviewButtonAssistant>("ReviewButtonAssistant");
+  registry.Register<TweetButtonAssistant>("TweetButtonAssistant");
+  registry.Register<HouseAdButtonAssistant>("HouseAdButtonAssistant");
   registry.Register<ButtonScaleAnimation>("ButtonScaleAnimation");
   registry.Register<LocalizationObject>("LocalizationObject");
 }

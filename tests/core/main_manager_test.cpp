@@ -6,7 +6,10 @@
 #include <memory>
 
 #include "core/user_data.h"
+#include "native/common_native_plugin.h"
 #include "platform/log/log.h"
+#include "platform/native/native_bridge.h"
+#include "platform/native/native_instance.h"
 #include "platform/prefs/prefs.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/input_settings.h"
@@ -19,6 +22,11 @@ namespace {
 constexpr double FRAME = 1.0 / 60.0;
 
 bool EmptyScene(Engine&) { return true; }
+
+class AcceptingInstance : public NativeInstance {
+ public:
+  bool Invoke(std::string_view, const NativeArgs&) override { return true; }
+};
 
 class MainManagerTest : public ::testing::Test {
  protected:
@@ -36,12 +44,18 @@ TEST_F(MainManagerTest, CreateSelfSetsUpTheRunAndSurvivesSceneLoads) {
   Engine engine;
   engine.RegisterScene("Game", 0, EmptyScene);
   engine.Clock().SetTimeScale(0.5f);
+  NativeBridge bridge;
+  NativeBridge::Use useBridge(bridge);
+  const std::string nativeClass = NativePlugin::FullClassName(CommonNativePlugin::PLUGIN_NAME);
+  bridge.DefineClass(nativeClass, [] { return std::make_unique<AcceptingInstance>(); });
   Log::Capture log;
   MainManager* manager = MainManager::CreateSelf();
   ASSERT_NE(manager, nullptr);
   EXPECT_EQ(MainManager::Instance(), manager);
   EXPECT_TRUE(manager->IsInitialized());
-  EXPECT_TRUE(log.Lines().empty());
+  // The one line: the native binding the analytics manager makes.
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(log.Lines()[0].text, "ネイティブプラグイン名 : " + nativeClass);
 
   Object& object = manager->GetObject();
   EXPECT_EQ(object.Name(), "MainManager");

@@ -116,4 +116,17 @@ void Device::OpenURL(const std::string& url) {
   if (SDL_OpenURL(url.c_str()) != 0) Log::Error("cannot open URL " + url + ": " + SDL_GetError());
 }
 
+void Device::SetClipboardText(std::string text) {
+  _clipboardText = std::move(text);
+  if (_clipboardHandler) _clipboardHandler(_clipboardText);
+}
+
+void Device::CaptureScreenshot(std::filesystem::path file) { _screenshotRequests.push_back(std::move(file)); }
+
+std::vector<std::filesystem::path> Device::TakeScreenshotRequests() {
+  std::vector<std::filesystem::path> taken;
+  taken.swap(_screenshotRequests);
+  return taken;
+}
+
 }  // namespace slugger

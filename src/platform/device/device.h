@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -85,6 +86,17 @@ class Device {
   const std::vector<std::string>& OpenedURLs() const { return _openedUrls; }
   void SetOpensURLs(bool opens) { _opensUrls = opens; }
 
+  // The clipboard. The text is kept (tests and headless runs read it back) and handed to the handler a
+  // windowed host installs for the desktop's own clipboard.
+  void SetClipboardText(std::string text);
+  const std::string& ClipboardText() const { return _clipboardText; }
+  void SetClipboardHandler(std::function<void(const std::string&)> handler) { _clipboardHandler = std::move(handler); }
+
+  // Asks for the next drawn frame to be written to `file` as a PNG image. The host takes the requests
+  // after it has drawn the frame; a host that draws nothing logs that the file was not written.
+  void CaptureScreenshot(std::filesystem::path file);
+  std::vector<std::filesystem::path> TakeScreenshotRequests();
+
  private:
   std::filesystem::path _dataDir;
   std::string _language;
@@ -95,6 +107,9 @@ class Device {
   WallClock _clock;
   std::vector<std::string> _openedUrls;
   bool _opensUrls = false;
+  std::string _clipboardText;
+  std::function<void(const std::string&)> _clipboardHandler;
+  std::vector<std::filesystem::path> _screenshotRequests;
 };
 
 }  // namespace slugger

@@ -1,0 +1,191 @@
+#include "native/ad_manager.h"
+
+#include "core/user_data.h"
+#include "native/ad_plugin.h"
+#include "native/common_native_manager.h"
+#include "native/ranking_manager.h"
+#include "platform/log/log.h"
+#include "platform/scene/object.h"
+#include "services/bgm_manager.h"
+#include "services/scene_navigator.h"
+
+namespace slugger {
+
+Event<AdManager::RewardType> AdManager::RewardVideoLoaded;
+Event<AdManager::RewardType, bool> AdManager::RewardVideoComplete;
+Event<AdManager::InterstitialType> AdManager::InterAdClose;
+
+void AdManager::Bind(Binder<AdManager>& b) {
+  b.Method("OnInitNative", &AdManager::OnInitNative);
+  b.Method("FinishLoadRewardVideo", &AdManager::FinishLoadRewardVideo);
+  b.Method("FinishedPlayingMovieAd", &AdManager::FinishedPlayingMovieAd);
+  b.Method("FinishInterstial", &AdManager::FinishInterstial);
+  b.Method("PauseSound", &AdManager::PauseSound);
+  b.Method("ResumeSound", &AdManager::ResumeSound);
+  b.Method("ShowGDRP", &AdManager::ShowGDRP);
+  b.Method("ReportSessionPlayCount", &AdManager::ReportSessionPlayCountCallback);
+}
+
+void AdManager::Init() {
+  AdPlugin& plugin = GetObject().AddComponent<AdPlugin>();
+  _adPlugin = Ref<AdPlugin>(&plugin);
+  plugin.Init("");
+}
+
+void AdManager::Start() {
+  if (AdPlugin* plugin = _adPlugin.Get()) {
+    if (RankingManager* ranking = RankingManager::Instance()) {
+      ranking->OnShowLeaderBoard.Subscribe(plugin, &AdPlugin::AddAdToLeaderBoard);
+    } else {
+      Log::Error("AdManager: no RankingManager; opening the leaderboard asks for no advert");
+    }
+  }
+  OnInitNative("false");
+}
+
+AdPlugin* AdManager::Plugin(std::string_view request) const {
+  if (!_adPlugin) Log::Error("AdManager::" + std::string(request) + ": not initialised; dropped");
+  return _adPlugin.Get();
+}
+
+bool AdManager::CheckCanShowVideo(RewardType type) {
+  _rewardTypeLoad = type;
+  AdPlugin* plugin = Plugin("CheckCanShowVideo");
+  return plugin != nullptr && plugin->CanShowRewardVideo();
+}
+
+void AdManager::ShowVideoAd(RewardType type) {
+  _rewardType = type;
+  _isVideoAwaited = true;
+  if (AdPlugin* plugin = Plugin("ShowVideoAd")) plugin->ShowRewardVideo();
+}
+
+void AdManager::ShowSplashAd(InterstitialType type) {
+  _interType = type;
+  _isInterAwaited = true;
+  if (AdPlugin* plugin = Plugin("ShowSplashAd")) plugin->ShowSplashAd(0, UserData::PlayCount());
+}
+
+void AdManager::ShowSplashAdIfNeeded(int /*sceneNo*/) {}
+
+void AdManager::UpdateAdWithScene(std::string_view sceneName, bool /*canSplash*/) {
+  const auto found = SCENE_NO_DICT_FOR_AD.find(sceneName);
+  if (found == SCENE_NO_DICT_FOR_AD.end()) {
+    Log::Info("UpdateAdWithScene: \"" + std::string(sceneName) + "\" has no advert scene number; nothing sent");
+    return;
+  }
+  if (AdPlugin* plugin = Plugin("UpdateAdWithScene")) plugin->UpdateAdByScene(found->second);
+}
+
+void AdManager::UpdateAdWithTitleHelp() { UpdateAdWithScene(TITLE_HELP_SCENE_NAME, false); }
+
+void AdManager::UpdateAdWithPause(bool isPause) {
+  UpdateAdWithScene(isPause ? PAUSE_SCENE_NAME : SceneName::GAME, false);
+}
+
+void AdManager::UpdateAdWithContinue(bool isContinue) {
+  UpdateAdWithScene(isContinue ? TITLE_HELP_SCENE_NAME : SceneName::GAME, false);
+}
+
+void AdManager::ShowWallAd() {
+  if (AdPlugin* plugin = Plugin("ShowWallAd")) plugin->ShowWallAd();
+}
+
+void AdManager::CheckCanShowPopupRect(int count) {
+  if (AdPlugin* plugin = Plugin("CheckCanShowPopupRect")) plugin->CheckCanShowPopupRect(count);
+}
+
+void AdManager::ShowPopupRect() {
+  if (AdPlugin* plugin = Plugin("ShowPopupRect")) plugin->ShowPopupRect();
+}
+
+void AdManager::HidePopupRect() {
+  if (AdPlugin* plugin = Plugin("HidePopupRect")) plugin->HidePopupRect();
+}
+
+bool AdManager::ReportGDPRAnalytic(int result) {
+  if (AdPlugin* plugin = Plugin("ReportGDPRAnalytic")) plugin->ReportGDPRAnalytic(result);
+  return false;
+}
+
+bool AdManager::ReportGDPRAds(int result) {
+  if (AdPlugin* plugin = Plugin("ReportGDPRAds")) plugin->ReportGDPRAds(result);
+  return false;
+}
+
+bool AdManager::ReportRetentionCount(int dayCount) {
+  if (AdPlugin* plugin = Plugin("ReportRetentionCount")) plugin->ReportRetentionCount(dayCount);
+  return false;
+}
+
+bool AdManager::ReportSessionPlayCount() {
+  if (AdPlugin* plugin = Plugin("ReportSessionPlayCount")) plugin->ReportSessionPlayCount(UserData::PlayCount());
+  return false;
+}
+
+void AdManager::ReportSessionPlayCountCallback() { ReportSessionPlayCount(); }
+
+void AdManager::OnInitNative(const std::string& text) {
+  _isRevewing = text == "true";
+  if (SceneNavigator* navigator = SceneNavigator::Instance()) {
+    UpdateAdWithScene(navigator->CurrentSceneName(), true);
+  } else {
+    Log::Error("AdManager: no SceneNavigator; the advert scene number is not sent");
+  }
+  Log::Info(std::string("OnInitNative : ") + (_isRevewing ? "True" : "False"));
+}
+
+void AdManager::FinishLoadRewardVideo() { RewardVideoLoaded.Raise(_rewardTypeLoad); }
+
+void AdManager::FinishedPlayingMovieAd(const std::string& text) {
+  if (!_isVideoAwaited) {
+    Log::Warning("FinishedPlayingMovieAd(\"" + text + "\") with no rewarded video asked for: ignored");
+    return;
+  }
+  // Cleared first: a handler may ask for the next video at once.
+  _isVideoAwaited = false;
+  RewardVideoComplete.Raise(_rewardType, text == "true");
+}
+
+void AdManager::FinishInterstial() {
+  if (!_isInterAwaited) {
+    Log::Warning("FinishInterstial with no optional advert asked for: ignored");
+    return;
+  }
+  _isInterAwaited = false;
+  if (UserData::PlayCount() == 10) {
+    if (CommonNativeManager* common = CommonNativeManager::Instance()) {
+      common->ShowReviewPopUp();
+    } else {
+      Log::Error("AdManager: no CommonNativeManager; the review prompt is not asked for");
+    }
+  }
+  InterAdClose.Raise(_interType);
+}
+
+void AdManager::PauseSound() {
+  if (BGMManager* music = BGMManager::Instance()) {
+    music->Pause();
+  } else {
+    Log::Error("AdManager::PauseSound: no BGMManager");
+  }
+}
+
+void AdManager::ResumeSound() {
+  if (BGMManager* music = BGMManager::Instance()) {
+    music->Resume();
+  } else {
+    Log::Error("AdManager::ResumeSound: no BGMManager");
+  }
+}
+
+// Stands in until the consent dialog exists; the title screen's dialog takes this over.
+void AdManager::ShowGDRP() {
+  Log::Warning("ShowGDRP: the consent dialog is not part of this build yet; nothing shown");
+}
+
+void AdManager::CheatReward(RewardType type) { RewardVideoComplete.Raise(type, true); }
+
+void AdManager::CheatInter(InterstitialType type) { InterAdClose.Raise(type); }
+
+}  // namespace slugger

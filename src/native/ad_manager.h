@@ -1,0 +1,136 @@
+// AdManager: the game's one advert facade, a run-wide singleton on "NativeManager" with an AdPlugin
+// beside it. It serves rewarded videos (offer buttons check availability and ask to show one), the
+// optional full-screen advert after every game, and the advert scene number at every scene load; it
+// forwards the consent results and the play count, pauses the music around adverts and asks for the
+// review prompt when the tenth game's advert is over. Outcomes reach the game only through the three
+// static events, raised from the native side's callbacks, which arrive by name (see Bind).
+//
+// Contracts:
+// - One rewarded video is tracked at a time: a second ShowVideoAd before the answer redirects that one
+//   answer to the second type. FinishLoadRewardVideo raises RewardVideoLoaded with the type of the latest
+//   availability check, whichever offer made it.
+// - An answer nothing waits for is logged and changes nothing: FinishedPlayingMovieAd when no video was
+//   asked for since the last answer, FinishInterstial when no optional advert was asked for since the
+//   last one. A callback that arrives twice therefore never credits or reloads twice.
+// - Native answers are never timed out: the native side owes one answer per request.
+// Main thread only.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "core/scene_name.h"
+#include "core/singleton_component.h"
+#include "platform/event/event.h"
+#include "platform/scene/binder.h"
+#include "platform/scene/ref.h"
+
+namespace slugger {
+
+class AdPlugin;
+
+class AdManager : public SingletonComponent<AdManager> {
+ public:
+  // What a rewarded video pays for.
+  enum class RewardType {
+    None = 0,
+    OfflineReward = 1,
+    Power = 2,
+    Energy = 3,
+    Offline = 4,
+    ResultX3 = 5,
+    PowerUpDrink = 6,
+    SpecialChara = 7,
+  };
+  // What an optional advert follows; the game passes None at every game end.
+  enum class InterstitialType { None = 0, Game_Ending = 1, Next_Stage = 2 };
+
+  static constexpr std::string_view TITLE_HELP_SCENE_NAME = "TITLE_HELP_SCENE_NAME";
+  static constexpr std::string_view PAUSE_SCENE_NAME = "PAUSE_SCENE_NAME";
+  // Scene name to the advert scene number the native side is told.
+  static inline const std::map<std::string, int, std::less<>> SCENE_NO_DICT_FOR_AD = {
+      {std::string(SceneName::GAME), 1},
+      {std::string(TITLE_HELP_SCENE_NAME), 1000},
+      {std::string(PAUSE_SCENE_NAME), 10000}};
+
+  // A rewarded video of this type is available.
+  static Event<RewardType> RewardVideoLoaded;
+  // A rewarded video of this type has ended; true when it was watched to the end.
+  static Event<RewardType, bool> RewardVideoComplete;
+  // The optional advert of this type is over (or none was shown).
+  static Event<InterstitialType> InterAdClose;
+
+  // The native side's callbacks, by name.
+  static void Bind(Binder<AdManager>& b);
+
+  // Adds the AdPlugin to this object (it binds nothing of its own).
+  void Init() override;
+  // Lets the leaderboard's opening ask for an advert too, then runs OnInitNative("false").
+  void Start() override;
+
+  // Review mode as the native side reported it; on until OnInitNative says otherwise.
+  bool IsRevewing() const { return _isRevewing; }
+
+  // Requests of the game.
+  // Remembers the type as the one a load report names, then asks the native side.
+  bool CheckCanShowVideo(RewardType type);
+  // Remembers the type as the one the answer pays, then asks for the video.
+  void ShowVideoAd(RewardType type);
+  // Remembers the type for InterAdClose, then asks for the optional advert with the play count.
+  void ShowSplashAd(InterstitialType type);
+  // Nothing: the native side decides by itself when a splash advert shows.
+  void ShowSplashAdIfNeeded(int sceneNo);
+  // Sends the advert scene number of the scene; a name without one sends nothing (logged). `canSplash`
+  // has no effect.
+  void UpdateAdWithScene(std::string_view sceneName, bool canSplash);
+  void UpdateAdWithTitleHelp();
+  // The pause scene's number when paused, else the game's.
+  void UpdateAdWithPause(bool isPause);
+  // The title-help scene's number when continuing, else the game's.
+  void UpdateAdWithContinue(bool isContinue);
+  void ShowWallAd();
+  void CheckCanShowPopupRect(int count);
+  void ShowPopupRect();
+  void HidePopupRect();
+  // Forward consent results (1 given, 0 refused), a retention day count and the play count. They wait
+  // for no answer and return false.
+  bool ReportGDPRAnalytic(int result);
+  bool ReportGDPRAds(int result);
+  bool ReportRetentionCount(int dayCount);
+  bool ReportSessionPlayCount();
+
+  // Entry points of the native side.
+  // Review mode is on exactly for "true"; sends the current scene's advert number; logs
+  // "OnInitNative : " and "True" or "False".
+  void OnInitNative(const std::string& text);
+  void FinishLoadRewardVideo();
+  // Success only for "true" exactly.
+  void FinishedPlayingMovieAd(const std::string& text);
+  // At play count 10 asks for the review prompt first; then raises InterAdClose.
+  void FinishInterstial();
+  void PauseSound();
+  void ResumeSound();
+  void ShowGDRP();
+
+  // Development aids: raise the outcome events as if the native side had answered.
+  void CheatReward(RewardType type);
+  void CheatInter(InterstitialType type);
+
+ private:
+  // The native side asks for the play count to be sent now.
+  void ReportSessionPlayCountCallback();
+  // The advert plugin, or null (logged, naming the request) before Init.
+  AdPlugin* Plugin(std::string_view request) const;
+
+  Ref<AdPlugin> _adPlugin;
+  bool _isRevewing = true;
+  RewardType _rewardType = RewardType::None;
+  RewardType _rewardTypeLoad = RewardType::None;
+  InterstitialType _interType = InterstitialType::None;
+  // A request whose answer has not come yet.
+  bool _isVideoAwaited = false;
+  bool _isInterAwaited = false;
+};
+
+}  // namespace slugger

@@ -1,0 +1,12 @@
+#include "platform/native/desktop_native_components.h"
+
+#include "platform/native/desktop_native_panel.h"
+#include "platform/scene/component_registry.h"
+
+namespace slugger {
+
+void RegisterDesktopNativeComponents(ComponentRegistry& registry) {
+  registry.Register<DesktopNativePanel>("DesktopNativePanel");
+}
+
+}  // namespace slugger

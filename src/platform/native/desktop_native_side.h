@@ -1,0 +1,67 @@
+// DesktopNativeSide: the desktop's stand-in for the phone's native plugin, behind the same class and
+// method names. It defines the one native class the game binds in the bridge and answers the game's calls
+// as a phone would: rewarded videos that load and report it, the optional advert after a game on its own
+// schedule, the consent request at start-up until both answers are kept, the answers kept, analytics appended to
+// "analytics.jsonl" in the data directory while analytics consent is given, the review prompt, the store
+// and web pages opened from the settings' addresses, a leaderboard of this device's best distances, and
+// shares put on the clipboard and saved as cards under "shares/" in the data directory.
+//
+// Modes: Panels (a windowed run) shows full-screen advert, review and leaderboard panels as widgets under
+// the interface root; Auto (headless) answers by itself without panels: videos load at once and complete
+// watched, adverts close after half a second; Manual answers nothing until the script sends the
+// callbacks, and reports a video available only after the script has sent FinishLoadRewardVideo (and no
+// longer once one has been shown). Time is the engine's real time. The engine, bridge, device and loader
+// of the context outlive the side. Main thread only.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/native/desktop_native_settings.h"
+#include "platform/scene/engine_system.h"
+
+namespace slugger {
+
+class Device;
+class Engine;
+class NativeBridge;
+class SceneLoader;
+
+enum class DesktopNativeMode { Panels, Auto, Manual };
+
+// "panels", "auto", "manual".
+std::string_view DesktopNativeModeName(DesktopNativeMode mode);
+// False for any other text.
+bool ParseDesktopNativeMode(std::string_view text, DesktopNativeMode& mode);
+
+class DesktopNativeSide : public EngineSystem {
+ public:
+  struct Context {
+    Engine& engine;
+    NativeBridge& bridge;
+    Device& device;              // data directory, wall clock, URL opening, clipboard
+    SceneLoader& loader;         // the panels' templates
+    std::string className;       // the native class the game binds ("com.skylineslugger.game.CommonPlugin")
+    std::string callbackObject;  // the object the callbacks go to ("NativeManager")
+  };
+
+  // Defines the class (and its static canShowRewardVideo) in the bridge and queues the start-up
+  // callbacks (OnInitNative, and ShowGDRP while no consent answer is kept).
+  DesktopNativeSide(Context context, DesktopNativeSettings settings, DesktopNativeMode mode);
+  ~DesktopNativeSide() override;
+
+  DesktopNativeMode Mode() const;
+  // Takes effect for what happens next; an advert already showing keeps the mode it began with.
+  void SetMode(DesktopNativeMode mode);
+
+  // Advances the timers (video loads, countdowns, automatic answers) by the frame's real time.
+  void OnInput() override;
+
+ private:
+  class Impl;
+  // Shared so that the bridge's class and the instances it made reach the side only while it lives.
+  std::shared_ptr<Impl> _impl;
+};
+
+}  // namespace slugger
