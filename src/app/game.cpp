@@ -3,9 +3,13 @@
 #include "core/core_components.h"
 #include "core/main_manager.h"
 #include "core/scene_name.h"
+#include "field/field_components.h"
+#include "game/game_components.h"
 #include "native/common_native_plugin.h"
 #include "native/native_components.h"
 #include "native/native_plugin.h"
+#include "platform/anim/anim_components.h"
+#include "platform/anim/animation_system.h"
 #include "platform/assets/asset_loader.h"
 #include "platform/assets/resources.h"
 #include "platform/audio/audio_components.h"
@@ -13,6 +17,10 @@
 #include "platform/log/log.h"
 #include "platform/native/desktop_native_components.h"
 #include "platform/native/native_callback_system.h"
+#include "platform/physics/physics_components.h"
+#include "platform/physics/physics_world.h"
+#include "platform/render/render_components.h"
+#include "platform/render/render_world.h"
 #include "platform/scene/component_registry.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/input.h"
@@ -52,7 +60,12 @@ Game::Game(const Settings& settings)
                                  std::string(MainManager::NATIVE_MANAGER_NAME)},
       DesktopNativeSettings::Load(nativeSettings), settings.nativeMode);
   _engine->AddSystem<AssetLoader>(*_engine, *_sceneLoader);
+  _engine->AddSystem<PhysicsWorld>(*_engine);
   _engine->AddSystem<TweenSystem>(*_engine);
+  // Poses after the tweens, so a trigger fired this frame shows in this frame's pose; then particles and
+  // trails, which follow the posed objects.
+  _engine->AddSystem<AnimationSystem>(*_engine, *_resources);
+  _engine->AddSystem<RenderWorld>(*_engine);
   // Silent until a host with a sound device gives it the mixer.
   _engine->AddSystem<AudioSystem>(*_engine);
   // Registering again (a second run in one process) changes nothing.
@@ -62,6 +75,11 @@ Game::Game(const Settings& settings)
   RegisterUiComponents(ComponentRegistry::Instance());
   RegisterNativeComponents(ComponentRegistry::Instance());
   RegisterDesktopNativeComponents(ComponentRegistry::Instance());
+  RegisterPhysicsComponents(ComponentRegistry::Instance());
+  RegisterRenderComponents(ComponentRegistry::Instance());
+  RegisterAnimComponents(ComponentRegistry::Instance());
+  RegisterGameComponents(ComponentRegistry::Instance());
+  RegisterFieldComponents(ComponentRegistry::Instance());
 }
 
 Game::~Game() = default;

@@ -18,8 +18,11 @@
 #include "app/window_host.h"
 #include "core/core_script_hooks.h"
 #include "core/main_manager.h"
+#include "field/field_script_hooks.h"
+#include "game/game_script_hooks.h"
 #include "platform/device/data_dir.h"
 #include "platform/log/log.h"
+#include "platform/render/render_script_hooks.h"
 #include "platform/scene/engine.h"
 #include "platform/script/script_registry.h"
 #include "platform/ui/ui_script_hooks.h"
@@ -58,6 +61,9 @@ int RunScript(Game& game, FrameHost& host, ScriptSource& source, Log::Capture& l
   RegisterCoreScriptHooks(registry);
   RegisterAudioScriptHooks(registry);
   RegisterUiScriptHooks(registry);
+  RegisterRenderScriptHooks(registry);
+  RegisterGameScriptHooks(registry);
+  RegisterFieldScriptHooks(registry);
   RegisterNativeScriptHooks(
       registry, {game.GetEngine(), game.Bridge(), game.NativeSide(), std::string(MainManager::NATIVE_MANAGER_NAME)});
 

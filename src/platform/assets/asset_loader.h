@@ -58,6 +58,10 @@ class AssetLoader : public EngineSystem {
 
   void OnLoadCompletions() override;
 
+  // The loader that builds templates, for game code that places a built-in template at once (a stadium,
+  // a flag) rather than through an asynchronous request.
+  SceneLoader& Loader() const { return _loader; }
+
  private:
   struct Asset {
     AssetHandle::Kind kind;

@@ -1,7 +1,10 @@
 // Camera: how a view of the scene is taken from its object's transform: orthographic or perspective, the
 // size or field of view, the clip planes, which layers it sees, its order among cameras and the colour it
-// clears to. The state is complete without a window; the renderer reads it to draw.
+// clears to (or whether it clears the colour at all: a second camera drawing over the first clears only
+// depth). The state is complete without a window; the renderer reads it to draw.
 #pragma once
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/scene/binder.h"
 #include "platform/scene/color.h"
@@ -12,6 +15,11 @@ namespace slugger {
 class Camera : public Component {
  public:
   static constexpr int EVERYTHING = ~0;
+
+  // What the camera fills its view with before drawing: the scene's sky gradient (the clear colour where
+  // the scene has no Atmosphere), the clear colour, only a fresh depth (drawing over the cameras before
+  // it), or nothing.
+  enum class ClearFlags { Sky, SolidColor, DepthOnly, Nothing };
 
   bool orthographic = false;
   // Half the height of the view in world units, for an orthographic camera.
@@ -25,13 +33,20 @@ class Camera : public Component {
   // Cameras draw in ascending depth; a later one draws over an earlier one.
   float depth = 0.0f;
   Color clearColor{0.19f, 0.3f, 0.47f, 1.0f};
+  ClearFlags clearFlags = ClearFlags::SolidColor;
 
   // "orthographic", "orthographicSize", "fieldOfView", "nearClipPlane", "farClipPlane", "cullingMask",
-  // "depth", "clearColor".
+  // "depth", "clearColor", "clearFlags" ("Sky", "SolidColor", "DepthOnly", "Nothing").
   static void Bind(Binder<Camera>& b);
 
   // Whether objects on `layer` (0..31) are seen; layers outside that range are not.
   bool SeesLayer(int layer) const;
+
+  // The renderer finds the cameras through the RenderWorld's list.
+  void OnEnable() override;
+  void OnDisable() override;
 };
+
+void ReadValue(const nlohmann::json& value, Camera::ClearFlags& out, BindContext& context);
 
 }  // namespace slugger

@@ -10,10 +10,9 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
-#include <vector>
 
 #include "platform/scene/engine_system.h"
+#include "platform/scene/scene_ordered_list.h"
 
 namespace slugger {
 
@@ -30,21 +29,16 @@ class TweenSystem : public EngineSystem {
   void OnAfterSequences() override;
 
   // Tweens that are enabled on active objects.
-  size_t PlayingCount() const { return _playing.size(); }
+  size_t PlayingCount() const { return _playing.Size(); }
 
  private:
   friend class Tweener;
 
-  void Join(Tweener& tween);
-  void Leave(Tweener& tween);
-  // Puts the list in scene order again when tweens joined or the object tree changed since last time.
-  void Order();
+  void Join(Tweener& tween) { _playing.Join(tween); }
+  void Leave(Tweener& tween) { _playing.Leave(tween); }
 
   Engine& _engine;
-  std::vector<Tweener*> _playing;
-  std::vector<Tweener*> _walk;  // the copy a frame walks (and the scratch list of Order)
-  uint64_t _orderedVersion = 0;
-  bool _orderDirty = false;
+  SceneOrderedList<Tweener> _playing;
 };
 
 }  // namespace slugger

@@ -1,0 +1,162 @@
+#include "field/building_manager.h"
+
+#include <cmath>
+
+#include "game/game_manager.h"
+#include "platform/assets/asset_loader.h"
+#include "platform/log/log.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/object.h"
+#include "platform/text/text_format.h"
+
+namespace slugger {
+
+void BuildingManager::Bind(Binder<BuildingManager>& b) {
+  b.Field("FirstGrid", &BuildingManager::FirstGrid);
+  b.Field("InitBuilding", &BuildingManager::InitBuilding);
+}
+
+void BuildingManager::Start() {
+  if (GameManager* game = GameManager::Instance()) {
+    game->OnResetViewGame.Subscribe(this, &BuildingManager::Reset);
+  } else {
+    Log::Warning("BuildingManager: no GameManager in the scene; the pool is never cleared between balls");
+  }
+  LoadNearBlock(0, &BuildingManager::Init12);
+}
+
+AssetLoader* BuildingManager::Loader() {
+  AssetLoader* loader = GetEngine().GetSystem<AssetLoader>();
+  if (loader == nullptr) Log::Error("BuildingManager: no asset loader; the city stays empty");
+  return loader;
+}
+
+Object* BuildingManager::Place(AssetHandle handle, bool succeeded) {
+  AssetLoader* loader = Loader();
+  if (loader == nullptr) return nullptr;
+  Object* placed = succeeded ? loader->Instantiate(handle) : nullptr;
+  loader->Release(handle);
+  return placed;
+}
+
+void BuildingManager::LoadNearBlock(size_t index, void (BuildingManager::*next)()) {
+  AssetLoader* loader = Loader();
+  if (loader == nullptr) return;
+  const std::string address = FormatText(PATTERN_ADDRESS_FORMAT, InitBuildingIndex[index]);
+  loader->LoadTemplateAsync(address, *this, [this, index, next](AssetHandle handle, bool succeeded) {
+    if (Object* block = Place(handle, succeeded)) {
+      block->SetActive(true);
+      const Object* marker = index < InitBuilding.size() ? InitBuilding[index].Get() : nullptr;
+      if (marker != nullptr) {
+        block->GetTransform().SetPosition(marker->GetTransform().Position());
+        block->GetTransform().SetLocalScale(marker->GetTransform().LocalScale());
+      }
+    }
+    if (next != nullptr) (this->*next)();
+  });
+}
+
+void BuildingManager::Init12() {
+  LoadNearBlock(1, nullptr);
+  LoadNearBlock(2, &BuildingManager::InitOther);
+}
+
+void BuildingManager::InitOther() {
+  if (AssetLoader* loader = Loader()) {
+    loader->LoadTemplateAsync(GRID_ADDRESS, *this, [this](AssetHandle handle, bool succeeded) {
+      Object* grid = Place(handle, succeeded);
+      if (grid == nullptr) return;
+      grid->SetActive(true);
+      if (const Object* marker = FirstGrid.Get()) {
+        Transform& transform = grid->GetTransform();
+        transform.SetLocalEulerAngles(marker->GetTransform().LocalEulerAngles());
+        transform.SetPosition(marker->GetTransform().Position());
+        transform.SetLocalScale(marker->GetTransform().LocalScale());
+      }
+    });
+  }
+  for (size_t index = 3; index < InitBuildingIndex.size(); ++index) {
+    const bool last = index + 1 == InitBuildingIndex.size();
+    LoadNearBlock(index, last ? &BuildingManager::PreLoadBuilding : nullptr);
+  }
+}
+
+void BuildingManager::PreLoadBuilding() {
+  AssetLoader* loader = Loader();
+  if (loader == nullptr) return;
+  BuildingList.reserve(POOL_SIZE);
+  for (int i = 0; i < POOL_SIZE; ++i) {
+    const int pattern = GetEngine().Random().Range(1, PATTERN_COUNT);
+    loader->LoadTemplateAsync(FormatText(PATTERN_ADDRESS_FORMAT, pattern), *this,
+                              [this](AssetHandle handle, bool succeeded) {
+                                Object* block = Place(handle, succeeded);
+                                if (block == nullptr) return;
+                                block->SetActive(false);
+                                block->GetTransform().SetPosition(POOL_PARKING);
+                                BuildingList.emplace_back(block);
+                              });
+  }
+}
+
+glm::vec3 BuildingManager::CellPosition(Cell cell) const {
+  return {static_cast<float>(cell.x * size), CELL_Y, static_cast<float>(cell.y * size) + CELL_Z_OFFSET};
+}
+
+void BuildingManager::CheckBuildingAtPosition(const glm::vec3& pos) {
+  if (pos.z < FIRST_ROW_Z) return;
+  const auto cellSize = static_cast<float>(size);
+  const int cx = static_cast<int>(std::rint(pos.x / cellSize));
+  const int cz = static_cast<int>(std::rint(pos.z / cellSize));
+  Active({cx, cz});
+  Active({cx + 1, cz});
+  if (pos.x > 0.0f) {
+    Active({cx + 2, cz});
+    if (pos.y > 100.0f) Active({cx - 1, cz});
+    if (pos.y > 170.0f) Active({cx - 2, cz});
+  }
+  Active({cx - 1, cz});
+  if (pos.x < 0.0f) {
+    Active({cx - 2, cz});
+    if (pos.y > 100.0f) Active({cx + 1, cz});
+    if (pos.y > 170.0f) Active({cx + 2, cz});
+  }
+}
+
+void BuildingManager::Active(Cell cell) {
+  if (BuildingList.empty()) return;
+  if (ActiveIndex > static_cast<int>(BuildingList.size()) - 1) {
+    IdxList.clear();
+    ActiveIndex = 0;
+  }
+  size_t entry = 0;
+  bool known = false;
+  for (size_t i = 0; i < IdxList.size(); ++i) {
+    if (IdxList[i] == cell) {
+      entry = i;
+      known = true;
+      break;
+    }
+  }
+  if (!known) entry = static_cast<size_t>(ActiveIndex);
+  Object* block = BuildingList[entry].Get();
+  if (block == nullptr) {
+    Log::Warning("BuildingManager: pool block " + std::to_string(entry) + " is gone; the cell stays empty");
+  } else {
+    block->GetTransform().SetPosition(CellPosition(cell));
+    block->SetActive(true);
+  }
+  if (!known) {
+    IdxList.push_back(cell);
+    ++ActiveIndex;
+  }
+}
+
+void BuildingManager::DeactiveAllBuilding() {
+  IdxList.clear();
+  ActiveIndex = 0;
+  for (const Ref<Object>& block : BuildingList) {
+    if (Object* live = block.Get()) live->SetActive(false);
+  }
+}
+
+}  // namespace slugger

@@ -1,0 +1,30 @@
+#include "field/field_components.h"
+
+#include "field/building_manager.h"
+#include "field/energy_point_manager.h"
+#include "field/flag_point.h"
+#include "field/home_run_text.h"
+#include "field/just_meet_text.h"
+#include "field/notify_frame.h"
+#include "field/score_plus.h"
+#include "field/setting_power.h"
+#include "field/setting_power_manager.h"
+#include "field/value_item.h"
+#include "platform/scene/component_registry.h"
+
+namespace slugger {
+
+void RegisterFieldComponents(ComponentRegistry& registry) {
+  registry.Register<ValueItem>("ValueItem");
+  registry.Register<SettingPowerManager>("SettingPowerManager");
+  registry.Register<SettingPower>("SettingPower");
+  registry.Register<FlagPoint>("FlagPoint");
+  registry.Register<NotifyFrame>("NotifyFrame");
+  registry.Register<HomeRunText>("HomeRunText");
+  registry.Register<ScorePlus>("ScorePlus");
+  registry.Register<JustMeetText>("JustMeetText");
+  registry.Register<EnergyPointManager>("EnergyPointManager");
+  registry.Register<BuildingManager>("BuildingManager");
+}
+
+}  // namespace slugger

@@ -1,0 +1,10 @@
+// The play field's part of the script driver: the "flags" section of `state`.
+#pragma once
+
+namespace slugger {
+
+class ScriptRegistry;
+
+void RegisterFieldScriptHooks(ScriptRegistry& registry);
+
+}  // namespace slugger

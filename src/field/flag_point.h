@@ -1,0 +1,54 @@
+// FlagPoint: the numbered flag left where a scoring ball came down. It shows the ball's number within the
+// game, blinks its highlight five times for notable hits, and removes itself when the game is retried.
+// The game manager copies and places it (GameManager::CreateFlagAt).
+#pragma once
+
+#include "platform/scene/binder.h"
+#include "platform/scene/component.h"
+#include "platform/scene/ref.h"
+#include "platform/sequence/sequence.h"
+
+namespace slugger {
+
+class GameManager;
+class TextMesh;
+
+class FlagPoint : public Component {
+ public:
+  // The half-period of a blink.
+  static constexpr float BLINK_WAIT = 0.1f;
+  // Blinks after the first one: the sequence starts again while countFlash is at most this.
+  static constexpr int LAST_BLINK_COUNT = 4;
+  // Set by Retry so that no blink starts again.
+  static constexpr int RETRIED_COUNT = 99;
+
+  Ref<TextMesh> textMesh;
+  Ref<Object> highLight;
+  int countFlash = 0;
+
+  // Fields "textMesh", "highLight".
+  static void Bind(Binder<FlagPoint>& b);
+
+  // Subscribes Retry to the game manager's OnRetry.
+  void Start() override;
+  // Unsubscribes it, if the game manager still exists.
+  void OnDestroy() override;
+
+  // Shows num ("{0}"); with isFlash, starts the blinking.
+  void SetFlagNum(int num, bool isFlash);
+  // Stops any blink and destroys the flag.
+  void Retry();
+
+  int Number() const { return _number; }
+  // Whether the flag was given isFlash: it marks a notable hit.
+  bool IsFlashing() const { return _flashing; }
+
+ private:
+  Sequence PlayHighLight();
+
+  int _number = 0;
+  bool _flashing = false;
+  Ref<GameManager> _gameManager;  // the manager subscribed to, while it lives
+};
+
+}  // namespace slugger

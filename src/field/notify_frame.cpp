@@ -1,0 +1,124 @@
+#include "field/notify_frame.h"
+
+#include <string>
+
+#include "platform/log/log.h"
+#include "platform/scene/object.h"
+#include "platform/text/text_format.h"
+#include "platform/ui/label.h"
+#include "platform/ui/localization.h"
+#include "platform/ui/sprite.h"
+#include "platform/ui/tween_position.h"
+#include "platform/ui/tween_scale.h"
+#include "services/audio_name.h"
+#include "services/se_manager.h"
+
+namespace slugger {
+namespace {
+
+constexpr std::string_view METER_FORMAT = "{0}M";
+
+// The local heights of the two lines: the home-run banner sets them lower, under its caption.
+constexpr float HOME_RUN_FIRST_LINE_Y = -30.0f;
+constexpr float HOME_RUN_SECOND_LINE_Y = -88.0f;
+constexpr float FIRST_LINE_Y = 20.0f;
+constexpr float SECOND_LINE_Y = -37.0f;
+
+void SetActive(const Ref<Sprite>& sprite, bool active) {
+  if (Sprite* shown = sprite.Get()) shown->GetObject().SetActive(active);
+}
+
+void SetLine(const Ref<Label>& label, std::string text, float height, const Color* color) {
+  Label* line = label.Get();
+  if (line == nullptr) return;
+  line->SetText(std::move(text));
+  if (color) line->color = *color;
+  Transform& transform = line->GetTransform();
+  glm::vec3 position = transform.LocalPosition();
+  position.y = height;
+  transform.SetLocalPosition(position);
+}
+
+// Plays a tween and tells how long to wait for it; an absent tween takes no time.
+float Play(Tweener* tween, bool forward) {
+  if (tween == nullptr) return 0.0f;
+  tween->Play(forward);
+  return tween->duration;
+}
+
+}  // namespace
+
+void NotifyFrame::Bind(Binder<NotifyFrame>& b) {
+  b.Field("Frame", &NotifyFrame::Frame);
+  b.Field("FrameHomeRun", &NotifyFrame::FrameHomeRun);
+  b.Field("NotifyText", &NotifyFrame::NotifyText);
+  b.Field("HomeRunText", &NotifyFrame::HomeRunText);
+  b.Field("EnergyText", &NotifyFrame::EnergyText);
+  b.Field("ColorEnergyUp", &NotifyFrame::ColorEnergyUp);
+  b.Field("ColorEnergyDown", &NotifyFrame::ColorEnergyDown);
+  b.Field("ColorFrameEnergyUp", &NotifyFrame::ColorFrameEnergyUp);
+  b.Field("ColorFrameEnergyDown", &NotifyFrame::ColorFrameEnergyDown);
+  b.Field("tweenPosition", &NotifyFrame::tweenPosition);
+  b.Field("tweenScale", &NotifyFrame::tweenScale);
+}
+
+void NotifyFrame::ShowNotifyFrameType(GameManager::ResultType type, int meter) {
+  const bool hit = type == GameManager::ResultType::HomeRun || type == GameManager::ResultType::Normal;
+  const std::string_view energyKey = hit ? "ENERGY UP!!" : "ENERGY DOWN";
+  const Color& energyColor = hit ? ColorEnergyUp : ColorEnergyDown;
+  std::string firstLine;
+  switch (type) {
+    case GameManager::ResultType::HomeRun:
+    case GameManager::ResultType::Normal: firstLine = FormatText(METER_FORMAT, meter); break;
+    case GameManager::ResultType::Foul:
+      // A foul after a long flight still shows the word, not the distance.
+      firstLine = Localization::Get("FOUL");
+      break;
+    case GameManager::ResultType::Strike: firstLine = Localization::Get("STRIKE"); break;
+  }
+
+  const bool homeRun = type == GameManager::ResultType::HomeRun;
+  SetLine(NotifyText, std::move(firstLine), homeRun ? HOME_RUN_FIRST_LINE_Y : FIRST_LINE_Y, nullptr);
+  SetLine(EnergyText, Localization::Get(energyKey), homeRun ? HOME_RUN_SECOND_LINE_Y : SECOND_LINE_Y, &energyColor);
+
+  SetActive(FrameHomeRun, homeRun);
+  SetActive(Frame, !homeRun);
+  if (homeRun) {
+    if (Object* caption = HomeRunText.Get()) caption->SetActive(true);
+  } else if (Sprite* frame = Frame.Get()) {
+    frame->color = hit ? ColorFrameEnergyUp : ColorFrameEnergyDown;
+  }
+
+  std::string_view sound = AudioName::ENERGY_DOWN;
+  if (homeRun) {
+    sound = AudioName::ENARGY_UP_HOMERUN;
+  } else if (hit) {
+    sound = AudioName::ENARGY_UP_HIT;
+  }
+  if (SEManager* effects = SEManager::Instance()) {
+    effects->PlaySE(sound, 0.0f, 1.0f, 1.0f);
+  } else {
+    Log::Info("NotifyFrame: no SEManager, \"" + std::string(sound) + "\" is not heard");
+  }
+
+  // A result arriving while the banner still shows starts a second run over the first: the tweens are
+  // simply played again.
+  StartSequence(ShowAnimationSeq(homeRun ? HOLD_HOME_RUN : HOLD_OTHER));
+}
+
+void NotifyFrame::ResetDefault() {
+  if (Object* caption = HomeRunText.Get()) caption->SetActive(false);
+  SetActive(FrameHomeRun, false);
+  SetActive(Frame, true);
+}
+
+Sequence NotifyFrame::ShowAnimationSeq(float hold) {
+  if (!tweenPosition || !tweenScale) Log::Info("NotifyFrame: a banner tween is missing; the banner does not move");
+  co_await Wait(Play(tweenPosition.Get(), true));
+  co_await Wait(Play(tweenScale.Get(), true) + hold);
+  co_await Wait(Play(tweenScale.Get(), false));
+  co_await Wait(Play(tweenPosition.Get(), false));
+  ResetDefault();
+}
+
+}  // namespace slugger

@@ -1,0 +1,79 @@
+// BallEnergyManager: the play screen's panel of ball icons (lit for each ball still to come) and the
+// player's energy. It is shown when a game starts, shows every change of energy as a short floating notice
+// (a gain in yellow moving up, a loss in cyan moving down), and slides away when the game ends. It holds
+// no game state: the game manager pushes values into it.
+//
+// Energy is shown as the run-wide EnergyInGame times 10 to the nearest integer (halves to even): an
+// energy of 6.1 shows as 61. Labels, icons and tweens are scene-supplied; an empty one is skipped.
+// Main thread only.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/binder.h"
+#include "platform/scene/component.h"
+#include "platform/scene/curve.h"
+#include "platform/scene/ref.h"
+#include "platform/sequence/sequence.h"
+
+namespace slugger {
+
+class Label;
+class Sprite;
+class TweenPosition;
+
+class BallEnergyManager : public Component {
+ public:
+  static constexpr std::string_view BALL_ON_SPRITE = "icon_ball_on";
+  static constexpr std::string_view BALL_OFF_SPRITE = "icon_ball_off";
+  static constexpr std::string_view GAIN_COLOR = "FFFF00";
+  static constexpr std::string_view LOSS_COLOR = "00FFFF";
+  // How far the notice travels, and in what time.
+  static constexpr float NOTIFY_TRAVEL = 25.0f;
+  static constexpr float NOTIFY_DURATION = 0.85f;
+  // The notice's horizontal place for a shown energy of three digits, two digits, and one.
+  static constexpr float NOTIFY_X_THREE_DIGITS = 15.0f;
+  static constexpr float NOTIFY_X_TWO_DIGITS = -10.0f;
+  static constexpr float NOTIFY_X_ONE_DIGIT = -35.0f;
+  // Seconds after the game's end before the panel slides out, after a final home run and otherwise.
+  static constexpr float HIDE_DELAY_HOME_RUN = 2.0f;
+  static constexpr float HIDE_DELAY = 1.5f;
+
+  // Scene-supplied: the ball icons in order (at least as many as the largest ball count, the surplus
+  // inactive), the floating notice, the shape of its movement and fade, the energy value and the slide-in.
+  std::vector<Ref<Sprite>> BallList;
+  Ref<Label> EnergyNotifyText;
+  Curve NotifyAnimCurve;
+  Ref<Label> EnergyText;
+  Ref<TweenPosition> FirstTween;
+  // Resting height of the notice; replaced by the label's local height when the panel first shows.
+  float notifyY = -25.0f;
+
+  // Fields "BallList", "EnergyNotifyText", "NotifyAnimCurve", "EnergyText", "FirstTween".
+  static void Bind(Binder<BallEnergyManager>& b);
+
+  // First active (the game manager shows the panel after a game starts): takes the notice's resting
+  // height, empties it, lights the first InitBall icons and subscribes GameEnd to OnGameEnd.
+  void Start() override;
+
+  // Icon i shows "icon_ball_on" when i < activeball, else "icon_ball_off".
+  void UpdateActiveBall(int activeball);
+  // Shows value as energy (times 10, nearest, halves to even).
+  void UpdateEnergy(float value);
+  // The floating notice of an energy change (a loss as a negative value, 0 when nothing was lost); a new
+  // notice restarts the movement and the fade.
+  void ShowPowNotify(float value);
+  // Starts the slide-out; the panel's object is deactivated once the slide has played.
+  void GameEnd(bool value);
+
+  // The shown energy of value: value times 10, nearest, halves to even.
+  static int ShownEnergy(float value);
+
+ private:
+  // Waits `delay`, plays the slide-in backwards, waits its duration and hides the panel.
+  Sequence SlideOut(float delay);
+};
+
+}  // namespace slugger

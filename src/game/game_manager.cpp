@@ -1,0 +1,326 @@
+#include "game/game_manager.h"
+
+#include <cstdint>
+#include <string>
+
+#include <glm/vec3.hpp>
+
+#include "core/cache_data.h"
+#include "core/define.h"
+#include "core/delay_extension.h"
+#include "core/main_manager.h"
+#include "core/prefs_utility.h"
+#include "core/user_data.h"
+#include "field/flag_point.h"
+#include "field/notify_frame.h"
+#include "field/value_item.h"
+#include "game/ball_energy_manager.h"
+#include "game/game_analytics.h"
+#include "game/level_score_manager.h"
+#include "native/analytics_key.h"
+#include "platform/assets/asset_loader.h"
+#include "platform/log/log.h"
+#include "platform/physics/physics.h"
+#include "platform/scene/component_registry.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/object.h"
+#include "platform/scene/scene_loader.h"
+#include "platform/scene/transform.h"
+#include "platform/text/text_format.h"
+#include "services/custom_vibration.h"
+
+namespace slugger {
+
+namespace {
+
+// The upgrade level from which the free-upgrade offer starts to rotate, and the number of buttons it
+// rotates over (power 0, energy 1, offline 2; -1 is none).
+constexpr int FREE_UP_FROM_LEVEL = 3;
+constexpr int FREE_UP_BUTTON_COUNT = 3;
+// A flag's standing height per unit of scale, and the height a flag in the middle of the field keeps to.
+constexpr float FLAG_HEIGHT_PER_SCALE = 1.36f * 0.5f;
+constexpr float FLAG_MID_FIELD_MIN_Z = 50.0f;
+constexpr float FLAG_MID_FIELD_MAX_Z = 105.0f;
+constexpr float FLAG_MID_FIELD_MAX_HEIGHT = 1.3f;
+
+// The run-wide values; every play of the game has them, so their absence is a set-up fault worth a line.
+MainManager* RunValues(std::string_view operation) {
+  MainManager* run = MainManager::Instance();
+  if (run == nullptr) {
+    Log::Error("GameManager." + std::string(operation) + ": no MainManager, the run-wide values are missing");
+  }
+  return run;
+}
+
+// Places the built-in template at `path` under `parent` at once; nullptr (logged) when it cannot.
+Object* PlaceTemplate(Engine& engine, std::string_view path, Object* parent) {
+  AssetLoader* assets = engine.GetSystem<AssetLoader>();
+  if (assets == nullptr) {
+    Log::Error("GameManager: no asset loader to place \"" + std::string(path) + "\"");
+    return nullptr;
+  }
+  return assets->Loader().Instantiate(engine, path, parent);
+}
+
+// The ball number of the flag: the first ball of a game is 1.
+int BallNumber(const MainManager& run) {
+  const int balls = run.InitBall() > Define::ACTIVE_BALL ? run.InitBall() : Define::ACTIVE_BALL;
+  return balls - run.ActiveBall();
+}
+
+}  // namespace
+
+void GameManager::Bind(Binder<GameManager>& b) {
+  b.Field("ResultUI", &GameManager::ResultUI);
+  b.Field("flag", &GameManager::flag);
+  b.Field("ballEnergyManager", &GameManager::ballEnergyManager);
+  b.Field("levelScoreManager", &GameManager::levelScoreManager);
+  b.Field("notifyFrame", &GameManager::notifyFrame);
+  b.Field("startFrame", &GameManager::startFrame);
+  b.Field("levelUpManager", &GameManager::levelUpManager);
+  b.Field("bamboo", &GameManager::bamboo);
+  b.Method("GameStart", &GameManager::GameStart);
+  b.Method("PrepareStart", &GameManager::PrepareStart);
+  b.Method("ShowEnding", &GameManager::ShowEnding);
+  b.Method("Retry", &GameManager::Retry);
+}
+
+void GameManager::Init() {
+  IsIOSBuildTest = PrefsUtility::LoadInt(IOS_BUILD_TEST_KEY, 0) == 1;
+  CacheData::Entity().Refresh();
+}
+
+void GameManager::Start() {
+  // What this issue's scene supplies is reported once here, so the per-frame paths skip it quietly.
+  if (!ballEnergyManager) Log::Warning("GameManager: no ballEnergyManager; balls left and energy are not shown");
+  if (!levelScoreManager) Log::Warning("GameManager: no levelScoreManager; the level and its target are not shown");
+  if (!notifyFrame) Log::Warning("GameManager: no notifyFrame; the result of each ball is not shown");
+  if (flag.empty()) Log::Warning("GameManager: no flag template; no distance flags are placed");
+
+  glm::vec3 gravity = Physics::Gravity();
+  gravity.y = ValueItem::Stored(ValueItem::ValueType::Gravity);
+  Physics::SetGravity(gravity);
+
+  int stadium = UserData::StadiumIndex();
+  if (stadium < 0 || stadium > Define::MAX_STADIUM_IDX_VIDEO) {
+    // A damaged or hand-edited store must not leave the field without walls.
+    Log::Error("GameManager: the stored StadiumIndex " + std::to_string(stadium) +
+               " is outside the stadium table; stadium 0 is used");
+    stadium = 0;
+  }
+  LoadStadium(stadium);
+
+  if (MainManager* run = RunValues("Start")) UpdateValue(run->ScoreTotal(), run->ActiveBall());
+}
+
+void GameManager::LoadStadium(int idx) {
+  if (State == GameState::Ending) return;
+  Object& self = GetObject();
+  std::vector<Object*> previous;
+  previous.reserve(self.Children().size());
+  for (const auto& child : self.Children()) previous.push_back(child.get());
+  for (Object* child : previous) GetEngine().Destroy(*child);
+
+  const std::string path = FormatText(STADIUM_TEMPLATE, idx);
+  if (PlaceTemplate(GetEngine(), path, &self) == nullptr) {
+    Log::Error("GameManager: stadium " + std::to_string(idx) + " (\"" + path +
+               "\") could not be placed; the field has no walls");
+  }
+  if (bamboo) bamboo->SetActive(idx != STADIUM_WITHOUT_BAMBOO);
+}
+
+void GameManager::GameStart() {
+  if (State != GameState::Waiting) return;
+  State = GameState::Playing;
+  GameAnalytics::Report(AnalyticsKey::GAME_PLAY_COUNT);
+
+  MainManager* run = RunValues("GameStart");
+  if (run != nullptr) {
+    run->ResetGameValue();
+    UpdateValue(run->ScoreTotal(), run->ActiveBall());
+  }
+
+  if (startFrame) {
+    startFrame->SetActive(true);
+  } else {
+    Log::Info("GameManager: no versus intro (startFrame) to show");
+  }
+
+  const float delay = (run != nullptr && run->IsVideoMode()) ? GAME_START_DELAY_VIDEO : GAME_START_DELAY;
+  StartSequence(DelayExtension::DelayMethod(*this, delay, [this] {
+    if (BallEnergyManager* display = ballEnergyManager.Get()) {
+      display->GetObject().SetActive(true);
+      if (const MainManager* values = MainManager::Instance()) display->UpdateEnergy(values->EnergyInGame());
+    }
+    OnGameStart.Raise(false);
+  }));
+
+  RotateFreeUpMainButton();
+  Log::Info("### PLAY COUNT: " + std::to_string(UserData::PlayCount() + 1));
+}
+
+void GameManager::RotateFreeUpMainButton() {
+  if (UserData::PowerLevel() < FREE_UP_FROM_LEVEL && UserData::EnergyLevel() < FREE_UP_FROM_LEVEL &&
+      UserData::OfflineLevel() < FREE_UP_FROM_LEVEL) {
+    return;
+  }
+  int index = UserData::FreeUpMainButtonIndex() + 1;
+  if (index >= FREE_UP_BUTTON_COUNT) index = -1;
+  UserData::SetFreeUpMainButtonIndex(index);
+}
+
+void GameManager::PrepareStart() { OnGamePrepareStart.Raise(); }
+
+void GameManager::UpdateValue(int newScore, int activeball) {
+  if (LevelScoreManager* level = levelScoreManager.Get()) level->UpdateScore(newScore);
+  UpdateActiveBall(activeball);
+}
+
+void GameManager::UpdateScoreRealTime(int newScore) {
+  if (LevelScoreManager* level = levelScoreManager.Get()) level->UpdateScore(newScore);
+}
+
+void GameManager::UpdateActiveBall(int activeball) {
+  if (BallEnergyManager* display = ballEnergyManager.Get()) display->UpdateActiveBall(activeball);
+}
+
+void GameManager::UpdateResultType(ResultType type, float energyValue) {
+  if (NotifyFrame* notice = notifyFrame.Get()) notice->ShowNotifyFrameType(type, score);
+  _resultType = type;
+  if (type == ResultType::HomeRun) OnHomeRun.Raise();
+  StartSequence(DelayExtension::DelayMethod(*this, ENERGY_UPDATE_DELAY, [this, energyValue] {
+    BallEnergyManager* display = ballEnergyManager.Get();
+    const MainManager* run = MainManager::Instance();
+    if (display == nullptr || run == nullptr) return;
+    display->UpdateEnergy(run->EnergyInGame());
+    display->ShowPowNotify(energyValue);
+  }));
+}
+
+void GameManager::CreateFlagAt(const glm::vec3& pos, int ballScore, bool isFlash) {
+  if (ballScore <= 0 || flag.empty()) return;
+  Object* placed = PlaceTemplate(GetEngine(), flag, GetObject().Parent());
+  if (placed == nullptr) return;
+
+  if (FlagPoint* point = placed->GetComponent<FlagPoint>()) {
+    if (const MainManager* run = RunValues("CreateFlagAt")) point->SetFlagNum(BallNumber(*run), isFlash);
+  } else {
+    Log::Error("GameManager: the flag template \"" + flag + "\" carries no FlagPoint");
+  }
+
+  // Flags further away stand larger so that they read from the batter's view.
+  const float scale = 1.0f + pos.z * 1.5f / 100.0f;
+  float height = scale * FLAG_HEIGHT_PER_SCALE;
+  if (pos.z > FLAG_MID_FIELD_MIN_Z && pos.z < FLAG_MID_FIELD_MAX_Z && height > FLAG_MID_FIELD_MAX_HEIGHT) {
+    height = FLAG_MID_FIELD_MAX_HEIGHT;
+  }
+  Transform& transform = placed->GetTransform();
+  transform.SetLocalScale(glm::vec3(scale));
+  transform.SetPosition(glm::vec3(pos.x, height, pos.z));
+}
+
+void GameManager::End(bool isClear, float delayTime) {
+  if (State == GameState::Ending) return;
+  State = GameState::Ending;
+
+  MainManager* run = RunValues("End");
+  if (run != nullptr) run->SetPowerScale(1.0f);
+  CacheData& cache = CacheData::Entity();
+  cache.IsClear = isClear;
+  if (run != nullptr) UserData::SetScoreTotal(run->ScoreTotal());
+
+  int64_t sum = 0;
+  for (int distance : ScoreList) sum += distance;
+  if (sum > UserData::HighScore()) {
+    UserData::SetHighScore(static_cast<int>(sum));
+    cache.IsNewRecored = true;
+  }
+
+  CustomVibration::Do(CustomVibration::EVibrationType::Success, false);
+  const float delay = delayTime + (_resultType == ResultType::HomeRun ? HOME_RUN_END_EXTRA_DELAY : 0.0f);
+  StartSequence(DelayExtension::DelayMethod(*this, delay, [this] { DecideLevelUp(); }));
+  OnGameEnd.Raise(isClear);
+}
+
+void GameManager::DecideLevelUp() {
+  LevelScoreManager* level = levelScoreManager.Get();
+  if (level != nullptr && UserData::ScoreTotal() >= level->TargetScore) {
+    // One level at most per game: LevelUp empties the gathered total.
+    level->LevelUp();
+    if (!CallLevelUpManager("Show", std::to_string(UserData::CurrentLevel()))) ShowEnding();
+    return;
+  }
+  if (level == nullptr) Log::Warning("GameManager: no levelScoreManager; no level-up is decided");
+  if (UserData::IsUnlockedAllSpecial() == 1) {
+    ShowEnding();
+    return;
+  }
+  if (!CallLevelUpManager("ActiveType", std::to_string(POP_UP_TYPE_SPECIAL_CHARA)) ||
+      !CallLevelUpManager("Showing", {})) {
+    ShowEnding();
+  }
+}
+
+bool GameManager::CallLevelUpManager(std::string_view method, const std::string& argument) {
+  Object* popUps = levelUpManager.Get();
+  if (popUps == nullptr) {
+    Log::Info("GameManager: no level-up pop-up manager (levelUpManager); the results open instead");
+    return false;
+  }
+  popUps->SetActive(true);
+  // The pop-up manager names its entry points for content; they take their number as text.
+  for (const auto& component : popUps->Components()) {
+    if (ComponentRegistry::Instance().Invoke(*component, method, argument)) return true;
+  }
+  Log::Error("GameManager: the level-up pop-up manager has no method \"" + std::string(method) +
+             "\"; the results open instead");
+  return false;
+}
+
+void GameManager::ShowEnding() {
+  if (ResultUI) {
+    ResultUI->SetActive(true);
+  } else {
+    Log::Info("GameManager: no results screen (ResultUI) to open");
+  }
+  OnShowEnding.Raise();
+}
+
+void GameManager::ResetViewGame(float delay) {
+  StartSequence(DelayExtension::DelayMethod(*this, delay, [this] { OnResetViewGame.Raise(); }));
+}
+
+void GameManager::Retry() {
+  score = 0;
+  ScoreList = {};
+  MainManager* run = RunValues("Retry");
+  if (run != nullptr) {
+    run->ResetGameValue();
+    if (BallEnergyManager* display = ballEnergyManager.Get()) display->UpdateEnergy(run->EnergyInGame());
+    UpdateValue(run->ScoreTotal(), run->ActiveBall());
+    UpdateScoreRealTime(run->ScoreTotal());
+  }
+  ResetViewGame(0.0f);
+  OnRetry.Raise();
+}
+
+std::string_view GameManager::GameStateName(GameState state) {
+  switch (state) {
+    case GameState::Waiting: return "Waiting";
+    case GameState::Playing: return "Playing";
+    case GameState::Ending: return "Ending";
+  }
+  return "Unknown";
+}
+
+std::string_view GameManager::ResultTypeName(ResultType type) {
+  switch (type) {
+    case ResultType::Foul: return "Foul";
+    case ResultType::Strike: return "Strike";
+    case ResultType::HomeRun: return "HomeRun";
+    case ResultType::Normal: return "Normal";
+  }
+  return "Unknown";
+}
+
+}  // namespace slugger

@@ -1,0 +1,168 @@
+// GameManager: the one manager of the play scene. It owns the state of one game (the fixed number of balls
+// thrown between Play and the results), starts and ends games, collects each ball's distance, keeps the
+// high score, loads the selected stadium, passes each ball's result to the hit notice and the energy
+// display, places distance flags, and announces the moments of a game as events that the pitcher, batter,
+// camera, city, screens and buttons subscribe to. The balls drive it: they report their results, add their
+// distances to the run-wide totals and call for the next pitch or the end.
+//
+// Contracts:
+// - State starts Waiting with every scene load and only moves forward: GameStart Waiting -> Playing, End
+//   Playing (or Waiting) -> Ending. The results and buttons leave by reloading the scene.
+// - The events belong to this manager, so a scene reload starts them empty; subscribers bind themselves
+//   (Subscribe(this, &C::Member)), so a destroyed subscriber is skipped.
+// - Delayed calls run as sequences of this component: a scene reload drops those still pending.
+// - References to what later screens build (ResultUI, startFrame, levelUpManager) may be empty: an
+//   operation that needs one logs a line and goes on.
+// Main thread only.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "core/singleton_component.h"
+#include "platform/event/event.h"
+#include "platform/scene/binder.h"
+#include "platform/scene/ref.h"
+
+namespace slugger {
+
+class BallEnergyManager;
+class LevelScoreManager;
+class NotifyFrame;
+
+class GameManager : public SingletonComponent<GameManager> {
+ public:
+  enum class GameState {
+    Waiting = 0,  // title shown, no game running
+    Playing = 1,  // a game is running
+    Ending = 2,   // the game is over; results and pop-ups follow
+  };
+
+  enum class ResultType {
+    Foul = 0,     // the ball went foul
+    Strike = 1,   // the ball was missed
+    HomeRun = 2,  // the ball left the stadium
+    Normal = 3,   // a fair hit that stayed in the stadium
+  };
+
+  // The stadium templates, "{0}" the stadium index.
+  static constexpr std::string_view STADIUM_TEMPLATE = "Prefabs/stadium_{0}";
+  // The stadium shown without the bamboo scenery.
+  static constexpr int STADIUM_WITHOUT_BAMBOO = 5;
+  // Preference that switches on the developer test path of the video offers (stored as 1).
+  static constexpr std::string_view IOS_BUILD_TEST_KEY = "IOS_BUILD_TEST";
+  // Seconds from GameStart to OnGameStart (and to the energy display showing), normally and when recording.
+  static constexpr float GAME_START_DELAY = 2.0f;
+  static constexpr float GAME_START_DELAY_VIDEO = 4.0f;
+  // Seconds from a ball's result to the energy display's update and notice.
+  static constexpr float ENERGY_UPDATE_DELAY = 0.6f;
+  // Extra seconds before the level-up decision when the last ball was a home run.
+  static constexpr float HOME_RUN_END_EXTRA_DELAY = 0.5f;
+  // The pop-up type of the special character progress.
+  static constexpr int POP_UP_TYPE_SPECIAL_CHARA = 2;
+
+  // Current state; Waiting at every scene load.
+  GameState State = GameState::Waiting;
+  // Distance in metres of the ball in play; written by the ball while it flies, cleared after each ball.
+  int score = 0;
+
+  // End accepted, at once; the argument is isClear.
+  Event<bool> OnGameEnd;
+  // ShowEnding: the results screen opens.
+  Event<> OnShowEnding;
+  // GAME_START_DELAY after GameStart; always false from here (the power-up drink path starts its own).
+  Event<bool> OnGameStart;
+  // The Play button asked for a game, in the same frame.
+  Event<> OnGamePrepareStart;
+  // A ball's result is HomeRun, at once.
+  Event<> OnHomeRun;
+  // The delay given to ResetViewGame has passed (after every ball but the last, and on retry).
+  Event<> OnResetViewGame;
+  // Retry, last step.
+  Event<> OnRetry;
+
+  // Scene-supplied. The results screen's root, inactive until the ending (built by a later screen).
+  Ref<Object> ResultUI;
+  // The resource path of the distance flag template, copied for every ball landing above 0 metres.
+  std::string flag;
+  Ref<BallEnergyManager> ballEnergyManager;
+  Ref<LevelScoreManager> levelScoreManager;
+  Ref<NotifyFrame> notifyFrame;
+  // The versus intro shown at game start (built by a later screen); activated when present.
+  Ref<Object> startFrame;
+  // Developer test switch: "IOS_BUILD_TEST" holds 1; the video offers then take a path that shows no video.
+  bool IsIOSBuildTest = false;
+  // Distance of each finished ball of this game, in order (the ball appends).
+  std::vector<int> ScoreList;
+  // Balls of this game with a distance of at least 1 (the ball counts).
+  int CountHit = 0;
+  // The level-up and unlock pop-ups (built by a later screen). The level-up decision activates the object
+  // and calls the entry points its component names for content: "Show" with the new level, or
+  // "ActiveType" with the pop-up type and then "Showing"; where there is none it opens the results.
+  Ref<Object> levelUpManager;
+  // Scenery shown with every stadium but STADIUM_WITHOUT_BAMBOO.
+  Ref<Object> bamboo;
+
+  // Fields "ResultUI", "flag", "ballEnergyManager", "levelScoreManager", "notifyFrame", "startFrame",
+  // "levelUpManager", "bamboo"; methods "GameStart", "PrepareStart", "ShowEnding", "Retry".
+  static void Bind(Binder<GameManager>& b);
+
+  // Once, when the scene's manager is first requested: reads the test switch and clears the result cache.
+  void Init() override;
+  // First active: sets the world's vertical gravity to the tuning value Gravity, loads the saved stadium and shows the
+  // run-wide totals.
+  void Start() override;
+
+  // Ignored while Ending. Replaces the manager's children with a copy of "Prefabs/stadium_{idx}" and shows
+  // the bamboo unless idx is STADIUM_WITHOUT_BAMBOO. A missing template is logged and leaves no stadium.
+  void LoadStadium(int idx);
+  // Starts a game; nothing unless Waiting.
+  void GameStart();
+  // Raises OnGamePrepareStart.
+  void PrepareStart();
+  // The level score's UpdateScore(score), then UpdateActiveBall(activeball).
+  void UpdateValue(int score, int activeball);
+  // The level score's UpdateScore(score); the ball calls it every frame of its flight.
+  void UpdateScoreRealTime(int score);
+  // The balls-left display's UpdateActiveBall(activeball).
+  void UpdateActiveBall(int activeball);
+  // One ball's result: the notice with the current score, the last result, OnHomeRun for a home run, and
+  // ENERGY_UPDATE_DELAY later the energy display's update and its notice of energyValue (gained, or the
+  // negated energy lost).
+  void UpdateResultType(ResultType type, float energyValue);
+  // Accepted and ignored (a perfectly timed contact).
+  void ShowJustMeetNotify() {}
+  // Places a distance flag for a ball that landed at pos with score metres; nothing for score <= 0.
+  void CreateFlagAt(const glm::vec3& pos, int score, bool isFlash);
+  // Ends the game; nothing when already Ending. After delayTime (plus HOME_RUN_END_EXTRA_DELAY after a
+  // final home run) runs the level-up decision.
+  void End(bool isClear, float delayTime);
+  // Activates ResultUI, then raises OnShowEnding.
+  void ShowEnding();
+  // After delay seconds, raises OnResetViewGame.
+  void ResetViewGame(float delay);
+  // Abandons the game in progress: clears this game's values and shows the saved totals again. State is
+  // unchanged; the caller reloads the scene.
+  void Retry();
+
+  ResultType GetResultType() const { return _resultType; }
+
+  // Member names, for logs and the script state.
+  static std::string_view GameStateName(GameState state);
+  static std::string_view ResultTypeName(ResultType type);
+
+ private:
+  // The level-up decision, after the last ball: level up, the special character progress or the ending.
+  void DecideLevelUp();
+  // Calls a method by name on the pop-up manager once it exists; false (logged) while it does not.
+  bool CallLevelUpManager(std::string_view method, const std::string& argument);
+  // The free-upgrade rotation of the video offer among the upgrade buttons.
+  static void RotateFreeUpMainButton();
+
+  ResultType _resultType = ResultType::Foul;
+};
+
+}  // namespace slugger

@@ -1,0 +1,10 @@
+// Registers the physics component classes under the names content uses.
+#pragma once
+
+namespace slugger {
+
+class ComponentRegistry;
+
+void RegisterPhysicsComponents(ComponentRegistry& registry);
+
+}  // namespace slugger

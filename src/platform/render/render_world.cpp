@@ -1,0 +1,30 @@
+#include "platform/render/render_world.h"
+
+#include <atomic>
+#include <string>
+
+#include "platform/log/log.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/trail_renderer.h"
+#include "platform/scene/component.h"
+#include "platform/scene/engine.h"
+
+namespace slugger {
+
+RenderWorld* RenderWorld::Of(const Component& component) { return component.GetEngine().GetSystem<RenderWorld>(); }
+
+void RenderWorld::NoteMissing(const char* className) {
+  static std::atomic<bool> noted{false};
+  if (noted.exchange(true)) return;
+  Log::Warning(std::string(className) + ": this engine has no RenderWorld, so particles and trails are not stepped");
+}
+
+void RenderWorld::Step(float seconds) {
+  // Stepping moves particles and points only: no component joins or leaves meanwhile.
+  for (ParticleSystem* system : _particleSystems) system->Simulate(seconds);
+  for (TrailRenderer* trail : _trails) trail->Step(seconds);
+}
+
+void RenderWorld::OnAfterSequences() { Step(_engine.Clock().DeltaTime()); }
+
+}  // namespace slugger

@@ -1,0 +1,194 @@
+// The tuning values and their panel: one table of defaults for readers and panel, rows that show and
+// store their values (POWER as a whole number that also sets the run-wide Power), a reset of all rows,
+// and the open/close buttons with their near-invisible look on release builds.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/main_manager.h"
+#include "core/user_data.h"
+#include "field/field_components.h"
+#include "field/setting_power.h"
+#include "field/setting_power_manager.h"
+#include "field/value_item.h"
+#include "platform/assets/resources.h"
+#include "platform/prefs/pref_store.h"
+#include "platform/prefs/prefs.h"
+#include "platform/scene/component_registry.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/scene_loader.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
+#include "platform/ui/sprite.h"
+#include "platform/ui/ui_components.h"
+#include "services/scene_navigator.h"
+#include "services/services_components.h"
+
+namespace slugger {
+namespace {
+
+using Type = ValueItem::ValueType;
+constexpr double FRAME = 1.0 / 60.0;
+
+const std::vector<std::string> KEYS = {"BallMass", "Gravity",       "ThrowSpeed", "ForwardForce", "ForwardForceOffset",
+                                       "UpForce",  "UpForceOffset", "POWER",      "Lvl_B",        "Lvl_R",
+                                       "Lvl_W",    "Coin_B",        "Coin_R",     "Coin_W"};
+
+TEST(TuningValuesTest, ReadersWithNoStoredKeyUseTheTableDefaultsUnderTheMemberNames) {
+  PrefStore store{std::filesystem::path()};
+  Prefs::Use use{store};
+  const std::vector<float> expected = {1, -20, 24, 16, 0.45f, 1100, 35, 0, 400, 50, 2, 100, 20, 1.1f};
+  for (int i = 0; i < ValueItem::VALUE_TYPE_COUNT; ++i) {
+    const auto type = static_cast<Type>(i);
+    EXPECT_EQ(ValueItem::KeyOf(type), KEYS[static_cast<size_t>(i)]);
+    EXPECT_EQ(ValueItem::Stored(type), expected[static_cast<size_t>(i)]) << KEYS[static_cast<size_t>(i)];
+    EXPECT_EQ(ValueItem::Stored(type), ValueItem::DefaultValue[static_cast<size_t>(i)]);
+  }
+  // The player data reads the starting price itself; it must agree with the table.
+  EXPECT_EQ(UserData::KEY_BASE_PRICE, ValueItem::KeyOf(Type::Coin_B));
+  EXPECT_EQ(UserData::DEFAULT_BASE_PRICE, ValueItem::DefaultOf(Type::Coin_B));
+  EXPECT_EQ(UserData::BasePrice(), 100);
+
+  store.SetFloat("UpForce", 900.5f);
+  EXPECT_EQ(ValueItem::Stored(Type::UpForce), 900.5f);
+}
+
+class TuningPanelTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    UserData::ForgetCache();
+    RegisterUiComponents(ComponentRegistry::Instance());
+    RegisterServicesComponents(ComponentRegistry::Instance());
+    RegisterFieldComponents(ComponentRegistry::Instance());
+  }
+  void TearDown() override { UserData::ForgetCache(); }
+
+  // The run-wide manager (for Power and the navigator), and the panel template placed in "Game".
+  void Load() {
+    _engine.RegisterScene("Game", 0, [this](Engine& engine) {
+      _root = _loader.Instantiate(engine, "Prefabs/Field/TuningPanel");
+      return _root != nullptr;
+    });
+    MainManager::CreateSelf();
+    _engine.LoadScene("Game");
+    _engine.ApplyPendingSceneLoad();
+    ASSERT_NE(_root, nullptr);
+    _engine.Frame(FRAME);
+  }
+  // The fixture groups the price rows one level deeper, as a scene may.
+  static std::string RowPath(const std::string& key) {
+    return (key.rfind("Coin_", 0) == 0 ? "Panel/Prices/" : "Panel/") + key;
+  }
+  Object& At(const std::string& path) const { return *_root->Find(path); }
+  std::string Shown(const std::string& path) const { return At(path + "/Value").GetComponent<Label>()->Text(); }
+  void Click(const std::string& path) {
+    At(path).GetComponent<Button>()->Click();
+    _engine.Frame(FRAME);
+  }
+  void OpenPanel() { Click("Open"); }
+  float Power() const { return MainManager::Instance()->Power(); }
+
+  PrefStore _store{std::filesystem::path()};
+  Prefs::Use _use{_store};
+  Engine _engine;
+  Resources _resources{SLUGGER_TEST_FIXTURES "/content"};
+  SceneLoader _loader{_resources};
+  Object* _root = nullptr;
+};
+
+TEST_F(TuningPanelTest, ShowingThePanelStoresEveryRowAtOnceAndShowsKeysAndValues) {
+  Load();
+  for (const std::string& key : KEYS) EXPECT_FALSE(_store.HasKey(key)) << key;
+  MainManager::Instance()->SetPower(7.0f);
+  OpenPanel();
+  ASSERT_TRUE(At("Panel").ActiveSelf());
+  for (const std::string& key : KEYS) {
+    EXPECT_EQ(_store.TypeOf(key), PrefStore::ValueType::Float) << key;
+    // Content names each row's type by the same name the row shows and stores it under.
+    EXPECT_EQ(At(RowPath(key) + "/Name").GetComponent<Label>()->Text(), key);
+  }
+  EXPECT_EQ(Shown("Panel/Gravity"), "-20.00");
+  EXPECT_EQ(Shown("Panel/ForwardForceOffset"), "0.45");
+  EXPECT_EQ(Shown("Panel/Prices/Coin_W"), "1.10");
+  EXPECT_EQ(Shown("Panel/POWER"), "0");
+  EXPECT_EQ(Power(), 0.0f);  // showing the panel sets Power from its row
+  EXPECT_EQ(At("Panel").GetComponent<SettingPowerManager>()->items.size(), 14u);
+}
+
+TEST_F(TuningPanelTest, StoredValuesAreShownAndStepsMayGoBelowZero) {
+  _store.SetFloat("BallMass", 0.75f);
+  Load();
+  OpenPanel();
+  EXPECT_EQ(Shown("Panel/BallMass"), "0.75");
+  Click("Panel/BallMass/Down");
+  Click("Panel/BallMass/Down");
+  EXPECT_EQ(Shown("Panel/BallMass"), "-0.25");
+  EXPECT_EQ(_store.GetFloat("BallMass"), -0.25f);
+  Click("Panel/Prices/Coin_R/Up");
+  EXPECT_EQ(_store.GetFloat("Coin_R"), 20.5f);
+  EXPECT_EQ(ValueItem::Stored(Type::BallMass), -0.25f);  // what the next ball reads
+}
+
+TEST_F(TuningPanelTest, PowerShowsAndSetsTheWholeNumberCutTowardZero) {
+  struct Case {
+    float stored;
+    const char* shown;
+    float power;
+  };
+  Load();
+  for (const Case& c : {Case{2.7f, "2", 2.0f}, Case{-1.5f, "-1", -1.0f}, Case{30.0f, "30", 30.0f}}) {
+    _store.SetFloat("POWER", c.stored);
+    _engine.LoadScene("Game");  // a fresh panel reads the stored value when first shown
+    _engine.ApplyPendingSceneLoad();
+    _engine.Frame(FRAME);
+    OpenPanel();
+    EXPECT_EQ(Shown("Panel/POWER"), c.shown) << c.stored;
+    EXPECT_EQ(Power(), c.power) << c.stored;
+    EXPECT_EQ(_store.GetFloat("POWER"), c.stored);  // the value itself is stored uncut
+  }
+}
+
+TEST_F(TuningPanelTest, ResetRestoresAndStoresAllFourteenDefaults) {
+  Load();
+  OpenPanel();
+  for (const std::string& key : KEYS) {
+    for (int i = 0; i < 3; ++i) Click(RowPath(key) + "/Up");
+  }
+  ASSERT_EQ(Power(), 3.0f);
+  Click("Panel/Reset");
+  for (int i = 0; i < ValueItem::VALUE_TYPE_COUNT; ++i) {
+    EXPECT_EQ(_store.GetFloat(KEYS[static_cast<size_t>(i)], 12345.0f), ValueItem::DefaultValue[static_cast<size_t>(i)])
+        << KEYS[static_cast<size_t>(i)];
+  }
+  EXPECT_EQ(Shown("Panel/POWER"), "0");
+  EXPECT_EQ(Power(), 0.0f);
+  EXPECT_EQ(Shown("Panel/UpForce"), "1100.00");
+}
+
+TEST_F(TuningPanelTest, CloseReloadsTheGameSceneAndOpenKeepsItsLookUnlessHidden) {
+  Load();
+  const Sprite* sprite = At("Open").GetComponent<Sprite>();
+  EXPECT_EQ(sprite->color, (Color{0.2f, 0.4f, 0.6f, 1.0f}));  // kept: HIDE_DEBUG is not 1
+
+  std::vector<int> loaded;
+  SceneNavigator::Instance()->OnLoadedScene.Subscribe([&](int index) { loaded.push_back(index); });
+  OpenPanel();
+  const Ref<Object> before(&At("Panel"));
+  Click("Panel/Close");
+  EXPECT_EQ(loaded, std::vector<int>{0});
+  EXPECT_FALSE(before);
+
+  _store.SetInt("HIDE_DEBUG", 1);
+  _engine.LoadScene("Game");
+  _engine.ApplyPendingSceneLoad();
+  _engine.Frame(FRAME);
+  const Color hidden{1.0f, 1.0f, 1.0f, 1.0f / 255.0f};
+  EXPECT_EQ(At("Open").GetComponent<Button>()->normalColor, hidden);
+  EXPECT_EQ(At("Open").GetComponent<Sprite>()->color, hidden);  // the button's look keeps it so
+  OpenPanel();                                                  // and it still takes taps
+  EXPECT_TRUE(At("Panel").ActiveSelf());
+}
+
+}  // namespace
+}  // namespace slugger

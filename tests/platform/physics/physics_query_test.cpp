@@ -1,0 +1,102 @@
+// Segment casts and sphere overlaps: layer masks, triggers, objects moved by code since the last step,
+// and the rigid bodies the found colliders are attached to.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/physics/physics.h"
+#include "platform/physics/physics_scene.h"
+
+namespace slugger::testing {
+namespace {
+
+using PhysicsQuery = PhysicsScene;
+
+TEST_F(PhysicsQuery, LinecastTakesTheFirstColliderInTheMaskTriggersUnlessExcluded) {
+  Box("Zone", {0, 0, 3}, {2, 2, 0.2f}, "FoulZone", 0, true);
+  Box("Bat", {0, 0, 5}, {2, 2, 0.2f}, "Player", 8);
+  Box("Far", {0, 0, 7}, {2, 2, 0.2f}, "Wall120", 2);
+  struct Case {
+    uint32_t mask;
+    bool triggers;
+    const char* expected;  // tag of the first hit, or "" for none
+  };
+  const Case cases[] = {
+      {Physics::ALL_LAYERS, true, "FoulZone"},
+      {Physics::ALL_LAYERS, false, "Player"},
+      {256, true, "Player"},
+      {Physics::LayerBit(2), true, "Wall120"},
+      {Physics::LayerBit(9), true, ""},
+      {Physics::LayerBit(40), true, ""},  // no such layer: no bit
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.mask) + (c.triggers ? " with triggers" : " without"));
+    RaycastHit hit;
+    const bool found = Physics::Linecast({0, 0, 0}, {0, 0, 10}, c.mask, &hit, c.triggers);
+    ASSERT_EQ(found, std::string(c.expected) != "");
+    if (found) {
+      EXPECT_EQ(hit.collider->Tag(), c.expected);
+    }
+  }
+  // A segment that stops short of everything finds nothing.
+  EXPECT_FALSE(Physics::Linecast({0, 0, 0}, {0, 0, 2.5f}));
+
+  // Rays: any direction length, an endless reach, and no direction at all.
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 9}, INFINITY, Physics::LayerBit(2), &hit));
+  EXPECT_NEAR(hit.distance, 6.9f, 1e-3f);
+  EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 6.5f, Physics::LayerBit(2)));
+  EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 0}, 100.0f));
+}
+
+TEST_F(PhysicsQuery, CastsSeeWhereCodeMovedAStaticColliderAndMissADestroyedOne) {
+  Object& bat = Box("Bat", {0, 0, 5}, {2, 2, 0.2f}, "Player", 8);
+  Frames(1);
+  bat.GetTransform().SetPosition({0, 0, 2});
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Linecast({0, 0, 0}, {0, 0, 10}, 256, &hit));
+  EXPECT_NEAR(hit.point.z, 1.9f, 1e-3f);
+  EXPECT_NEAR(hit.distance, 1.9f, 1e-3f);
+  EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
+  EXPECT_FALSE(hit.rigidbody);
+
+  // Destroyed now, freed at the frame's end: no longer found in between.
+  engine.Destroy(bat);
+  EXPECT_FALSE(Physics::Linecast({0, 0, 0}, {0, 0, 10}, 256));
+  Frames(1);
+  EXPECT_EQ(world.BodyCount(), 0u);
+}
+
+TEST_F(PhysicsQuery, OverlapSphereReturnsEachColliderWithItsAttachedBody) {
+  Object& block = Box("Block", {3, 0, 0}, {1, 1, 1}, "Obstacle", 0);
+  block.AddComponent<Rigidbody>().isKinematic = true;
+  Box("Zone", {0, 0, 4}, {1, 1, 1}, "FoulZone", 0, true);
+  Box("Stand", {-4, 0, 0}, {1, 1, 1}, "Stadium", 3);
+  Box("Far", {40, 0, 0}, {1, 1, 1}, "Obstacle", 0);
+
+  auto tags = [](const std::vector<Collider*>& found) {
+    std::vector<std::string> out;
+    for (Collider* c : found) out.push_back(c->Tag());
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  const std::vector<Collider*> all = Physics::OverlapSphere({0, 0, 0}, 5);
+  EXPECT_EQ(tags(all), (std::vector<std::string>{"FoulZone", "Obstacle", "Stadium"}));
+  for (Collider* c : all) EXPECT_EQ(c->AttachedRigidbody() != nullptr, c->Tag() == "Obstacle") << c->Tag();
+
+  EXPECT_EQ(tags(Physics::OverlapSphere({0, 0, 0}, 5, Physics::LayerBit(3))), (std::vector<std::string>{"Stadium"}));
+  EXPECT_TRUE(Physics::OverlapSphere({0, 0, 0}, 1).empty());
+
+  // What an overlap finds can be released from kinematic, as a flying ball does to the blocks near it.
+  for (Collider* c : Physics::OverlapSphere({0, 0, 0}, 5)) {
+    if (c->Tag() == "Obstacle" && c->AttachedRigidbody()) c->AttachedRigidbody()->isKinematic = false;
+  }
+  Seconds(0.5);
+  EXPECT_LT(block.GetTransform().Position().y, -0.5f);
+}
+
+}  // namespace
+}  // namespace slugger::testing
