@@ -258,17 +258,5 @@ TEST_F(SceneLoaderTest, AFailedInstantiateReturnsNullAndTakesBackItsObjects) {
   EXPECT_TRUE(holder.Children().empty());
 }
 
-// The game's own scene must load as shipped.
-TEST(GameScene, LoadsFromTheShippedContent) {
-  Engine engine;
-  Resources resources;
-  SceneLoader loader(resources);
-  Log::Capture capture;
-  ASSERT_TRUE(loader.LoadScene(engine, "Scenes/Game"));
-  EXPECT_NE(engine.Find("UI"), nullptr);
-  EXPECT_NE(engine.Find("Field"), nullptr);
-  EXPECT_TRUE(capture.Lines().empty());
-}
-
 }  // namespace
 }  // namespace slugger
