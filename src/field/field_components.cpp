@@ -1,14 +1,21 @@
 #include "field/field_components.h"
 
+#include "field/avatar_updater.h"
 #include "field/building_manager.h"
+#include "field/circle_line.h"
+#include "field/combine_road_mesh.h"
 #include "field/energy_point_manager.h"
 #include "field/flag_point.h"
 #include "field/home_run_text.h"
 #include "field/just_meet_text.h"
 #include "field/notify_frame.h"
+#include "field/optimize_low_level_device.h"
+#include "field/random_human.h"
 #include "field/score_plus.h"
 #include "field/setting_power.h"
 #include "field/setting_power_manager.h"
+#include "field/skinned_avatar.h"
+#include "field/spawn_human.h"
 #include "field/value_item.h"
 #include "platform/scene/component_registry.h"
 
@@ -25,6 +32,13 @@ void RegisterFieldComponents(ComponentRegistry& registry) {
   registry.Register<JustMeetText>("JustMeetText");
   registry.Register<EnergyPointManager>("EnergyPointManager");
   registry.Register<BuildingManager>("BuildingManager");
+  registry.Register<SpawnHuman>("SpawnHuman");
+  registry.Register<RandomHuman>("RandomHuman");
+  registry.Register<AvatarUpdater>("AvatarUpdater");
+  registry.Register<SkinnedAvatar>("SkinnedAvatar");
+  registry.Register<OptimizeLowLevelDevice>("OptimizeLowLevelDevice");
+  registry.Register<CombineRoadMesh>("CombineRoadMesh");
+  registry.Register<CircleLine>("CircleLine");
 }
 
 }  // namespace slugger
