@@ -1,6 +1,7 @@
 #include "field/field_components.h"
 
 #include "field/avatar_updater.h"
+#include "field/ball.h"
 #include "field/building_manager.h"
 #include "field/circle_line.h"
 #include "field/combine_road_mesh.h"
@@ -39,6 +40,7 @@ void RegisterFieldComponents(ComponentRegistry& registry) {
   registry.Register<OptimizeLowLevelDevice>("OptimizeLowLevelDevice");
   registry.Register<CombineRoadMesh>("CombineRoadMesh");
   registry.Register<CircleLine>("CircleLine");
+  registry.Register<Ball>("Ball");
 }
 
 }  // namespace slugger

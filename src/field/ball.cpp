@@ -1,0 +1,664 @@
+#include "field/ball.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "core/layer_mask_no.h"
+#include "core/main_manager.h"
+#include "core/tag_name.h"
+#include "core/user_data.h"
+#include "field/building_manager.h"
+#include "field/value_item.h"
+#include "game/game_manager.h"
+#include "platform/assets/asset_loader.h"
+#include "platform/log/log.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/collision.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/trail_renderer.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/object.h"
+#include "platform/scene/scene_loader.h"
+#include "platform/scene/transform.h"
+#include "platform/ui/tween_scale.h"
+#include "services/audio_name.h"
+#include "services/custom_vibration.h"
+#include "services/se_manager.h"
+
+namespace slugger {
+
+namespace {
+
+// Launch: the ball is moved this fraction of the launch forces at contact, clear of the bat.
+constexpr float LAUNCH_NUDGE = 0.0003f;
+constexpr float HIT_SCALE = 7.0f;
+constexpr float HIT_SCALE_SECONDS = 3.0f;
+constexpr float RESULT_DESTROY_DELAY = 1.5f;
+constexpr float EFFECT_HIDE_SECONDS = 0.5f;
+constexpr float CITY_LOOK_AHEAD = 1.75f;
+constexpr float OBSTACLE_RELEASE_RADIUS = 30.0f;
+constexpr uint64_t OBSTACLE_RELEASE_FRAMES = 20;
+constexpr uint64_t CITY_CHECK_FRAMES = 30;
+constexpr float FAST_EFFECT_SCALE = 0.4f;
+constexpr glm::vec3 FAST_EFFECT_POSITION{0.0f, 0.3f, -1.0f};
+// The enclosure of a ball that will not clear it: too high to fly over, and a little narrower.
+constexpr float BLOCKING_HEIGHT = 9000.0f;
+constexpr float BLOCKING_NARROWING = 0.985f;
+constexpr glm::vec3 HOME_RUN_LIFT{0.0f, 40.0f, 0.0f};
+constexpr glm::vec3 NO_HOME_RUN_DROP{0.0f, -50.0f, 0.0f};
+constexpr float PREDICTION_STEP = 0.02f;
+constexpr float PREDICTION_START = 2.0f;
+// Classification distances from the origin.
+constexpr float WALL_HOME_RUN_DISTANCE = 102.0f;
+constexpr float WALL_HOME_RUN_HEIGHT = 12.5f;
+constexpr float OUT_OF_STADIUM_DISTANCE = 120.0f;
+constexpr float ON_STADIUM_DISTANCE = 102.0f;
+constexpr float NEAR_WALL_DISTANCE = 89.5f;
+constexpr float ZONE3_RADIUS = 6.5f;
+constexpr float ZONE2_RADIUS = 8.5f;
+constexpr float FAR_ZONE2_RADIUS = 12.5f;
+constexpr float NEXT_BALL_DELAY = 2.0f;
+constexpr float NEXT_BALL_DELAY_HOME_RUN = 2.2f;
+constexpr float END_DELAY = 2.0f;
+
+// The bonus every judged ball adds to the energy at the player's energy upgrade level.
+float EnergyBonus() { return static_cast<float>(UserData::EnergyLevel()) * 0.1f - 0.1f; }
+
+void PlaySound(std::string_view name) {
+  if (SEManager* effects = SEManager::Instance()) {
+    effects->PlaySE(name, 0.0f, 1.0f, 1.0f);
+  } else {
+    Log::Info("Ball: no SEManager, \"" + std::string(name) + "\" is not heard");
+  }
+}
+
+// Places a copy of the template at `path` under `parent` at once; nullptr (logged) when it cannot.
+Object* PlaceCopy(Engine& engine, const std::string& path, Object* parent) {
+  AssetLoader* assets = engine.GetSystem<AssetLoader>();
+  if (assets == nullptr) {
+    Log::Error("Ball: no asset loader to place \"" + path + "\"");
+    return nullptr;
+  }
+  return assets->Loader().Instantiate(engine, path, parent);
+}
+
+std::string Point(const glm::vec3& p) {
+  char text[96];
+  std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", p.x, p.y, p.z);
+  return text;
+}
+
+}  // namespace
+
+void Ball::Bind(Binder<Ball>& b) {
+  b.Field("trail", &Ball::trail);
+  b.Field("FlamethrowerSpikyRed", &Ball::FlamethrowerSpikyRed);
+  b.Field("LightningMissileYellow", &Ball::LightningMissileYellow);
+  b.Field("FlamethrowerCartoonyFire", &Ball::FlamethrowerCartoonyFire);
+  b.Field("RocketMissileFire", &Ball::RocketMissileFire);
+  b.Field("EffectFastBall", &Ball::EffectFastBall);
+  b.Field("batAngle", &Ball::batAngle);
+  b.Field("PowerUpPosition", &Ball::PowerUpPosition);
+  b.Field("buildingManager", &Ball::buildingManager);
+  b.Field("arround", &Ball::arround);
+  b.Field("debugPoint", &Ball::debugPoint);
+}
+
+// ---- the tables ----
+
+Ball::Swing Ball::SettleSwing(float angle, GameRandom& random) {
+  Swing swing;
+  float c = angle;
+  if (c > 230.0f) {
+    swing.emptyEnergy = true;
+    swing.modifier = -3.0f;
+  } else if (c > 215.0f) {
+    c = 210.0f + random.Range(0.0f, 10.0f);
+  } else if (c < 130.0f) {
+    swing.emptyEnergy = true;
+    swing.modifier = -3.0f;
+  } else if (c < 145.0f) {
+    c = 140.0f + random.Range(0.0f, 10.0f);
+  } else if (c > 170.0f && c < 190.0f) {
+    swing.justMeet = true;
+    c = 170.0f + random.Range(0.0f, 21.0f);
+  } else if (c <= 170.0f) {
+    c = 170.0f - static_cast<float>(random.Range(0, 25));
+  } else {
+    c = 190.0f + static_cast<float>(random.Range(0, 25));
+  }
+  // Off the sweet spot the forward force grows or shrinks with the distance from it.
+  if (c > 140.0f && c < 170.0f) {
+    swing.modifier = (c - 140.0f) * (static_cast<float>(random.Range(0, 5)) * 0.04f + 0.1f);
+  } else if (c > 190.0f && c < 220.0f) {
+    swing.modifier = (c - 200.0f) * (static_cast<float>(random.Range(0, 5)) * 0.04f + 0.1f);
+  }
+  swing.angle = c;
+  return swing;
+}
+
+glm::vec3 Ball::Aim(float angle) {
+  const float side = angle <= 180.0f ? 90.0f : -90.0f;
+  const float x = std::fabs(angle - 180.0f) * side / 50.0f;
+  const float z = std::fabs(x) * -60.0f / 90.0f + 120.0f;
+  return {x, 0.0f, z};
+}
+
+int Ball::FastPitchEvery(int level) {
+  if (level <= 2) return 0;
+  if (level <= 4) return 15;
+  switch (level) {
+    case 5: return 10;
+    case 6: return 8;
+    case 7: return 6;
+    case 8: return 5;
+    case 9: return 4;
+    default: return 3;
+  }
+}
+
+int Ball::DistanceFromPlate(const glm::vec3& p) { return static_cast<int>(glm::distance(p, PLATE)); }
+
+// ---- lifecycle ----
+
+void Ball::Start() { SetUpPitch(); }
+
+void Ball::SetUpPitch() {
+  GameRandom& random = GetEngine().Random();
+  rig = Ref<Rigidbody>(GetObject().GetComponent<Rigidbody>());
+  if (rig) {
+    rig->mass = ValueItem::Stored(ValueItem::ValueType::BallMass);
+    // The ball covers more than its own size in a step: without a swept step it could pass a thin wall.
+    rig->continuousDetection = true;
+  } else {
+    Report(MISSING_BODY, "the ball has no rigid body; it cannot fly");
+  }
+
+  const int level = UserData::CurrentLevel();
+  if (level > 2) UserData::SetCountPitcherBall(UserData::CountPitcherBall() + 1);
+  if (arround) {
+    aroundScale = arround->GetTransform().LocalScale();
+  } else {
+    Report(MISSING_ENCLOSURE, "no enclosure (arround); the field is not shaped to the home-run decision");
+  }
+
+  int k = random.Range(0, 2);
+  const int every = FastPitchEvery(level);
+  if (every > 0 && UserData::CountPitcherBall() % every == 0) {
+    UserData::SetCountPitcherBall(0);
+    k = random.Range(3, 4);
+  }
+  if (k >= 3) {
+    SetTrailShown(false);
+    if (EffectFastBall) {
+      Transform& effect = EffectFastBall->GetTransform();
+      effect.SetLocalScale(glm::vec3(FAST_EFFECT_SCALE));
+      effect.SetPosition(FAST_EFFECT_POSITION);
+      EffectFastBall->SetActive(true);
+    } else {
+      Report(MISSING_FAST_EFFECT, "no fast-pitch effect (EffectFastBall)");
+    }
+  }
+  randVelocity = ThrowSpeed[static_cast<size_t>(k)];
+
+  _ForwardForce = ValueItem::Stored(ValueItem::ValueType::ForwardForce);
+  _ForwardOffset = ValueItem::Stored(ValueItem::ValueType::ForwardForceOffset);
+  _UpForce = ValueItem::Stored(ValueItem::ValueType::UpForce);
+  _UpOffset = ValueItem::Stored(ValueItem::ValueType::UpForceOffset);
+  SetBallState(State::Shoot);
+}
+
+void Ball::Update() {
+  if (state == State::Remove || state == State::Stand || state == State::Finished) return;
+  const glm::vec3 p = GetTransform().Position();
+  bool contact = false;
+  if (state == State::Shoot) {
+    contact = UpdateShoot(p);
+  } else {
+    UpdateHit(p);
+  }
+  // Last: a missed pitch, or a ball hit backwards, has passed the batter.
+  if (!contact && (state == State::Shoot || state == State::Hit) && p.z < PASSED_Z) SetBallState(State::Remove);
+}
+
+bool Ball::UpdateShoot(const glm::vec3& p) {
+  for (int i = 0; i < PROBE_COUNT; ++i) {
+    RaycastHit hit;
+    const size_t probe = static_cast<size_t>(i);
+    if (Physics::Linecast(p + ListLineCastStart[probe], p + ListLineCast[probe],
+                          static_cast<uint32_t>(LayerMaskNo::CAST_SHADOW), &hit) &&
+        hit.collider && hit.collider->Tag() == TagName::PLAYER) {
+      Contact();
+      return true;
+    }
+  }
+  // Straight and level: the pitch ignores gravity on its way in.
+  if (rig) rig->SetVelocity({0.0f, 0.0f, -randVelocity});
+  if (EffectFastBall && EffectFastBall->ActiveSelf()) {
+    SetTrailShown(false);
+    EffectFastBall->GetTransform().SetPosition(p);
+  }
+  return false;
+}
+
+void Ball::Contact() {
+  SetBallState(State::Hit);
+  MainManager* run = Run();
+  GameManager* game = Game();
+
+  float angle = 180.0f;
+  if (batAngle) {
+    angle = batAngle->GetTransform().LocalEulerAngles().y;
+  } else {
+    Report(MISSING_BAT_ANGLE, "no bat part (batAngle); the contact is read as a centred swing");
+  }
+  const Swing swing = SettleSwing(angle, GetEngine().Random());
+  if (swing.emptyEnergy && run) run->SetEnergyInGame(0.0f);
+  if (swing.justMeet) {
+    isJustMeet = true;
+    if (game) game->ShowJustMeetNotify();
+  }
+  direction = Aim(swing.angle);
+
+  const float power = run ? run->Power() + run->EnergyInGame() : 0.0f;
+  const float forward = _ForwardForce + power * _ForwardOffset + swing.modifier;
+  const float up = _UpForce + power * _UpOffset;
+
+  Transform& self = GetTransform();
+  if (rig) rig->SetVelocity(glm::vec3(0.0f));
+  self.SetPosition(self.Position() + glm::vec3(direction.x * forward, up, direction.z * forward) * LAUNCH_NUDGE);
+  if (rig) {
+    rig->AddForce(direction * forward);
+    rig->AddForce({0.0f, up, 0.0f});
+  }
+  pos0 = self.Position();
+  _sinceContact = 0.0f;
+  _resting = 0.0f;
+}
+
+void Ball::UpdateHit(const glm::vec3& p) {
+  _sinceContact += GetEngine().Clock().DeltaTime();
+  MainManager* run = Run();
+  GameManager* game = Game();
+
+  // The launch forces act during the first physics step after the contact; until that step has run the
+  // body still has the contact's zero velocity, so the decision waits for it.
+  if (!CheckHomeRun && rig && rig->PendingForce() == glm::vec3(0.0f)) {
+    CheckHomeRun = true;
+    DecideHomeRun(run ? run->Power() + run->EnergyInGame() : 0.0f);
+  }
+
+  if (IsShowParticle) UpdateParticle();
+  SetTrailShown(!IsShowParticle);
+  if (trail) trail->startWidth = GetTransform().LocalScale().x * 0.15f / 2.5f;
+
+  const int distance = DistanceFromPlate(p);
+  if (game) {
+    game->score = distance;
+    game->UpdateScoreRealTime(distance + (run ? run->ScoreTotal() : 0));
+  }
+
+  if (WillHomeRun) {
+    const uint64_t frame = GetEngine().Clock().FrameCount();
+    if (frame % OBSTACLE_RELEASE_FRAMES == 0) ReleaseObstacles();
+    if (frame % CITY_CHECK_FRAMES == 0) {
+      if (buildingManager) {
+        buildingManager->CheckBuildingAtPosition(p + direction * CITY_LOOK_AHEAD);
+      } else {
+        Report(MISSING_CITY, "no city (buildingManager); no blocks are placed ahead of the ball");
+      }
+      if (p.z > LANDING_Z) {
+        if (p.y < LANDING_Y) {
+          LandHomeRun(p);
+          return;
+        }
+        if (p.y < EFFECT_OFF_Y) ShowHomeRunParticle(false);
+      }
+    }
+  }
+  CheckTimeOut(p);
+}
+
+void Ball::DecideHomeRun(float power) {
+  if (power > SURE_HOME_RUN_POWER) {
+    SetIsHomeRunHit(true);
+    return;
+  }
+  if (power < NO_HOME_RUN_POWER) {
+    SetIsHomeRunHit(false);
+    return;
+  }
+  const glm::vec3 g = Physics::Gravity();
+  const glm::vec3 v = rig ? rig->Velocity() : glm::vec3(0.0f);
+  if (debugPoint.empty()) Report(MISSING_DEBUG_POINT, "no path marker template (debugPoint)");
+  for (int i = 0; i < PREDICTION_POINTS; ++i) {
+    const float t = static_cast<float>(i) * PREDICTION_STEP + PREDICTION_START;
+    const glm::vec3 q = (g / 2.0f * t) * t + v * t + pos0;
+    if (!debugPoint.empty()) {
+      if (Object* marker = PlaceCopy(GetEngine(), debugPoint, GetObject().Parent())) {
+        marker->GetTransform().SetPosition(q);
+        marker->GetTransform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+      }
+    }
+    if (q.y < 0.0f) {
+      SetIsHomeRunHit(glm::length(glm::vec3(q.x, 0.0f, q.z)) > HOME_RUN_DISTANCE);
+      return;
+    }
+  }
+}
+
+void Ball::LandHomeRun(const glm::vec3& p) {
+  state = State::Finished;
+  const float e = EnergyBonus() + 6.0f;
+  GameManager* game = Game();
+  MainManager* run = Run();
+  const int score = game ? game->score : 0;
+  if (game) game->UpdateResultType(GameManager::ResultType::HomeRun, e);
+  if (run) {
+    run->SetEnergyInGame(run->EnergyInGame() + e);
+    run->SetScoreTotal(run->ScoreTotal() + score);
+  }
+  if (game) {
+    game->CreateFlagAt(p, score, true);
+    if (run) game->UpdateValue(run->ScoreTotal(), run->ActiveBall());
+  }
+  CheckNext(RESULT_DESTROY_DELAY, true);
+}
+
+void Ball::CheckTimeOut(const glm::vec3& p) {
+  const float speed = rig ? glm::length(rig->Velocity()) : 0.0f;
+  _resting = speed < REST_SPEED ? _resting + GetEngine().Clock().DeltaTime() : 0.0f;
+  const bool rests = _resting >= REST_SECONDS;
+  if (!rests && _sinceContact < TIMEOUT_SECONDS) return;
+  Log::Warning(std::string("Ball: ") + (rests ? "came to rest" : "still unjudged") + " at " + Point(p) + " " +
+               std::to_string(_sinceContact) + " s after contact; judged as a contact with an untagged object");
+  ClassifyOther(p, false);
+}
+
+// ---- classification ----
+
+void Ball::OnCollisionEnter(const Collision& collision) {
+  if (state != State::Hit) return;
+  const glm::vec3 p = GetTransform().Position();
+  const std::string& tag = collision.tag;
+  if (tag == TagName::PLAYER || tag == TagName::OBSTACLE) {
+    HideFastEffect();
+    SetTrailShown(true);
+    if (tag == TagName::OBSTACLE) PlaySound(AudioName::BUILDING_HIT);
+    return;
+  }
+  if (tag == TagName::FOUL_ZONE) {
+    Classify(p, 0, false);
+    return;
+  }
+  if (tag == TagName::WALL120) {
+    Log::Info("### WALL120!!!");
+    if (WillHomeRun && glm::length(p) > WALL_HOME_RUN_DISTANCE && p.y > WALL_HOME_RUN_HEIGHT) {
+      Log::Info("### ON STADIUM!!!");
+      Classify(p, 5, true);
+    } else {
+      Classify(p, 3, true);
+    }
+    return;
+  }
+  ClassifyOther(p, true);
+}
+
+void Ball::ClassifyOther(const glm::vec3& p, bool nearPlateIgnored) {
+  Log::Info("### OTHER!!!");
+  if (nearPlateIgnored && p.z < NEAR_PLATE_Z) return;
+  if (PowerUpPosition.size() >= static_cast<size_t>(PROBE_COUNT)) {
+    const auto within = [&](size_t zone, float radius) { return glm::distance(p, PowerUpPosition[zone]) < radius; };
+    if (within(0, ZONE3_RADIUS) || within(1, ZONE3_RADIUS)) {
+      Classify(p, 3, true);
+      return;
+    }
+    if (within(2, ZONE2_RADIUS) || within(3, ZONE2_RADIUS) || within(4, FAR_ZONE2_RADIUS)) {
+      Classify(p, 2, true);
+      return;
+    }
+  } else {
+    Report(MISSING_POWER_ZONES, "fewer than five power zones (PowerUpPosition); the zones are not judged");
+  }
+  const float distance = glm::length(p);
+  if (distance > OUT_OF_STADIUM_DISTANCE) {
+    Log::Info("### OUT OUT OUT STADIUM!!!");
+    Classify(p, 6, true);
+  } else if (distance > ON_STADIUM_DISTANCE) {
+    Log::Info("### ON STADIUM!!!");
+    Classify(p, 5, true);
+  } else if (distance > NEAR_WALL_DISTANCE) {
+    Log::Info("### NEAR WALL!!!");
+    Classify(p, 2, true);
+  } else {
+    Classify(p, 1, false);
+  }
+}
+
+void Ball::Classify(const glm::vec3& p, int points, bool flash) {
+  ShowHomeRunParticle(false);
+  state = State::Finished;
+  const float e = static_cast<float>(points) + EnergyBonus();
+  GameManager* game = Game();
+  MainManager* run = Run();
+  if (points >= 5) {
+    if (game) game->UpdateResultType(GameManager::ResultType::HomeRun, e);
+  } else if (points >= 1) {
+    if (game) game->UpdateResultType(GameManager::ResultType::Normal, e);
+  } else {
+    if (game) {
+      game->UpdateResultType(GameManager::ResultType::Foul, run ? -run->EnergyInGame() : 0.0f);
+      game->score = 0;
+    }
+    if (run) run->SetEnergyInGame(0.0f);
+  }
+  const int score = game ? game->score : 0;
+  if (run) {
+    run->SetEnergyInGame(run->EnergyInGame() + e);
+    run->SetScoreTotal(run->ScoreTotal() + score);
+  }
+  if (game) {
+    game->CreateFlagAt(p, score, flash);
+    if (run) game->UpdateValue(run->ScoreTotal(), run->ActiveBall());
+  }
+  CheckNext(RESULT_DESTROY_DELAY, points >= 5);
+}
+
+void Ball::OnTriggerEnter(Collider& other) {
+  if (state != State::Hit || other.Tag() != TagName::FOUL_ZONE) return;
+  state = State::Finished;
+  GameManager* game = Game();
+  MainManager* run = Run();
+  if (game) game->UpdateResultType(GameManager::ResultType::Foul, run ? -run->EnergyInGame() : 0.0f);
+  if (run) {
+    run->SetEnergyInGame(0.0f);
+    if (game) game->UpdateValue(run->ScoreTotal(), run->ActiveBall());
+  }
+  CheckNext(RESULT_DESTROY_DELAY, false);
+}
+
+// ---- state and decisions ----
+
+void Ball::SetBallState(State st) {
+  state = st;
+  switch (st) {
+    case State::Shoot:
+      if (rig) rig->isKinematic = false;
+      break;
+    case State::Hit:
+      TweenScale::Begin(GetObject(), HIT_SCALE_SECONDS, glm::vec3(HIT_SCALE));
+      if (rig) rig->constraints = Rigidbody::NONE;
+      CustomVibration::Do(CustomVibration::BALL_HIT, false);
+      break;
+    case State::Remove: {
+      GameManager* game = Game();
+      MainManager* run = Run();
+      if (game) game->UpdateResultType(GameManager::ResultType::Strike, run ? -run->EnergyInGame() : 0.0f);
+      if (run) run->SetEnergyInGame(0.0f);
+      if (game) {
+        game->score = 0;
+        if (run) game->UpdateValue(run->ScoreTotal(), run->ActiveBall());
+      }
+      CheckNext(0.0f, false);
+      break;
+    }
+    case State::Stand:
+    case State::Finished: break;
+  }
+}
+
+void Ball::SetIsHomeRunHit(bool value) {
+  WillHomeRun = value;
+  if (value) {
+    ScaleEnclosure(aroundScale);
+    if (rig) rig->AddForce(HOME_RUN_LIFT);
+    ShowHomeRunParticle(true);
+    PlaySound(AudioName::SE_HIT_HOMERUN);
+  } else {
+    ScaleEnclosure({aroundScale.x * BLOCKING_NARROWING, BLOCKING_HEIGHT, aroundScale.z * BLOCKING_NARROWING});
+    if (rig) rig->AddForce(NO_HOME_RUN_DROP);
+    PlaySound(AudioName::SE_HIT);
+  }
+}
+
+void Ball::CheckNext(float delayDestroyBall, bool isHomeRun) {
+  GameManager* game = Game();
+  MainManager* run = Run();
+  if (game) {
+    game->ScoreList.push_back(game->score);
+    if (game->score >= 1) ++game->CountHit;
+    game->score = 0;
+  }
+  ScaleEnclosure(aroundScale);
+  if (game && run) {
+    if (run->ActiveBall() <= 0) {
+      game->End(true, END_DELAY);
+    } else {
+      game->ResetViewGame(isHomeRun ? NEXT_BALL_DELAY_HOME_RUN : NEXT_BALL_DELAY);
+    }
+  }
+  HideFastEffect();
+  Engine& engine = GetEngine();
+  for (const Ref<Object>& effect : ParticleHomeRunList) {
+    if (effect) engine.Destroy(*effect, delayDestroyBall);
+  }
+  ParticleHomeRunList.clear();
+  engine.Destroy(GetObject(), delayDestroyBall);
+}
+
+// ---- effects ----
+
+void Ball::ShowHomeRunParticle(bool isShow) {
+  if (isShow == IsShowParticle) return;
+  IsShowParticle = isShow;
+  if (!isShow) {
+    HideParticle();
+    SetTrailShown(true);
+    return;
+  }
+  ShowParticle(LightningMissileYellow);
+  switch (UserData::CharaIndex()) {
+    case 2:
+    case 7:
+    case 9: ShowParticle(RocketMissileFire); break;
+    case 8:
+    case 10:
+    case 11:
+    case 12:
+    case 14:
+    case 16:
+    case 17:
+    case 18: ShowParticle(FlamethrowerCartoonyFire); break;
+    case 15: ShowParticle(FlamethrowerSpikyRed); break;
+    default: break;
+  }
+  SetTrailShown(false);
+}
+
+void Ball::ShowParticle(const std::string& effectTemplate) {
+  if (effectTemplate.empty()) {
+    Report(MISSING_EFFECT, "a home-run effect template is not set");
+    return;
+  }
+  Object* effect = PlaceCopy(GetEngine(), effectTemplate, GetObject().Parent());
+  if (effect == nullptr) return;
+  effect->GetTransform().SetPosition(GetTransform().Position());
+  effect->SetActive(true);
+  ParticleHomeRunList.emplace_back(*effect);
+}
+
+void Ball::UpdateParticle() {
+  const glm::vec3 p = GetTransform().Position();
+  for (const Ref<Object>& effect : ParticleHomeRunList) {
+    if (effect) effect->GetTransform().SetPosition(p);
+  }
+}
+
+void Ball::HideParticle() {
+  Engine& engine = GetEngine();
+  for (const Ref<Object>& effect : ParticleHomeRunList) {
+    if (!effect) continue;
+    TweenScale::Begin(*effect, EFFECT_HIDE_SECONDS, glm::vec3(0.0f));
+    engine.Destroy(*effect, EFFECT_HIDE_SECONDS);
+  }
+  ParticleHomeRunList.clear();
+}
+
+// ---- helpers ----
+
+void Ball::ReleaseObstacles() {
+  PhysicsWorld* world = GetEngine().GetSystem<PhysicsWorld>();
+  if (!rig || world == nullptr) return;
+  _overlaps.clear();
+  world->OverlapSphere(rig->Position(), OBSTACLE_RELEASE_RADIUS, PhysicsWorld::ALL_LAYERS, _overlaps);
+  for (Collider* collider : _overlaps) {
+    if (collider->Tag() != TagName::OBSTACLE) continue;
+    if (Rigidbody* body = collider->AttachedRigidbody()) body->isKinematic = false;
+  }
+}
+
+void Ball::ScaleEnclosure(const glm::vec3& scale) {
+  if (arround) arround->GetTransform().SetLocalScale(scale);
+}
+
+void Ball::SetTrailShown(bool shown) {
+  if (!trail) {
+    Report(MISSING_TRAIL, "no trail");
+    return;
+  }
+  // A trail on the ball's own object is switched by itself: hiding the object would stop the ball.
+  if (&trail->GetObject() == &GetObject()) {
+    trail->SetEnabled(shown);
+  } else if (trail->GetObject().ActiveSelf() != shown) {
+    trail->GetObject().SetActive(shown);
+  }
+}
+
+void Ball::HideFastEffect() {
+  if (EffectFastBall) EffectFastBall->SetActive(false);
+}
+
+void Ball::Report(Missing which, const char* text) {
+  if ((_reported & which) != 0) return;
+  _reported |= which;
+  Log::Warning(std::string("Ball: ") + text);
+}
+
+GameManager* Ball::Game() {
+  GameManager* game = GameManager::Instance();
+  if (game == nullptr) Report(MISSING_GAME, "no game manager; results are not reported");
+  return game;
+}
+
+MainManager* Ball::Run() {
+  MainManager* run = MainManager::Instance();
+  if (run == nullptr) Report(MISSING_RUN, "no run-wide values (MainManager)");
+  return run;
+}
+
+}  // namespace slugger

@@ -1,0 +1,197 @@
+// Ball: the thrown ball and the judge of its own fate. It flies straight at the batter at one of five
+// pitch speeds, probes ahead of itself for the bat, turns the bat's angle at contact into a launch (a
+// horizontal aim and forward and upward forces that grow with power plus energy), decides once whether the
+// hit will clear the wall and shapes the enclosure so that the physics agrees, reports its distance from
+// the plate while it flies, and on landing, a wall, a foul zone or passing the batter classifies itself
+// and hands the result to the game manager, which then calls for the next pitch or the end.
+//
+// Contracts:
+// - Play-scene coordinates: y up, the pitch travels towards negative z; distances are measured from the
+//   plate point PLATE.
+// - The home-run decision is taken once, on the first free-flight frame on which a physics step has
+//   applied the launch forces (before that the body's velocity is still that of the contact, zero, and a
+//   prediction from it would see every ball fall short).
+// - A met ball that rests (below REST_SPEED for REST_SECONDS) or is still unjudged TIMEOUT_SECONDS after
+//   contact is judged as a contact with an untagged object at its position (the table's rows from the
+//   power zones on), with a log line, so that a ball caught on a ledge cannot hang the game.
+// - Judged once: after Finished or Remove no contact, trigger or frame judges it again.
+// - Scene references (trail, effects, bat, enclosure, city, power zones, templates) may be empty: each
+//   empty one is logged once per ball and its step skipped.
+// Main thread only.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "platform/scene/binder.h"
+#include "platform/scene/component.h"
+#include "platform/scene/ref.h"
+
+namespace slugger {
+
+class BuildingManager;
+class GameManager;
+class GameRandom;
+class MainManager;
+class Object;
+class Rigidbody;
+class TrailRenderer;
+
+class Ball : public Component {
+ public:
+  enum class State {
+    Stand = 0,     // before the ball starts
+    Shoot = 1,     // pitched, flying towards the batter
+    Hit = 2,       // met by the bat, in free flight
+    Finished = 3,  // judged; waiting to be destroyed
+    Remove = 4,    // passed the batter or flew backwards; judged as a strike
+  };
+
+  static constexpr glm::vec3 PLATE{0.0f, 0.0f, -18.39f};
+  static constexpr int PROBE_COUNT = 5;
+  // A ball in Shoot or Hit below this z has passed the batter.
+  static constexpr float PASSED_Z = -25.0f;
+  // Untagged contacts nearer the plate than this are ignored.
+  static constexpr float NEAR_PLATE_Z = 30.0f;
+  // A home-run ball beyond this z lands once it is below LANDING_Y; below EFFECT_OFF_Y its effects stop.
+  static constexpr float LANDING_Z = 126.61f;
+  static constexpr float LANDING_Y = -5.0f;
+  static constexpr float EFFECT_OFF_Y = 10.0f;
+  // Power plus energy above this always clears the wall, below NO_HOME_RUN_POWER never; between, the path
+  // is predicted and must come down beyond HOME_RUN_DISTANCE from the origin.
+  static constexpr float SURE_HOME_RUN_POWER = 15.0f;
+  static constexpr float NO_HOME_RUN_POWER = 9.0f;
+  static constexpr float HOME_RUN_DISTANCE = 127.0f;
+  static constexpr int PREDICTION_POINTS = 200;
+  // The ball's rest and time-out judgement.
+  static constexpr float REST_SPEED = 0.2f;
+  static constexpr float REST_SECONDS = 1.0f;
+  static constexpr float TIMEOUT_SECONDS = 15.0f;
+
+  // What the bat-angle table makes of the angle read at contact.
+  struct Swing {
+    float angle = 0.0f;        // the settled angle c
+    float modifier = 0.0f;     // the force modifier d
+    bool emptyEnergy = false;  // a badly timed contact: the energy is emptied
+    bool justMeet = false;     // the sweet spot
+  };
+
+  // Current state, readable from outside.
+  State state = State::Stand;
+  // The ball's own rigid body, taken at first activation.
+  Ref<Rigidbody> rig;
+  Ref<TrailRenderer> trail;
+  // Home-run effect templates (resource paths).
+  std::string FlamethrowerSpikyRed;
+  std::string LightningMissileYellow;
+  std::string FlamethrowerCartoonyFire;
+  std::string RocketMissileFire;
+  // The flame shown on a fast pitch.
+  Ref<Object> EffectFastBall;
+  // The bat part whose local rotation about the vertical axis is read at contact.
+  Ref<Object> batAngle;
+  float randVelocity = 0.0f;
+  std::vector<glm::vec3> PowerUpPosition;
+  std::array<glm::vec3, PROBE_COUNT> ListLineCastStart{
+      {{-0.1f, 0.0f, 0.0f}, {0.1f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, -0.1f, 0.0f}, {0.0f, 0.1f, 0.0f}}};
+  std::array<glm::vec3, PROBE_COUNT> ListLineCast{
+      {{-0.1f, 0.0f, -0.8f}, {0.1f, 0.0f, -0.8f}, {0.0f, 0.0f, -0.8f}, {0.0f, -0.1f, -0.8f}, {0.0f, 0.1f, -0.8f}}};
+  float _ForwardForce = 0.0f;
+  float _ForwardOffset = 0.0f;
+  float _UpForce = 0.0f;
+  float _UpOffset = 0.0f;
+  Ref<BuildingManager> buildingManager;
+  // The enclosure, resized to block the ball or let it through.
+  Ref<Object> arround;
+  glm::vec3 direction{0.0f};
+  std::array<float, 5> ThrowSpeed{20.0f, 21.0f, 22.0f, 23.0f, 24.0f};
+  // The path marker template (resource path).
+  std::string debugPoint;
+  glm::vec3 aroundScale{1.0f};
+  bool WillHomeRun = false;
+  bool CheckHomeRun = false;
+  bool isJustMeet = false;
+  glm::vec3 pos0{0.0f};
+  bool IsShowParticle = false;
+  std::vector<Ref<Object>> ParticleHomeRunList;
+
+  // Fields "trail", "FlamethrowerSpikyRed", "LightningMissileYellow", "FlamethrowerCartoonyFire",
+  // "RocketMissileFire", "EffectFastBall", "batAngle", "PowerUpPosition", "buildingManager", "arround",
+  // "debugPoint".
+  static void Bind(Binder<Ball>& b);
+
+  // Pitch set-up, then Shoot.
+  void Start() override;
+  void Update() override;
+  void OnCollisionEnter(const Collision& collision) override;
+  void OnTriggerEnter(Collider& other) override;
+
+  void SetBallState(State st);
+  void SetIsHomeRunHit(bool value);
+  // Closes the ball's turn: records the distance, restores the enclosure, asks for the next pitch or the
+  // end, and destroys the effects and the ball after delayDestroyBall seconds.
+  void CheckNext(float delayDestroyBall, bool isHomeRun);
+  void ShowHomeRunParticle(bool isShow);
+  void ShowParticle(const std::string& effectTemplate);
+  void UpdateParticle();
+  // Shrinks and destroys the home-run effects; the pitcher calls it before destroying a live ball.
+  void HideParticle();
+
+  // The bat-angle table: the settled angle and force modifier of a contact at `angle` degrees.
+  static Swing SettleSwing(float angle, GameRandom& random);
+  // The horizontal launch aim of a settled angle.
+  static glm::vec3 Aim(float angle);
+  // Every n-th pitch counted at `level` is fast; 0 for never.
+  static int FastPitchEvery(int level);
+  // The straight-line distance from the plate, cut toward zero.
+  static int DistanceFromPlate(const glm::vec3& p);
+
+ private:
+  enum Missing : uint32_t {
+    MISSING_TRAIL = 1u << 0,
+    MISSING_FAST_EFFECT = 1u << 1,
+    MISSING_BAT_ANGLE = 1u << 2,
+    MISSING_ENCLOSURE = 1u << 3,
+    MISSING_CITY = 1u << 4,
+    MISSING_POWER_ZONES = 1u << 5,
+    MISSING_DEBUG_POINT = 1u << 6,
+    MISSING_GAME = 1u << 7,
+    MISSING_RUN = 1u << 8,
+    MISSING_BODY = 1u << 9,
+    MISSING_EFFECT = 1u << 10,
+  };
+
+  void SetUpPitch();
+  // True when the bat was met this frame.
+  bool UpdateShoot(const glm::vec3& p);
+  void UpdateHit(const glm::vec3& p);
+  void Contact();
+  void DecideHomeRun(float power);
+  void LandHomeRun(const glm::vec3& p);
+  // Classifies an untagged contact at p; `nearPlateIgnored` false for the time-out judgement.
+  void ClassifyOther(const glm::vec3& p, bool nearPlateIgnored);
+  // The common ending of every classified contact worth `points`.
+  void Classify(const glm::vec3& p, int points, bool flash);
+  // Judges a ball that rests or has flown too long.
+  void CheckTimeOut(const glm::vec3& p);
+  void ReleaseObstacles();
+  void ScaleEnclosure(const glm::vec3& scale);
+  void SetTrailShown(bool shown);
+  void HideFastEffect();
+  // Logs a missing reference once per ball.
+  void Report(Missing which, const char* text);
+  GameManager* Game();
+  MainManager* Run();
+
+  float _sinceContact = 0.0f;  // game seconds since the contact, for the time-out
+  float _resting = 0.0f;       // game seconds the ball has been slower than REST_SPEED
+  uint32_t _reported = 0;
+  // The obstacle release's overlap results, kept so the flight allocates nothing.
+  std::vector<Collider*> _overlaps;
+};
+
+}  // namespace slugger
