@@ -661,4 +661,15 @@ MainManager* Ball::Run() {
   return run;
 }
 
+std::string_view Ball::StateName(State state) {
+  switch (state) {
+    case State::Stand: return "Stand";
+    case State::Shoot: return "Shoot";
+    case State::Hit: return "Hit";
+    case State::Finished: return "Finished";
+    case State::Remove: return "Remove";
+  }
+  return "Stand";
+}
+
 }  // namespace slugger

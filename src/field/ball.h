@@ -23,6 +23,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -50,6 +51,9 @@ class Ball : public Component {
     Finished = 3,  // judged; waiting to be destroyed
     Remove = 4,    // passed the batter or flew backwards; judged as a strike
   };
+
+  // The member's name ("Shoot"), for logs and the script driver.
+  static std::string_view StateName(State state);
 
   static constexpr glm::vec3 PLATE{0.0f, 0.0f, -18.39f};
   static constexpr int PROBE_COUNT = 5;

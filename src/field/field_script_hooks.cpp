@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "field/ball.h"
 #include "field/flag_point.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/scene/engine.h"
 #include "platform/script/script_registry.h"
 #include "platform/script/script_values.h"
@@ -12,6 +14,10 @@ namespace {
 
 using json = nlohmann::json;
 
+json Vector(const glm::vec3& value) {
+  return {ScriptValues::Float(value.x), ScriptValues::Float(value.y), ScriptValues::Float(value.z)};
+}
+
 // Every live flag in scene order: its number, world position and whether it marks a notable hit.
 json FlagsState() {
   json flags = json::array();
@@ -20,17 +26,27 @@ json FlagsState() {
     const FlagPoint* flag = object.GetComponent<FlagPoint>();
     if (flag == nullptr || flag->IsMarked()) return;
     const glm::vec3 position = object.GetTransform().Position();
-    flags.push_back(
-        {{"number", flag->Number()},
-         {"position",
-          {ScriptValues::Float(position.x), ScriptValues::Float(position.y), ScriptValues::Float(position.z)}},
-         {"flashing", flag->IsFlashing()}});
+    flags.push_back({{"number", flag->Number()}, {"position", Vector(position)}, {"flashing", flag->IsFlashing()}});
   });
   return flags;
 }
 
+// The ball in play (the first active one in scene order), or null between pitches.
+json BallState() {
+  const Ball* ball = Engine::HasCurrent() ? Engine::Current().FindComponent<Ball>() : nullptr;
+  if (ball == nullptr) return nullptr;
+  const Rigidbody* body = ball->rig.Get();
+  return {{"state", Ball::StateName(ball->state)},
+          {"position", Vector(ball->GetObject().GetTransform().Position())},
+          {"velocity", Vector(body != nullptr ? body->Velocity() : glm::vec3(0.0f))},
+          {"WillHomeRun", ball->WillHomeRun}};
+}
+
 }  // namespace
 
-void RegisterFieldScriptHooks(ScriptRegistry& registry) { registry.AddStateSection("flags", FlagsState); }
+void RegisterFieldScriptHooks(ScriptRegistry& registry) {
+  registry.AddStateSection("flags", FlagsState);
+  registry.AddStateSection("ball", BallState);
+}
 
 }  // namespace slugger

@@ -1,4 +1,4 @@
-// The play field's part of the script driver: the "flags" section of `state`.
+// The play field's part of the script driver: the "flags" and "ball" sections of `state`.
 #pragma once
 
 namespace slugger {

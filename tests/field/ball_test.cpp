@@ -10,8 +10,10 @@
 #include <optional>
 
 #include "field/ball_fixture.h"
+#include "field/field_script_hooks.h"
 #include "platform/log/log.h"
 #include "platform/scene/game_random.h"
+#include "platform/script/script_registry.h"
 #include "platform/ui/tween_scale.h"
 
 namespace slugger {
@@ -428,6 +430,21 @@ TEST_F(BallTest, ABallThatRestsOrStaysUnjudgedIsJudgedWhereItIsAndLogged) {
     ClearSlabs();
     RunFrames(1);
   }
+}
+
+TEST_F(BallTest, TheScriptStateShowsTheBallInPlay) {
+  ScriptRegistry registry;
+  RegisterFieldScriptHooks(registry);
+  EXPECT_TRUE(registry.State()["ball"].is_null()) << "no ball between pitches";
+  SetBatAngle(180.0f);
+  Ball* ball = nullptr;
+  ASSERT_TRUE(PitchToContact(ball));
+  RunFrames(6);  // the launch forces act on the next physics step
+  const nlohmann::json state = registry.State()["ball"];
+  EXPECT_EQ(state["state"], "Hit");
+  EXPECT_EQ(state["WillHomeRun"], ball->WillHomeRun);
+  EXPECT_GT(state["velocity"][2].get<double>(), 0.0) << "a met ball flies forward";
+  EXPECT_NEAR(state["position"][2].get<double>(), ball->GetObject().GetTransform().Position().z, 1e-3);
 }
 
 }  // namespace
