@@ -3,6 +3,8 @@
 #include "field/avatar_updater.h"
 #include "field/ball.h"
 #include "field/building_manager.h"
+#include "field/camera_follow.h"
+#include "field/camera_shake.h"
 #include "field/circle_line.h"
 #include "field/combine_road_mesh.h"
 #include "field/energy_point_manager.h"
@@ -41,6 +43,8 @@ void RegisterFieldComponents(ComponentRegistry& registry) {
   registry.Register<CombineRoadMesh>("CombineRoadMesh");
   registry.Register<CircleLine>("CircleLine");
   registry.Register<Ball>("Ball");
+  registry.Register<CameraFollow>("CameraFollow");
+  registry.Register<CameraShake>("CameraShake");
 }
 
 }  // namespace slugger
