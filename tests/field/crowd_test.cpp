@@ -216,7 +216,7 @@ class AvatarTest : public CrowdTest {
     game = &_engine.CreateObject("GameManager").AddComponent<GameManager>();
     Object& figure = _engine.CreateObject("Spectator");
     animator = &figure.AddComponent<Animator>();
-    animator->controller = "Prefabs/Crowd/Spectator";
+    animator->controller = "Prefabs/Crowd/CrowdController";
     Object& arm = _engine.CreateObject("Arm", &figure);
     arm.GetTransform().SetLocalPosition({0.5f, 1.0f, 0.0f});
     arm.AddComponent<MeshFilter>().primitive = MeshFilter::Source::Box;
