@@ -64,6 +64,9 @@ class MainManager : public SingletonComponent<MainManager> {
   // The drink is offered in game number PlayCount + 1 when that is a multiple of this (0 never, -1 always).
   int TimeShowPowerDriking() const { return _timeShowPowerDriking; }
   void SetTimeShowPowerDriking(int value) { _timeShowPowerDriking = value; }
+  // Whether the coming game (number PlayCount + 1) is a drink game: then the drink offer, not the game
+  // start, sets the pitcher and the batter going.
+  bool IsPowerDrinkGame(int playCount) const;
   // Offline earnings were already evaluated since the app last came to the foreground.
   bool IsRewardToday() const { return _isRewardToday; }
   void SetIsRewardToday(bool value) { _isRewardToday = value; }

@@ -69,23 +69,7 @@ constexpr float END_DELAY = 2.0f;
 // The bonus every judged ball adds to the energy at the player's energy upgrade level.
 float EnergyBonus() { return static_cast<float>(UserData::EnergyLevel()) * 0.1f - 0.1f; }
 
-void PlaySound(std::string_view name) {
-  if (SEManager* effects = SEManager::Instance()) {
-    effects->PlaySE(name, 0.0f, 1.0f, 1.0f);
-  } else {
-    Log::Info("Ball: no SEManager, \"" + std::string(name) + "\" is not heard");
-  }
-}
-
-// Places a copy of the template at `path` under `parent` at once; nullptr (logged) when it cannot.
-Object* PlaceCopy(Engine& engine, const std::string& path, Object* parent) {
-  AssetLoader* assets = engine.GetSystem<AssetLoader>();
-  if (assets == nullptr) {
-    Log::Error("Ball: no asset loader to place \"" + path + "\"");
-    return nullptr;
-  }
-  return assets->Loader().Instantiate(engine, path, parent);
-}
+void PlaySound(std::string_view name) { SEManager::PlayNow(name, "Ball"); }
 
 std::string Point(const glm::vec3& p) {
   char text[96];
@@ -340,7 +324,7 @@ void Ball::DecideHomeRun(float power) {
     const float t = static_cast<float>(i) * PREDICTION_STEP + PREDICTION_START;
     const glm::vec3 q = (g / 2.0f * t) * t + v * t + pos0;
     if (!debugPoint.empty()) {
-      if (Object* marker = PlaceCopy(GetEngine(), debugPoint, GetObject().Parent())) {
+      if (Object* marker = AssetLoader::PlaceTemplate(GetEngine(), debugPoint, GetObject().Parent(), "Ball")) {
         marker->GetTransform().SetPosition(q);
         marker->GetTransform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
       }
@@ -585,7 +569,7 @@ void Ball::ShowParticle(const std::string& effectTemplate) {
     Report(MISSING_EFFECT, "a home-run effect template is not set");
     return;
   }
-  Object* effect = PlaceCopy(GetEngine(), effectTemplate, GetObject().Parent());
+  Object* effect = AssetLoader::PlaceTemplate(GetEngine(), effectTemplate, GetObject().Parent(), "Ball");
   if (effect == nullptr) return;
   effect->GetTransform().SetPosition(GetTransform().Position());
   effect->SetActive(true);

@@ -7,6 +7,7 @@
 
 #include "core/main_manager.h"
 #include "field/ball.h"
+#include "field/player.h"
 #include "game/game_manager.h"
 #include "platform/log/log.h"
 #include "platform/render/camera.h"

@@ -25,6 +25,7 @@ namespace slugger {
 class Ball;
 class Camera;
 class Object;
+class Player;
 
 class CameraFollow : public Component {
  public:
@@ -52,7 +53,7 @@ class CameraFollow : public Component {
   // The ball in play; the pitcher sets it for each throw.
   Ref<Ball> currentBall;
   // The batter's object; the follow logic does not use it.
-  Ref<Object> player;
+  Ref<Player> player;
   // The scene's light, turned only in video mode.
   Ref<Object> lightObject;
   float posY = 0.0f;

@@ -2,6 +2,8 @@
 
 #include "field/avatar_updater.h"
 #include "field/ball.h"
+#include "field/bat_capsule.h"
+#include "field/bat_capsule_follower.h"
 #include "field/building_manager.h"
 #include "field/camera_follow.h"
 #include "field/camera_shake.h"
@@ -13,6 +15,8 @@
 #include "field/just_meet_text.h"
 #include "field/notify_frame.h"
 #include "field/optimize_low_level_device.h"
+#include "field/pitcher.h"
+#include "field/player.h"
 #include "field/random_human.h"
 #include "field/score_plus.h"
 #include "field/setting_power.h"
@@ -45,6 +49,10 @@ void RegisterFieldComponents(ComponentRegistry& registry) {
   registry.Register<Ball>("Ball");
   registry.Register<CameraFollow>("CameraFollow");
   registry.Register<CameraShake>("CameraShake");
+  registry.Register<Pitcher>("Pitcher");
+  registry.Register<Player>("Player");
+  registry.Register<BatCapsule>("BatCapsule");
+  registry.Register<BatCapsuleFollower>("BatCapsuleFollower");
 }
 
 }  // namespace slugger

@@ -4,6 +4,7 @@
 
 #include "field/ball.h"
 #include "field/flag_point.h"
+#include "field/player.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/engine.h"
 #include "platform/script/script_registry.h"
@@ -42,11 +43,21 @@ json BallState() {
           {"WillHomeRun", ball->WillHomeRun}};
 }
 
+// The batter: its state, the character shown and whether its model is in place; null without a batter.
+json BatterState() {
+  const Player* batter = Engine::HasCurrent() ? Engine::Current().FindComponent<Player>() : nullptr;
+  if (batter == nullptr) return nullptr;
+  return {{"playerState", Player::StateName(batter->playerState)},
+          {"LastCharaIndex", batter->LastCharaIndex},
+          {"model", batter->Model() != nullptr}};
+}
+
 }  // namespace
 
 void RegisterFieldScriptHooks(ScriptRegistry& registry) {
   registry.AddStateSection("flags", FlagsState);
   registry.AddStateSection("ball", BallState);
+  registry.AddStateSection("batter", BatterState);
 }
 
 }  // namespace slugger

@@ -95,11 +95,7 @@ void NotifyFrame::ShowNotifyFrameType(GameManager::ResultType type, int meter) {
   } else if (hit) {
     sound = AudioName::ENARGY_UP_HIT;
   }
-  if (SEManager* effects = SEManager::Instance()) {
-    effects->PlaySE(sound, 0.0f, 1.0f, 1.0f);
-  } else {
-    Log::Info("NotifyFrame: no SEManager, \"" + std::string(sound) + "\" is not heard");
-  }
+  SEManager::PlayNow(sound, "NotifyFrame");
 
   // A result arriving while the banner still shows starts a second run over the first: the tweens are
   // simply played again.

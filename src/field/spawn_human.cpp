@@ -76,13 +76,8 @@ void SpawnHuman::Seat(const glm::vec3& position) {
   if (Bodies0.empty()) return;
   const int last = static_cast<int>(Bodies0.size()) - 1;
   const std::string& path = Bodies0[static_cast<size_t>(GetEngine().Random().Range(0, last))];
-  AssetLoader* assets = GetEngine().GetSystem<AssetLoader>();
-  if (assets == nullptr) {
-    Log::Error("SpawnHuman: no asset loader to place \"" + path + "\"");
-    return;
-  }
   // Seated under the spawner, so the spectators leave with the stadium they sit in.
-  Object* spectator = assets->Loader().Instantiate(GetEngine(), path, &GetObject());
+  Object* spectator = AssetLoader::PlaceTemplate(GetEngine(), path, &GetObject(), "SpawnHuman");
   if (spectator == nullptr) {
     Log::Error("SpawnHuman: spectator \"" + path + "\" could not be placed");
     return;

@@ -52,16 +52,6 @@ MainManager* RunValues(std::string_view operation) {
   return run;
 }
 
-// Places the built-in template at `path` under `parent` at once; nullptr (logged) when it cannot.
-Object* PlaceTemplate(Engine& engine, std::string_view path, Object* parent) {
-  AssetLoader* assets = engine.GetSystem<AssetLoader>();
-  if (assets == nullptr) {
-    Log::Error("GameManager: no asset loader to place \"" + std::string(path) + "\"");
-    return nullptr;
-  }
-  return assets->Loader().Instantiate(engine, path, parent);
-}
-
 // The ball number of the flag: the first ball of a game is 1.
 int BallNumber(const MainManager& run) {
   const int balls = run.InitBall() > Define::ACTIVE_BALL ? run.InitBall() : Define::ACTIVE_BALL;
@@ -122,7 +112,7 @@ void GameManager::LoadStadium(int idx) {
   for (Object* child : previous) GetEngine().Destroy(*child);
 
   const std::string path = FormatText(STADIUM_TEMPLATE, idx);
-  if (PlaceTemplate(GetEngine(), path, &self) == nullptr) {
+  if (AssetLoader::PlaceTemplate(GetEngine(), path, &self, "GameManager") == nullptr) {
     Log::Error("GameManager: stadium " + std::to_string(idx) + " (\"" + path +
                "\") could not be placed; the field has no walls");
   }
@@ -199,7 +189,7 @@ void GameManager::UpdateResultType(ResultType type, float energyValue) {
 
 void GameManager::CreateFlagAt(const glm::vec3& pos, int ballScore, bool isFlash) {
   if (ballScore <= 0 || flag.empty()) return;
-  Object* placed = PlaceTemplate(GetEngine(), flag, GetObject().Parent());
+  Object* placed = AssetLoader::PlaceTemplate(GetEngine(), flag, GetObject().Parent(), "GameManager");
   if (placed == nullptr) return;
 
   if (FlagPoint* point = placed->GetComponent<FlagPoint>()) {

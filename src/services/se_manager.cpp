@@ -14,6 +14,14 @@ void SEManager::Init() {
   AudioManager::Init();
 }
 
+void SEManager::PlayNow(std::string_view name, std::string_view caller) {
+  if (SEManager* effects = Instance()) {
+    effects->PlaySE(name, 0.0f, 1.0f, 1.0f);
+  } else {
+    Log::Info(std::string(caller) + ": no SEManager, \"" + std::string(name) + "\" is not heard");
+  }
+}
+
 void SEManager::PlaySE(std::string_view name, float delay, float pitch, float volume) {
   if (name.empty()) {
     Log::Info("SE名空です。");

@@ -22,6 +22,9 @@ class SEManager : public AudioManager<SEManager> {
   // effect starts at once, otherwise after `delay` seconds of game time (not at all if this manager's
   // object is gone or inactive by then).
   void PlaySE(std::string_view name, float delay = 0.0f, float pitch = 1.0f, float volume = 1.0f);
+  // PlaySE(name) with delay 0, pitch 1 and volume 1 on the run's manager; without one (a bare test scene)
+  // "<caller>: no SEManager, "<name>" is not heard" is logged as information.
+  static void PlayNow(std::string_view name, std::string_view caller);
   // Starts an effect now on the first free source, unless effects are muted or every source is busy. A
   // name without a clip does nothing here (PlaySE logs it).
   void PlayDelaySE(const std::string& name, float pitch, float volume);

@@ -42,6 +42,15 @@ AssetHandle::Status AssetLoader::Status(AssetHandle handle) const {
   return it == _handles.end() ? AssetHandle::Status::Released : it->second.status;
 }
 
+Object* AssetLoader::PlaceTemplate(Engine& engine, std::string_view path, Object* parent, std::string_view caller) {
+  AssetLoader* assets = engine.GetSystem<AssetLoader>();
+  if (assets == nullptr) {
+    Log::Error(std::string(caller) + ": no asset loader to place \"" + std::string(path) + "\"");
+    return nullptr;
+  }
+  return assets->Loader().Instantiate(engine, path, parent);
+}
+
 Object* AssetLoader::Instantiate(AssetHandle handle, Object* parent) {
   auto it = _handles.find(handle.id);
   Asset* asset =

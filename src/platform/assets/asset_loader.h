@@ -61,6 +61,10 @@ class AssetLoader : public EngineSystem {
   // The loader that builds templates, for game code that places a built-in template at once (a stadium,
   // a flag) rather than through an asynchronous request.
   SceneLoader& Loader() const { return _loader; }
+  // Places the built-in template at `path` under `parent` at once, through the engine's asset loader;
+  // nullptr when it cannot. A missing loader is logged as "<caller>: no asset loader to place ..."; a
+  // content error is logged by the scene loader.
+  static Object* PlaceTemplate(Engine& engine, std::string_view path, Object* parent, std::string_view caller);
 
  private:
   struct Asset {

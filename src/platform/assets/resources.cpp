@@ -18,8 +18,15 @@ std::filesystem::path FilePath(const std::string& root, std::string_view path) {
 
 }  // namespace
 
-Resources::Resources(std::string contentRoot) : _root(std::move(contentRoot)) {
-  while (_root.size() > 1 && _root.back() == '/') _root.pop_back();
+Resources::Resources() : Resources(std::vector<std::string>{SLUGGER_CONTENT_DIR, SLUGGER_GENERATED_CONTENT_DIR}) {}
+
+Resources::Resources(std::string contentRoot) : Resources(std::vector<std::string>{std::move(contentRoot)}) {}
+
+Resources::Resources(std::vector<std::string> contentRoots) : _roots(std::move(contentRoots)) {
+  if (_roots.empty()) _roots.emplace_back(".");
+  for (std::string& root : _roots) {
+    while (root.size() > 1 && root.back() == '/') root.pop_back();
+  }
 }
 
 Resources::~Resources() = default;
@@ -37,14 +44,22 @@ bool Resources::IsResourcePath(std::string_view path) {
   return true;
 }
 
+const std::string& Resources::RootOf(std::string_view path) const {
+  std::error_code error;
+  for (const std::string& root : _roots) {
+    if (std::filesystem::is_regular_file(FilePath(root, path), error)) return root;
+  }
+  return _roots.front();
+}
+
 bool Resources::Exists(std::string_view path) const {
   if (!IsResourcePath(path)) return false;
   std::error_code error;
-  return std::filesystem::is_regular_file(FilePath(_root, path), error);
+  return std::filesystem::is_regular_file(FilePath(RootOf(path), path), error);
 }
 
 std::string Resources::DisplayName(std::string_view path) const {
-  const std::string folder = std::filesystem::path(_root).filename().string();
+  const std::string folder = std::filesystem::path(RootOf(path)).filename().string();
   return (folder.empty() ? std::string() : folder + "/") + std::string(path) + ".json";
 }
 
@@ -54,7 +69,7 @@ const nlohmann::json* Resources::Read(std::string_view path, std::string& error)
     error = "\"" + std::string(path) + "\" is not a resource path (a relative path such as \"UI/Shop\")";
     return nullptr;
   }
-  std::ifstream file(FilePath(_root, path), std::ios::binary);
+  std::ifstream file(FilePath(RootOf(path), path), std::ios::binary);
   if (!file) {
     error = DisplayName(path) + " is missing";
     return nullptr;

@@ -1,8 +1,9 @@
 // Resources: the game's built-in content by resource path. "Prefabs/Chara/05_monk" is the file
-// content/Prefabs/Chara/05_monk.json under the content root. Parsed files are cached by path for the
-// life of this object. Data assets (plain classes with `static void Bind(Binder<T>&)`) load from a JSON
-// object of their bound fields; templates and scenes are built by SceneLoader from the same cache.
-// Main thread only.
+// Prefabs/Chara/05_monk.json under the first content root that holds it: the game's own are the
+// hand-written content/ of the sources, then the generated content of the build tree (figures, stadiums,
+// city). Parsed files are cached by path for the life of this object. Data assets (plain classes with `static void
+// Bind(Binder<T>&)`) load from a JSON object of their bound fields; templates and scenes are built by SceneLoader from
+// the same cache. Main thread only.
 #pragma once
 
 #include <functional>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -19,12 +21,14 @@ namespace slugger {
 
 class Resources {
  public:
-  explicit Resources(std::string contentRoot = SLUGGER_CONTENT_DIR);
+  // The game's content: the hand-written root, then the generated one.
+  Resources();
+  explicit Resources(std::string contentRoot);
+  // Roots searched in order; the first that holds a file serves it.
+  explicit Resources(std::vector<std::string> contentRoots);
   ~Resources();
   Resources(const Resources&) = delete;
   Resources& operator=(const Resources&) = delete;
-
-  const std::string& ContentRoot() const { return _root; }
 
   // A resource path is relative and plain: segments of one or more characters, no "." or "..", no
   // backslash; anything else could reach files outside the content root and is refused.
@@ -52,7 +56,10 @@ class Resources {
  private:
   bool FillAsset(std::string_view path, const std::function<bool(const nlohmann::json&, BindContext&)>& fill);
 
-  std::string _root;
+  // The root holding `path`, or the first root when none does (so messages name the hand-written one).
+  const std::string& RootOf(std::string_view path) const;
+
+  std::vector<std::string> _roots;
   std::map<std::string, std::unique_ptr<nlohmann::json>, std::less<>> _documents;
 };
 

@@ -318,6 +318,9 @@ void TreeBuilder::BuildComponent(const json& node, FileContext& context, Object&
 }
 
 Object* TreeBuilder::FindTarget(const FileContext& context, std::string_view path) const {
+  // "/Field/Bat": from the roots of the scene already loaded, for templates placed at run time that
+  // refer to the scene they are placed into (a pitched ball to the bat).
+  if (!path.empty() && path.front() == '/') return path.size() > 1 ? _engine.Find(path.substr(1)) : nullptr;
   if (context.root) return context.root->Find(path);
   if (!context.sceneRoots || path.empty()) return nullptr;
   const size_t slash = path.find('/');
@@ -336,7 +339,9 @@ bool TreeBuilder::Resolve() {
     Object* target = FindTarget(*reference.context, reference.path);
     if (!target) {
       reference.context->Error("no object at the path \"" + reference.path + "\" (paths start at the " +
-                               (reference.context->root ? "template's root object)" : "scene's roots)"));
+                               (reference.path.front() == '/' ? "loaded scene's roots)"
+                                : reference.context->root     ? "template's root object)"
+                                                              : "scene's roots)"));
       return false;
     }
     reference.assign(target);

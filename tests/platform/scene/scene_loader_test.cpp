@@ -170,6 +170,21 @@ TEST_F(SceneLoaderTest, InstantiatePlacesATemplateUnderAParentAndAwakesIt) {
   EXPECT_EQ(second->GetComponent<FieldProbe>()->target.Get(), second->FindChild("Button"));
 }
 
+TEST_F(SceneLoaderTest, APathFromTheRootSlashReachesTheLoadedSceneFromATemplate) {
+  Object& field = engine.CreateObject("Field");
+  Object& bat = engine.CreateObject("Bat", &field);
+  Object& holder = engine.CreateObject("Holder");
+  Object* linked = loader.Instantiate(engine, "Prefabs/SceneLinked", &holder);
+  ASSERT_NE(linked, nullptr);
+  EXPECT_EQ(linked->GetComponent<FieldProbe>()->target.Get(), &bat);
+  EXPECT_EQ(linked->GetComponent<FieldProbe>()->other.Get(), linked->GetComponent<FieldProbe>())
+      << "relative as before";
+
+  Log::Capture capture;
+  EXPECT_EQ(loader.Instantiate(engine, "Errors/SceneLinkMissing", &holder), nullptr);
+  EXPECT_TRUE(capture.Contains("no object at the path \"/Field/Nothing\" (paths start at the loaded scene's roots)"));
+}
+
 struct ContentErrorCase {
   const char* path;
   const char* message;

@@ -1,0 +1,176 @@
+#include "field/player.h"
+
+#include <string>
+
+#include "core/define.h"
+#include "core/main_manager.h"
+#include "core/user_data.h"
+#include "game/game_manager.h"
+#include "platform/anim/animator.h"
+#include "platform/assets/asset_loader.h"
+#include "platform/device/device.h"
+#include "platform/log/log.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/input.h"
+#include "platform/scene/object.h"
+#include "platform/scene/transform.h"
+#include "platform/text/text_format.h"
+#include "platform/ui/tween_position.h"
+#include "platform/ui/tween_rotation.h"
+#include "services/audio_name.h"
+#include "services/se_manager.h"
+
+namespace slugger {
+
+std::string_view Player::StateName(State state) {
+  switch (state) {
+    case State::Waiting: return "Waiting";
+    case State::Prepare: return "Prepare";
+    case State::Hit: return "Hit";
+  }
+  return "Waiting";
+}
+
+void Player::Bind(Binder<Player>& b) {
+  b.Field("batRotateY", &Player::batRotateY);
+  b.Field("batRotateZ", &Player::batRotateZ);
+  b.Field("batPosition", &Player::batPosition);
+  b.Field("PowerUpEffects", &Player::PowerUpEffects);
+}
+
+void Player::Start() {
+  GameManager* game = GameManager::Instance();
+  const MainManager* run = MainManager::Instance();
+  if (game == nullptr) {
+    Log::Warning("Player: no GameManager in the scene; the batter never gets ready");
+  } else {
+    game->OnResetViewGame.Subscribe(this, &Player::Reset);
+    if (run == nullptr || !run->IsPowerDrinkGame(UserData::PlayCount())) {
+      game->OnGameStart.Subscribe(this, &Player::GameStart);
+    }
+  }
+  LastCharaIndex = CheckedCharaIndex(UserData::CharaIndex());
+  LoadModel(LastCharaIndex);
+  Log::Info("LastCharaIndex: " + std::to_string(LastCharaIndex));
+}
+
+bool Player::InTapArea(float x, float y, float width, float height) {
+  return x >= TAP_MIN_X * width && y <= TAP_MAX_Y * height;
+}
+
+void Player::Update() {
+  const GameManager* game = GameManager::Instance();
+  if (game == nullptr || game->State != GameManager::GameState::Playing) return;
+  const Input* input = Input::Current();
+  if (input == nullptr) return;
+  const Device& device = Device::Current();
+  const glm::vec2 pointer = input->PointerPosition();
+  if (!InTapArea(pointer.x, pointer.y, static_cast<float>(device.ScreenWidth()),
+                 static_cast<float>(device.ScreenHeight()))) {
+    return;
+  }
+  if (!_model || playerState != State::Prepare || !input->PointerDown()) return;
+  Hit();
+}
+
+void Player::GameStart(bool usePowerDrink) {
+  if (usePowerDrink) {
+    const MainManager* run = MainManager::Instance();
+    const int index = run != nullptr ? run->PowerUpIndex() : 0;
+    if (index >= 0 && index < static_cast<int>(PowerUpEffects.size()) && PowerUpEffects[static_cast<size_t>(index)]) {
+      PowerUpEffects[static_cast<size_t>(index)]->SetActive(true);
+    } else {
+      Log::Warning("Player: no power-up effect " + std::to_string(index) + " to show");
+    }
+    SEManager::PlayNow(AudioName::SE_LEVEL_UP, "Player");
+  }
+  playerState = State::Prepare;
+}
+
+void Player::Hit() {
+  if (playerState == State::Hit) return;
+  playerState = State::Hit;
+  StopAllSequences();
+  if (Object* model = _model.Get()) {
+    model->GetTransform().SetLocalPosition(firstTrans);
+    model->GetTransform().SetLocalEulerAngles(firstAngle);
+  }
+  FireTrigger(HIT_TRIGGER);
+  StartSequence(SeqHit());
+}
+
+Sequence Player::SeqHit() {
+  co_await Wait(TAP_TO_TWEENS);
+  if (batRotateY && batRotateZ && batPosition) {
+    batRotateY->ResetToBeginning();
+    batRotateY->PlayForward();
+    batRotateZ->ResetToBeginning();
+    batRotateZ->PlayForward();
+    batPosition->ResetToBeginning();
+    batPosition->PlayForward();
+  } else if (!_reportedTweens) {
+    _reportedTweens = true;
+    Log::Warning("Player: the bat tweens are not all set; the bat does not swing");
+  }
+  co_await Wait(TWEENS_TO_SOUND);
+  SEManager::PlayNow(AudioName::SE_SWING, "Player");
+  co_await Wait(SOUND_TO_READY);
+  playerState = State::Prepare;
+}
+
+void Player::Reset() {
+  StopAllSequences();
+  if (Object* model = _model.Get()) {
+    SetDefaultValue(*model);
+    if (_animator) _animator->Rebind();
+    FireTrigger(IDLE_TRIGGER);
+  }
+  playerState = State::Prepare;
+}
+
+void Player::UpdateChara(int idx) {
+  idx = CheckedCharaIndex(idx);
+  if (idx == LastCharaIndex) return;
+  LastCharaIndex = idx;
+  if (Object* model = _model.Get()) GetEngine().Destroy(*model);
+  _model = nullptr;
+  _animator = nullptr;
+  LoadModel(idx);
+}
+
+void Player::LoadModel(int idx) {
+  const std::string path = FormatText(MODEL_TEMPLATE, {Define::CHARA_NAME_LIST[static_cast<size_t>(idx)]});
+  Object* model = AssetLoader::PlaceTemplate(GetEngine(), path, &GetObject(), "Player");
+  if (model == nullptr) {
+    Log::Error("Player: the model \"" + path + "\" could not be placed; taps do not swing");
+    return;
+  }
+  _model = model;
+  _animator = model->GetComponent<Animator>();
+  SetDefaultValue(*model);
+  FireTrigger(IDLE_TRIGGER);
+  firstTrans = model->GetTransform().LocalPosition();
+  firstAngle = model->GetTransform().LocalEulerAngles();
+}
+
+Object* Player::Model() const { return _model.Get(); }
+
+void Player::SetDefaultValue(Object& model) {
+  Transform& transform = model.GetTransform();
+  transform.SetLocalPosition({-0.5f, 0.025f, -18.268f});
+  transform.SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
+  transform.SetLocalScale(glm::vec3(0.475f));
+}
+
+void Player::FireTrigger(std::string_view trigger) {
+  if (_animator) _animator->SetTrigger(std::string(trigger));
+}
+
+int Player::CheckedCharaIndex(int idx) {
+  if (idx >= 0 && idx < static_cast<int>(Define::CHARA_NAME_LIST.size())) return idx;
+  Log::Warning("Player: character index " + std::to_string(idx) +
+               " is outside the character table; character 0 is shown");
+  return 0;
+}
+
+}  // namespace slugger

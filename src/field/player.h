@@ -1,0 +1,108 @@
+// Player: the batter. It shows the chosen character's model at the plate and turns a tap on the field
+// into a swing: the character's swing animation plus the three bat tweens. The swing never looks at the
+// ball: the ball reads the bat's angle when it meets the bat, so the swing's timing against the pitch
+// decides the hit.
+//
+// Contracts:
+// - playerState: Waiting until the game start (or the drink offer) calls GameStart, Prepare when ready,
+//   Hit during a swing; a swing locks taps out for SWING_LOCK seconds in all, and Reset cuts it short.
+// - A tap swings only while the game is Playing, at x >= TAP_MIN_X of the screen width and y (up from the
+//   bottom) <= TAP_MAX_Y of the height, with a model shown and the batter in Prepare, on the frame the
+//   primary pointer went down.
+// - A stored character index outside the character table is logged and character 0 is shown instead,
+//   so a damaged store never leaves the plate empty.
+// - The three tweens belong to the scene's bat objects and carry their own ends and timing; the batter
+//   only restarts them. Empty ones are logged once and skipped.
+// Main thread only.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "platform/scene/binder.h"
+#include "platform/scene/component.h"
+#include "platform/scene/ref.h"
+#include "platform/sequence/sequence.h"
+
+namespace slugger {
+
+class Animator;
+class Object;
+class TweenPosition;
+class TweenRotation;
+
+class Player : public Component {
+ public:
+  enum class State {
+    Waiting = 0,  // before the game start; taps are ignored
+    Prepare = 1,  // ready: the next tap swings
+    Hit = 2,      // a swing is running; taps are ignored
+  };
+
+  static constexpr std::string_view MODEL_TEMPLATE = "Prefabs/Chara/{0}";
+  static constexpr std::string_view IDLE_TRIGGER = "hit_idle";
+  static constexpr std::string_view HIT_TRIGGER = "hit";
+  static constexpr float TAP_MIN_X = 0.15f;
+  static constexpr float TAP_MAX_Y = 0.8f;
+  static constexpr float TAP_TO_TWEENS = 1.0f / 12.0f;  // wait1
+  static constexpr float TWEENS_TO_SOUND = 0.15f;       // wait2
+  static constexpr float SOUND_TO_READY = 1.3083333f;   // wait3
+  static constexpr float SWING_LOCK = TAP_TO_TWEENS + TWEENS_TO_SOUND + SOUND_TO_READY;
+
+  // The member's name ("Prepare"), for the script driver.
+  static std::string_view StateName(State state);
+
+  // Scene-supplied.
+  Ref<TweenRotation> batRotateY;
+  Ref<TweenRotation> batRotateZ;
+  Ref<TweenPosition> batPosition;
+  // The power-up auras, one per power-up style (MainManager::PowerUpIndex picks one).
+  std::vector<Ref<Object>> PowerUpEffects;
+
+  State playerState = State::Waiting;
+  // The model's local placement right after it was placed.
+  glm::vec3 firstTrans{0.0f};
+  glm::vec3 firstAngle{0.0f};
+  // The character index whose model is shown.
+  int LastCharaIndex = 0;
+
+  // Fields "batRotateY", "batRotateZ", "batPosition", "PowerUpEffects".
+  static void Bind(Binder<Player>& b);
+
+  // Subscribes to the game's reset and (unless a drink game) start events and shows the saved character.
+  void Start() override;
+  // The tap test; a passing tap swings.
+  void Update() override;
+
+  // OnGameStart's handler, and the drink offer's call with the player's choice: with the drink, the aura
+  // and "SE_level_up"; in every case ready to swing.
+  void GameStart(bool usePowerDrink);
+  // Starts a swing, unless one is running.
+  void Hit();
+  // OnResetViewGame's handler: the ready pose at once.
+  void Reset();
+  // Shows character idx in place of the current one; nothing when it is already shown.
+  void UpdateChara(int idx);
+
+  // The model's placement at the plate.
+  static void SetDefaultValue(Object& model);
+  // Whether a press at (x, y) (pixels, origin bottom-left) on a screen of that size is on the field.
+  static bool InTapArea(float x, float y, float width, float height);
+
+  Object* Model() const;
+
+ private:
+  void LoadModel(int idx);
+  Sequence SeqHit();
+  void FireTrigger(std::string_view trigger);
+  // The index itself when inside the character table, else 0 (logged).
+  static int CheckedCharaIndex(int idx);
+
+  Ref<Object> _model;
+  Ref<Animator> _animator;
+  bool _reportedTweens = false;
+};
+
+}  // namespace slugger

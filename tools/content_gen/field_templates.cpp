@@ -1,0 +1,8 @@
+#include "generators.h"
+
+namespace slugger::content_gen {
+
+// Filled in by the next change.
+bool WriteFieldTemplates(const std::filesystem::path&) { return true; }
+
+}  // namespace slugger::content_gen
