@@ -69,6 +69,9 @@ int RunScript(Game& game, FrameHost& host, ScriptSource& source, Log::Capture& l
 
   int loadFailures = game.SceneLoadFailures();
   if (loadFailures > 0) driver.Fail("the scene failed to load; the log says why");
+  // The first command meets a scene that has run its first frame, as after `reload`: every component
+  // has started and subscribed, so `play` at once is the title's Play.
+  host.RunFrame();
   while (!driver.Ended()) {
     std::optional<std::string> line = source.NextLine([&host] { return host.Idle(); });
     if (!line) break;

@@ -1,5 +1,6 @@
 #include "field/field_components.h"
 
+#include "field/auto_player.h"
 #include "field/avatar_updater.h"
 #include "field/ball.h"
 #include "field/bat_capsule.h"
@@ -53,6 +54,7 @@ void RegisterFieldComponents(ComponentRegistry& registry) {
   registry.Register<Player>("Player");
   registry.Register<BatCapsule>("BatCapsule");
   registry.Register<BatCapsuleFollower>("BatCapsuleFollower");
+  registry.Register<AutoPlayer>("AutoPlayer");
 }
 
 }  // namespace slugger

@@ -1,10 +1,16 @@
 #include "field/field_script_hooks.h"
 
+#include <cmath>
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
+#include "field/auto_player.h"
+#include "field/avatar_updater.h"
 #include "field/ball.h"
 #include "field/flag_point.h"
 #include "field/player.h"
+#include "field/skinned_avatar.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/engine.h"
 #include "platform/script/script_registry.h"
@@ -52,12 +58,51 @@ json BatterState() {
           {"model", batter->Model() != nullptr}};
 }
 
+// The crowd: the seats shown, the animated figures they follow, and how many of those cheer a home run
+// now.
+json CrowdState() {
+  int seats = 0;
+  int figures = 0;
+  int cheering = 0;
+  if (Engine::HasCurrent()) {
+    Engine::Current().ForEachObject(
+        [&](Object& object) {
+          if (object.IsMarked()) return;
+          seats += object.GetComponent<SkinnedAvatar>() != nullptr ? 1 : 0;
+          const AvatarUpdater* figure = object.GetComponent<AvatarUpdater>();
+          if (figure == nullptr) return;
+          ++figures;
+          cheering += figure->IsHomeRun ? 1 : 0;
+        },
+        false);
+  }
+  return {{"seats", seats}, {"figures", figures}, {"cheering", cheering}};
+}
+
 }  // namespace
 
 void RegisterFieldScriptHooks(ScriptRegistry& registry) {
   registry.AddStateSection("flags", FlagsState);
   registry.AddStateSection("ball", BallState);
   registry.AddStateSection("batter", BatterState);
+  registry.AddStateSection("crowd", CrowdState);
+  registry.AddCommand("autoplay", "autoplay on [TIMING] | autoplay off", [](const ScriptRegistry::Words& words) {
+    const bool on = !words.empty() && words[0] == "on" && words.size() <= 2;
+    const bool off = words.size() == 1 && words[0] == "off";
+    if (!on && !off) return ScriptAnswer::Error("usage: autoplay on [TIMING] | autoplay off");
+    if (!Engine::HasCurrent()) return ScriptAnswer::Error("autoplay: no engine");
+    Engine& engine = Engine::Current();
+    if (off) {
+      if (AutoPlayer* bot = AutoPlayer::Find(engine)) engine.Destroy(bot->GetObject());
+      return ScriptAnswer::None();
+    }
+    const std::optional<double> timing = words.size() == 2 ? ScriptValues::ParseNumber(words[1]) : 0.0;
+    if (!timing || std::abs(*timing) > 10.0) {
+      return ScriptAnswer::Error("autoplay: TIMING must be a number of seconds from -10 to 10 (0 = a centred hit)");
+    }
+    AutoPlayer::Ensure(engine).timing = static_cast<float>(*timing);
+    return ScriptAnswer::None();
+  });
 }
 
 }  // namespace slugger

@@ -154,8 +154,9 @@ TEST(ScriptDriverEndToEnd, ReloadKeepsTheRunWideObjects) {
   }
   EXPECT_EQ(run.answers[2]["active"], true);
   EXPECT_EQ(run.answers[3]["scene"], "Game");
-  // The reload ran the new scene's first frame before answering.
-  EXPECT_EQ(run.answers[3]["frame"], 4);
+  // The scene's first frame ran before the first command, and the reload ran the new scene's first frame
+  // before answering.
+  EXPECT_EQ(run.answers[3]["frame"], 5);
   for (const json& line : run.answers[4]["log"]) {
     EXPECT_EQ(line.get<std::string>().find("singleton"), std::string::npos) << line;
   }

@@ -3,9 +3,6 @@
 // it is for (short effects that are not silent, a long music loop that joins without a click).
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,9 +17,8 @@
 
 #include "platform/audio/audio_clip_loader.h"
 #include "services/audio_name.h"
+#include "support/generator_run.h"
 #include "support/scratch_dir.h"
-
-extern char** environ;
 
 namespace slugger {
 namespace {
@@ -81,23 +77,6 @@ Wav ReadWav(const fs::path& path) {
   return wav;
 }
 
-std::string Bytes(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-// Runs the generator into `root`; its exit status (-1 when it could not run).
-int RunGenerator(const fs::path& root) {
-  std::string program = SLUGGER_SOUND_GEN;
-  std::string output = root.string();
-  char* argv[] = {program.data(), output.data(), nullptr};
-  pid_t pid = 0;
-  if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
-}
-
 std::set<std::string> FilesIn(const fs::path& folder) {
   std::set<std::string> names;
   std::error_code ec;
@@ -149,12 +128,12 @@ TEST(SoundGenTest, EveryClipLoadsThroughTheMixer) {
 TEST(SoundGenTest, TheGeneratorWritesTheSameBytesOnEveryRun) {
   // The build's own run is the first; a fresh run into an empty folder must match it byte for byte.
   testing_support::ScratchDir scratch;
-  ASSERT_EQ(RunGenerator(scratch.Path()), 0);
+  ASSERT_EQ(testing_support::RunGenerator(SLUGGER_SOUND_GEN, scratch.Path()), 0);
   for (const ClipFile& clip : AllFiles()) {
     SCOPED_TRACE(clip.name);
-    const std::string fresh = Bytes(scratch / clip.path.string());
+    const std::string fresh = testing_support::FileBytes(scratch / clip.path.string());
     ASSERT_FALSE(fresh.empty());
-    EXPECT_TRUE(fresh == Bytes(GENERATED / clip.path)) << "the clip differs between two runs";
+    EXPECT_TRUE(fresh == testing_support::FileBytes(GENERATED / clip.path)) << "the clip differs between two runs";
   }
 }
 

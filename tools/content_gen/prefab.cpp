@@ -118,4 +118,10 @@ bool WriteContent(const std::filesystem::path& root, std::string_view resourcePa
   return true;
 }
 
+void SetMeshField(Json& node, std::string_view field, Json value) {
+  for (Json& component : node["components"]) {
+    if (component["class"] == "MeshFilter") component["fields"][std::string(field)] = std::move(value);
+  }
+}
+
 }  // namespace slugger::content_gen

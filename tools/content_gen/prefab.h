@@ -58,4 +58,8 @@ void AddSphereCollider(Json& node, float radius, bool isTrigger = false);
 // when the file cannot be written.
 bool WriteContent(const std::filesystem::path& root, std::string_view resourcePath, const Json& document);
 
+// Sets a parameter of the node's MeshFilter (a Box's "size", a Sphere's "radius" ...), for a primitive
+// sized in metres rather than by the node's scale, so the node's children keep a scale of 1.
+void SetMeshField(Json& node, std::string_view field, Json value);
+
 }  // namespace slugger::content_gen

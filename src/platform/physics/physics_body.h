@@ -43,6 +43,8 @@ struct PhysicsBody {
   // The object's world placement as last taken in or written back.
   glm::vec3 syncedPosition{0.0f};
   glm::quat syncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  // The collider transform's PlacementStamp when its placement was last read; 0 before the first sync.
+  uint64_t placementStamp = 0;
   // The body centre before the step, and its velocity then: the sweep's start and the contact's speed.
   glm::vec3 stepStart{0.0f};
   glm::vec3 velocityBefore{0.0f};

@@ -250,7 +250,11 @@ struct PhysicsWorld::Impl {
   void Sync(PhysicsBody& body) {
     Collider& collider = *body.collider;
     const Transform& transform = collider.GetObject().GetTransform();
-    const glm::vec3 scale = transform.LossyScale();
+    // Most colliders (a stadium's, a city's) never move: their world placement is worked out again only
+    // when a transform on their chain has changed.
+    const uint64_t stamp = transform.PlacementStamp();
+    const bool placed = stamp == body.placementStamp;
+    const glm::vec3 scale = placed ? body.scale : transform.LossyScale();
     bool moved = false;
     if (scale != body.scale || collider.center != body.center || collider.Key() != body.key) {
       Rebuild(body, scale);
@@ -278,6 +282,8 @@ struct PhysicsWorld::Impl {
       ApplyRigidSettings(body);
     }
 
+    if (placed && !moved) return;
+    body.placementStamp = stamp;
     const glm::vec3 position = transform.Position();
     const glm::quat rotation = transform.Rotation();
     if (moved || position != body.syncedPosition || rotation != body.syncedRotation) {

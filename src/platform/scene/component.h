@@ -9,7 +9,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "platform/scene/life_token.h"
 #include "platform/sequence/sequence.h"
@@ -41,6 +44,18 @@ class Component {
   virtual void OnCollisionEnter(const Collision& /*collision*/) {}
   virtual void OnTriggerEnter(Collider& /*other*/) {}
 
+  // Makes a component of class T, noting whether T has its own Update and LateUpdate: the engine's frame
+  // steps walk only the components that have them, so a stadium of thousands of parts costs nothing
+  // per frame. Object::AddComponent and the content loader make every component through this.
+  template <class T, class... A>
+  static std::unique_ptr<T> Make(A&&... args) {
+    auto made = std::make_unique<T>(std::forward<A>(args)...);
+    Component& base = *made;
+    base._hasUpdate = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+    base._hasLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+    return made;
+  }
+
   Object& GetObject() const { return *_object; }
   Transform& GetTransform() const;
   Engine& GetEngine() const;
@@ -68,6 +83,8 @@ class Component {
   bool _enabled = true;
   bool _awoken = false;
   bool _started = false;
+  bool _hasUpdate = true;      // the class has its own Update
+  bool _hasLateUpdate = true;  // the class has its own LateUpdate
   bool _enabledNow = false;    // OnEnable delivered and OnDisable not yet
   uint64_t _enabledFrame = 0;  // the frame during which it last became active and enabled
 };

@@ -44,7 +44,7 @@ class ComponentRegistry {
     static_assert(std::is_default_constructible_v<T>, "content builds components without arguments");
     Binder<T> binder;
     if constexpr (Bindable<T>) T::Bind(binder);
-    Add(ClassInfo{std::move(className), std::type_index(typeid(T)), [] { return std::make_unique<T>(); },
+    Add(ClassInfo{std::move(className), std::type_index(typeid(T)), [] { return Component::Make<T>(); },
                   [](Component& component) -> void* { return static_cast<T*>(&component); }, std::move(binder.Fields()),
                   std::move(binder.Methods())});
   }

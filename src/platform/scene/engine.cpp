@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <iterator>
 
 #include "platform/log/log.h"
 
@@ -168,19 +169,44 @@ const std::vector<Component*>& Engine::Ordered() {
       return false;
     });
     _orderDirty = false;
+    ++_orderVersion;
   }
   return _ordered;
 }
 
-const std::vector<Component*>& Engine::FrameWalk() {
-  _walk = Ordered();  // same capacity from frame to frame: no allocation once warmed up
+bool Engine::Needs(Step step, const Component& component) {
+  switch (step) {
+    case Step::Start: return !component._started;
+    case Step::Update: return component._hasUpdate;
+    case Step::LateUpdate: return component._hasLateUpdate;
+  }
+  return true;
+}
+
+const std::vector<Component*>& Engine::FrameWalk(Step step) {
+  const std::vector<Component*>& all = Ordered();
+  StepList& list = _stepLists[static_cast<size_t>(step)];
+  if (list.orderVersion != _orderVersion) {
+    list.components.clear();
+    std::copy_if(all.begin(), all.end(), std::back_inserter(list.components),
+                 [step](const Component* component) { return Needs(step, *component); });
+    list.orderVersion = _orderVersion;
+  } else {
+    // remove_if keeps the order of what stays and allocates nothing.
+    list.components.erase(std::remove_if(list.components.begin(), list.components.end(),
+                                         [step](const Component* component) { return !Needs(step, *component); }),
+                          list.components.end());
+  }
+  _walk = list.components;  // same capacity from frame to frame: no allocation once warmed up
   return _walk;
 }
 
 void Engine::RunStarts() {
   const uint64_t frame = _clock.FrameIndex();
-  for (Component* component : FrameWalk()) {
-    if (component->_started || !component->IsActiveAndEnabled() || !component->_enabledNow) continue;
+  for (Component* component : FrameWalk(Step::Start)) {
+    // The flags first: most components waiting here are on inactive objects, and the walk up the tree
+    // that IsActiveAndEnabled makes is the dear part.
+    if (component->_started || !component->_enabledNow || !component->IsActiveAndEnabled()) continue;
     if (component->_enabledFrame >= frame) continue;  // activated during this frame: starts in the next
     component->_started = true;
     component->Start();
@@ -188,14 +214,16 @@ void Engine::RunStarts() {
 }
 
 void Engine::RunUpdates() {
-  for (Component* component : FrameWalk()) {
-    if (component->_started && component->IsActiveAndEnabled()) component->Update();
+  for (Component* component : FrameWalk(Step::Update)) {
+    if (component->_hasUpdate && component->_started && component->IsActiveAndEnabled()) component->Update();
   }
 }
 
 void Engine::RunLateUpdates() {
-  for (Component* component : FrameWalk()) {
-    if (component->_started && component->IsActiveAndEnabled()) component->LateUpdate();
+  for (Component* component : FrameWalk(Step::LateUpdate)) {
+    if (component->_hasLateUpdate && component->_started && component->IsActiveAndEnabled()) {
+      component->LateUpdate();
+    }
   }
 }
 

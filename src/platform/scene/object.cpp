@@ -94,6 +94,7 @@ void Object::SetParent(Object* parent) {
   }
   if (!self) return;
   _parent = parent;
+  _transform.Touch();
   if (parent) {
     _scene = parent->_scene;
     parent->_children.push_back(std::move(self));

@@ -61,7 +61,7 @@ class Object {
   template <class T, class... A>
   T& AddComponent(A&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent takes Component classes");
-    auto component = std::make_unique<T>(std::forward<A>(args)...);
+    auto component = Component::Make<T>(std::forward<A>(args)...);
     T& added = *component;
     Attach(std::move(component));
     return added;

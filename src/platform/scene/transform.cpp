@@ -1,6 +1,8 @@
 #include "platform/scene/transform.h"
 
+#include <algorithm>
 #include <cmath>
+
 #include <glm/gtc/matrix_transform.hpp>
 #define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtx/euler_angles.hpp>
@@ -42,6 +44,14 @@ glm::mat4 Transform::WorldMatrix() const {
   return parent ? parent->GetTransform().WorldMatrix() * LocalMatrix() : LocalMatrix();
 }
 
+uint64_t Transform::PlacementStamp() const {
+  uint64_t stamp = _stamp;
+  for (const Object* up = _owner.Parent(); up != nullptr; up = up->Parent()) {
+    stamp = std::max(stamp, up->GetTransform()._stamp);
+  }
+  return stamp;
+}
+
 glm::vec3 Transform::Position() const {
   const Object* parent = _owner.Parent();
   return parent ? parent->GetTransform().TransformPoint(_localPosition) : _localPosition;
@@ -50,6 +60,7 @@ glm::vec3 Transform::Position() const {
 void Transform::SetPosition(const glm::vec3& world) {
   const Object* parent = _owner.Parent();
   _localPosition = parent ? parent->GetTransform().InverseTransformPoint(world) : world;
+  Touch();
 }
 
 glm::quat Transform::Rotation() const {
@@ -60,6 +71,7 @@ glm::quat Transform::Rotation() const {
 void Transform::SetRotation(const glm::quat& world) {
   const Object* parent = _owner.Parent();
   _localRotation = parent ? glm::inverse(parent->GetTransform().Rotation()) * world : world;
+  Touch();
 }
 
 glm::vec3 Transform::LossyScale() const {

@@ -3,6 +3,8 @@
 // composed as Ry * Rx * Rz (roll innermost) and read back in [0, 360).
 #pragma once
 
+#include <cstdint>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -15,13 +17,29 @@ class Transform {
   explicit Transform(Object& owner) : _owner(owner) {}
 
   const glm::vec3& LocalPosition() const { return _localPosition; }
-  void SetLocalPosition(const glm::vec3& position) { _localPosition = position; }
+  void SetLocalPosition(const glm::vec3& position) {
+    _localPosition = position;
+    Touch();
+  }
   const glm::quat& LocalRotation() const { return _localRotation; }
-  void SetLocalRotation(const glm::quat& rotation) { _localRotation = rotation; }
+  void SetLocalRotation(const glm::quat& rotation) {
+    _localRotation = rotation;
+    Touch();
+  }
   glm::vec3 LocalEulerAngles() const { return EulerFromQuat(_localRotation); }
-  void SetLocalEulerAngles(const glm::vec3& degrees) { _localRotation = QuatFromEuler(degrees); }
+  void SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(QuatFromEuler(degrees)); }
   const glm::vec3& LocalScale() const { return _localScale; }
-  void SetLocalScale(const glm::vec3& scale) { _localScale = scale; }
+  void SetLocalScale(const glm::vec3& scale) {
+    _localScale = scale;
+    Touch();
+  }
+
+  // A stamp that changes whenever this transform's world placement may have changed: the latest change
+  // to it or to any parent, or a move to another parent. Equal stamps mean the same world placement, so
+  // a reader (the physics world syncing thousands of static colliders) can skip the matrix work.
+  uint64_t PlacementStamp() const;
+  // Notes a change that affects the world placement (called by the setters and on a change of parent).
+  void Touch() { _stamp = ++_clock; }
 
   glm::mat4 LocalMatrix() const;
   glm::mat4 WorldMatrix() const;
@@ -44,7 +62,12 @@ class Transform {
   static glm::vec3 EulerFromQuat(const glm::quat& rotation);
 
  private:
+  // Stamps increase over the process's life, so the newest in a chain of parents names its state. Main
+  // thread only, like every transform.
+  static inline uint64_t _clock = 0;
+
   Object& _owner;
+  uint64_t _stamp = ++_clock;
   glm::vec3 _localPosition{0.0f};
   glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 _localScale{1.0f};

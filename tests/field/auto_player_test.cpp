@@ -1,0 +1,73 @@
+// The bot in the real play scene: at timing 0 it meets the pitches in the sweet spot; tapping early
+// sends the ball to the right of the field and tapping late to the left, as the bat-angle table aims.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/game.h"
+#include "core/user_data.h"
+#include "field/auto_player.h"
+#include "field/ball.h"
+#include "field/pitcher.h"
+#include "game/game_manager.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/ref.h"
+
+namespace slugger {
+namespace {
+
+struct Contact {
+  bool justMeet;
+  float aimX;  // the launch aim's x: positive to the right
+};
+
+// Plays one game with the bot at `timing` and notes every contact.
+std::vector<Contact> PlayGame(float timing) {
+  UserData::ForgetCache();
+  Game::Settings settings;
+  settings.language = "en";
+  settings.seed = 21;
+  Game game(settings);
+  EXPECT_TRUE(game.Start());
+  game.Frame();
+  AutoPlayer::Ensure(game.GetEngine()).timing = timing;
+  GameManager* manager = GameManager::Instance();
+  manager->GameStart();
+  manager->PrepareStart();
+  const Pitcher* pitcher = game.GetEngine().FindComponent<Pitcher>();
+  std::vector<Contact> contacts;
+  Ref<Ball> noted;  // a new ball may take a destroyed one's address
+  for (int frame = 0; frame < 60 * 90 && manager->State != GameManager::GameState::Ending; ++frame) {
+    game.Frame();
+    const Ball* ball = pitcher->ball.Get();
+    if (ball != nullptr && noted.Get() != ball && ball->state == Ball::State::Hit) {
+      contacts.push_back({ball->isJustMeet, ball->direction.x});
+      noted = pitcher->ball;
+    }
+  }
+  EXPECT_EQ(manager->State, GameManager::GameState::Ending);
+  UserData::ForgetCache();
+  return contacts;
+}
+
+TEST(AutoPlayer, CentredTimingMeetsThePitchesInTheSweetSpot) {
+  const std::vector<Contact> contacts = PlayGame(0.0f);
+  ASSERT_EQ(contacts.size(), 5u) << "every pitch is met";
+  int sweet = 0;
+  for (const Contact& contact : contacts) sweet += contact.justMeet ? 1 : 0;
+  EXPECT_GE(sweet, 4);
+}
+
+TEST(AutoPlayer, EarlyGoesRightAndLateGoesLeft) {
+  for (const Contact& contact : PlayGame(-0.06f)) {
+    EXPECT_FALSE(contact.justMeet);
+    EXPECT_GT(contact.aimX, 0.0f) << "early";
+  }
+  for (const Contact& contact : PlayGame(0.06f)) {
+    EXPECT_FALSE(contact.justMeet);
+    EXPECT_LT(contact.aimX, 0.0f) << "late";
+  }
+}
+
+}  // namespace
+}  // namespace slugger
