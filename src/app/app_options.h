@@ -10,7 +10,8 @@
 namespace slugger {
 
 struct AppOptions {
-  static constexpr int DEFAULT_DEMO_FRAMES = 300;
+  // Long enough for the bot to play a whole game; the demo stops when it ends.
+  static constexpr int DEFAULT_DEMO_FRAMES = 60 * 90;
 
   bool headless = false;
   std::string script;   // a file, "-" for standard input, or empty for none

@@ -1,9 +1,12 @@
 #include "app/headless_host.h"
 
 #include <cstdio>
+#include <string>
 
 #include "app/game.h"
 #include "app/quit_signal.h"
+#include "field/auto_player.h"
+#include "game/game_manager.h"
 #include "platform/log/log.h"
 #include "platform/scene/engine.h"
 
@@ -21,14 +24,32 @@ bool HeadlessHost::RunFrame() {
 bool HeadlessHost::Idle() { return !QuitSignal::Requested(); }
 
 int HeadlessHost::RunDemo(int frames) {
-  int ran = 0;
-  while (ran < frames && RunFrame()) ++ran;
-  _game.Quit(QuitSignal::Requested() ? QuitSignal::Name() : "the headless run is over");
   Engine& engine = _game.GetEngine();
-  std::printf(
-      "slugger: ran %d headless frames (%.2f s of game time) of scene \"%s\"; nothing is drawn without "
-      "a window. Drive the game with --script FILE (or '-' for standard input).\n",
-      ran, engine.Clock().Time(), engine.ActiveScene().Name().c_str());
+  int ran = 0;
+  // After the scene's first frame everything has started: the bot presses Play and swings at every pitch.
+  if (ran < frames && RunFrame()) ++ran;
+  if (GameManager* game = GameManager::Instance()) {
+    game->GameStart();
+    game->PrepareStart();
+    AutoPlayer::Ensure(engine).timing = 0.0f;
+  }
+  std::string distances;
+  while (ran < frames && RunFrame()) {
+    ++ran;
+    const GameManager* game = GameManager::Instance();
+    if (game == nullptr || game->State != GameManager::GameState::Ending) continue;
+    for (int metres : game->ScoreList) distances += (distances.empty() ? "" : ", ") + std::to_string(metres);
+    break;
+  }
+  _game.Quit(QuitSignal::Requested() ? QuitSignal::Name() : "the headless run is over");
+  std::printf("slugger: ran %d headless frames (%.2f s of game time) of scene \"%s\"; ", ran, engine.Clock().Time(),
+              engine.ActiveScene().Name().c_str());
+  if (distances.empty()) {
+    std::printf("the bot's game had not ended.");
+  } else {
+    std::printf("the bot played a game of five pitches: %s metres.", distances.c_str());
+  }
+  std::printf(" Nothing is drawn without a window. Drive the game with --script FILE (or '-' for standard input).\n");
   return _game.SceneLoadFailures() > 0 ? 1 : 0;
 }
 
