@@ -79,10 +79,10 @@ void MainManager::ResetGameValue() {
   Log::Info("Power UP: " + ShortestText(_power));
 }
 
-bool MainManager::IsPowerDrinkGame(int playCount) const {
+bool MainManager::IsPowerDrinkGame() const {
   // 0 would divide by zero: it means no drink games. Every number is a multiple of -1.
   if (_timeShowPowerDriking == 0) return false;
-  return (playCount + 1) % _timeShowPowerDriking == 0;
+  return (UserData::PlayCount() + 1) % _timeShowPowerDriking == 0;
 }
 
 int MainManager::GetEnemyIdx() const {

@@ -66,7 +66,7 @@ class MainManager : public SingletonComponent<MainManager> {
   void SetTimeShowPowerDriking(int value) { _timeShowPowerDriking = value; }
   // Whether the coming game (number PlayCount + 1) is a drink game: then the drink offer, not the game
   // start, sets the pitcher and the batter going.
-  bool IsPowerDrinkGame(int playCount) const;
+  bool IsPowerDrinkGame() const;
   // Offline earnings were already evaluated since the app last came to the foreground.
   bool IsRewardToday() const { return _isRewardToday; }
   void SetIsRewardToday(bool value) { _isRewardToday = value; }

@@ -34,7 +34,7 @@ void Pitcher::Start() {
     Log::Warning("Pitcher: no GameManager in the scene; nothing is thrown");
   } else {
     game->OnResetViewGame.Subscribe(this, &Pitcher::Reset);
-    if (run == nullptr || !run->IsPowerDrinkGame(UserData::PlayCount())) {
+    if (run == nullptr || !run->IsPowerDrinkGame()) {
       game->OnGameStart.Subscribe(this, &Pitcher::GameStart);
     }
   }

@@ -45,7 +45,7 @@ void Player::Start() {
     Log::Warning("Player: no GameManager in the scene; the batter never gets ready");
   } else {
     game->OnResetViewGame.Subscribe(this, &Player::Reset);
-    if (run == nullptr || !run->IsPowerDrinkGame(UserData::PlayCount())) {
+    if (run == nullptr || !run->IsPowerDrinkGame()) {
       game->OnGameStart.Subscribe(this, &Player::GameStart);
     }
   }

@@ -117,6 +117,23 @@ TEST_F(MainManagerTest, GetEnemyIdxFollowsTheLevelAndLogsIt) {
   }
 }
 
+TEST_F(MainManagerTest, DrinkGamesComeEveryTimeShowPowerDrikingGames) {
+  Engine engine;
+  MainManager& run = *MainManager::CreateSelf();
+  struct Case {
+    int every, playCount;
+    bool drink;
+  };
+  // Game number PlayCount + 1: every 5th by default; 0 never (no division by zero); -1 every game.
+  const Case cases[] = {{5, 3, false}, {5, 4, true},  {5, 9, true},  {5, 10, false}, {0, 4, false},
+                        {0, 0, false}, {-1, 0, true}, {-1, 7, true}, {1, 2, true}};
+  for (const Case& c : cases) {
+    run.SetTimeShowPowerDriking(c.every);
+    UserData::SetPlayCount(c.playCount);
+    EXPECT_EQ(run.IsPowerDrinkGame(), c.drink) << c.every << " " << c.playCount;
+  }
+}
+
 TEST_F(MainManagerTest, ResetGameValuePreparesANewGame) {
   struct Case {
     int powerLevel;

@@ -205,12 +205,6 @@ void AddPark(Json& pattern, const Lot& lot, std::mt19937& random, int& serial) {
 
 }  // namespace
 
-Look Flat(const char* color) {
-  Look look;
-  look.color = color;
-  return look;
-}
-
 int Draw(std::mt19937& random, int lo, int hi) {
   const auto span = static_cast<uint32_t>(hi - lo + 1);
   return lo + static_cast<int>(random() % span);

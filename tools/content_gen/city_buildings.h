@@ -21,9 +21,6 @@ enum class LotKind { Tower, Office, Houses, Shop, WaterTower, Park };
 // between library versions; this does not).
 int Draw(std::mt19937& random, int lo, int hi);
 
-// The look of a flat-coloured part.
-Look Flat(const char* color);
-
 // The square a lot's buildings keep within: its centre in the pattern and its half side.
 struct Lot {
   glm::vec2 centre{0.0f};

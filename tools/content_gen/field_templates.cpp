@@ -27,13 +27,6 @@ constexpr int BAT_FOLLOW_LAYER = 9;
 
 constexpr const char* PATH_MARKER = "Prefabs/Field/PathMarker";
 
-Look Glowing(const char* color) {
-  Look look;
-  look.color = color;
-  look.receiveLight = false;
-  return look;
-}
-
 // A particle effect's settings, in the ParticleSystem's own field names.
 struct Particles {
   float emissionRate;
@@ -169,7 +162,7 @@ Json Flag() {
   AddComponent(number, "TextMesh", std::move(text));
   AddChild(flag, std::move(number));
   // The blink: a bright frame round the pennant, hidden until the flag flashes.
-  Json light = Part("HighLight", Shape::Box, Glowing("#FFFF00"), {0.27f, 0.46f, 0.005f}, {0.58f, 0.4f, 0.02f});
+  Json light = Part("HighLight", Shape::Box, Unlit("#FFFF00"), {0.27f, 0.46f, 0.005f}, {0.58f, 0.4f, 0.02f});
   light["active"] = false;
   AddChild(flag, std::move(light));
 
@@ -185,7 +178,7 @@ Json Flag() {
 Json PathMarker() {
   Json marker = Node("PathMarker");
   marker["active"] = false;
-  AddMesh(marker, Shape::Sphere, Glowing("#FFFF00"));
+  AddMesh(marker, Shape::Sphere, Unlit("#FFFF00"));
   SetMeshField(marker, "radius", 0.05f);
   return marker;
 }

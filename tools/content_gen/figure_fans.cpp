@@ -67,12 +67,6 @@ const std::vector<FanRecipe>& Fans() {
   return fans;
 }
 
-Look Flat(const std::string& color) {
-  Look look;
-  look.color = color;
-  return look;
-}
-
 // A part with few facets: a stand holds hundreds of fans.
 Json CheapPiece(const std::string& name, Shape shape, const std::string& color, const glm::vec3& position,
                 const glm::vec3& size) {

@@ -17,19 +17,6 @@ constexpr const char* DARK = "#2E3B4E";
 bool Has(const std::vector<Gear>& gear, Gear g) { return std::find(gear.begin(), gear.end(), g) != gear.end(); }
 bool Has(const std::vector<Prop>& props, Prop p) { return std::find(props.begin(), props.end(), p) != props.end(); }
 
-Look Flat(const std::string& color) {
-  Look look;
-  look.color = color;
-  return look;
-}
-
-// Glowing parts (visors, flames, halos) ignore the light.
-Look Glow(const std::string& color) {
-  Look look = Flat(color);
-  look.receiveLight = false;
-  return look;
-}
-
 // Builds one figure; the head's parts are placed around the head's centre `c` with radius `r`.
 class FigureBuilder {
  public:
@@ -116,7 +103,7 @@ class FigureBuilder {
         AddChild(body, Piece("MawashiFlap", Shape::Box, Flat(_c.accent), {0, -0.22f, 0.3f * g}, {0.3f, 0.4f, 0.05f}));
         break;
       case Prop::ChestDisc:
-        AddChild(body, Piece("ChestDisc", Shape::Cylinder, Glow(_c.accent), {0, 0.88f * s, front}, {0.3f, 0.05f, 0.3f},
+        AddChild(body, Piece("ChestDisc", Shape::Cylinder, Unlit(_c.accent), {0, 0.88f * s, front}, {0.3f, 0.05f, 0.3f},
                              {90, 0, 0}));
         break;
       case Prop::Scarf:
@@ -136,7 +123,7 @@ class FigureBuilder {
         }
         break;
       case Prop::Wisp:
-        AddChild(body, Piece("Wisp", Shape::Cone, Glow(_c.accent), {0, -0.55f * s, 0}, {1.05f * g, 1.2f * s, 0.8f * g},
+        AddChild(body, Piece("Wisp", Shape::Cone, Unlit(_c.accent), {0, -0.55f * s, 0}, {1.05f * g, 1.2f * s, 0.8f * g},
                              {180, 0, 0}));
         break;
       case Prop::BackSpikes:
@@ -278,7 +265,7 @@ class FigureBuilder {
         break;
       case Gear::Bald:
         AddChild(head,
-                 Piece("Shine", Shape::Sphere, Glow("#FFF4E0"), C(0.3f, 0.78f, 0.3f), scaled(0.35f, 0.2f, 0.35f)));
+                 Piece("Shine", Shape::Sphere, Unlit("#FFF4E0"), C(0.3f, 0.78f, 0.3f), scaled(0.35f, 0.2f, 0.35f)));
         break;
       case Gear::Beard:
         AddChild(head, Piece("Beard", Shape::Box, Flat(_c.hair), C(0, -0.62f, 0.5f), scaled(1.4f, 0.95f, 0.75f)));
@@ -337,10 +324,10 @@ class FigureBuilder {
         break;
       case Gear::Goggles:
         AddChild(head, Piece("GoggleBand", Shape::Cylinder, Flat(DARK), C(0, 0.15f, 0), scaled(2.1f, 0.3f, 2.1f)));
-        Pair(head, "Lens", Shape::Sphere, Glow(_c.accent), 0.36f, 0.15f, 0.95f, {0.5f, 0.42f, 0.3f});
+        Pair(head, "Lens", Shape::Sphere, Unlit(_c.accent), 0.36f, 0.15f, 0.95f, {0.5f, 0.42f, 0.3f});
         break;
       case Gear::Visor:
-        AddChild(head, Piece("Visor", Shape::Box, Glow(_c.accent), C(0, 0.15f, 1.02f), scaled(1.4f, 0.36f, 0.3f)));
+        AddChild(head, Piece("Visor", Shape::Box, Unlit(_c.accent), C(0, 0.15f, 1.02f), scaled(1.4f, 0.36f, 0.3f)));
         break;
       case Gear::ArmourHelmet:
         AddChild(head, Piece("ArmourShell", Shape::Sphere, Flat(_c.shirt), C(0, 0.04f, 0), scaled(2.2f, 2.2f, 2.2f)));
@@ -348,7 +335,7 @@ class FigureBuilder {
         break;
       case Gear::Antenna:
         AddChild(head, Piece("Antenna", Shape::Cylinder, Flat(DARK), C(0, 1.35f, 0), scaled(0.16f, 0.9f, 0.16f)));
-        AddChild(head, Piece("AntennaTip", Shape::Sphere, Glow(_c.accent), C(0, 1.85f, 0), scaled(0.4f, 0.4f, 0.4f)));
+        AddChild(head, Piece("AntennaTip", Shape::Sphere, Unlit(_c.accent), C(0, 1.85f, 0), scaled(0.4f, 0.4f, 0.4f)));
         break;
       case Gear::Crown:
         AddChild(head, Piece("Crown", Shape::Cylinder, Flat(GOLD), C(0, 1.0f, 0), scaled(1.7f, 0.6f, 1.7f)));
@@ -358,10 +345,10 @@ class FigureBuilder {
                                scaled(0.3f, 0.45f, 0.3f)));
         }
         AddChild(head,
-                 Piece("CrownJewel", Shape::Sphere, Glow(_c.accent), C(0, 1.0f, 0.86f), scaled(0.3f, 0.3f, 0.16f)));
+                 Piece("CrownJewel", Shape::Sphere, Unlit(_c.accent), C(0, 1.0f, 0.86f), scaled(0.3f, 0.3f, 0.16f)));
         break;
       case Gear::Halo:
-        AddChild(head, Piece("Halo", Shape::Cylinder, Glow("#FFF27A"), C(0, 1.7f, 0), scaled(1.8f, 0.08f, 1.8f)));
+        AddChild(head, Piece("Halo", Shape::Cylinder, Unlit("#FFF27A"), C(0, 1.7f, 0), scaled(1.8f, 0.08f, 1.8f)));
         break;
       case Gear::PointedHat:
         AddChild(head, Piece("HatBrim", Shape::Cylinder, Flat(_c.accent), C(0, 0.55f, 0), scaled(2.9f, 0.1f, 2.9f)));
@@ -372,13 +359,13 @@ class FigureBuilder {
         AddChild(head, Piece("Plume", Shape::Box, Flat(_c.accent), C(0, 1.45f, -0.2f), scaled(0.28f, 1.0f, 1.5f)));
         break;
       case Gear::Flame:
-        AddChild(head, Piece("Flame", Shape::Cone, Glow(_c.accent), C(0, 1.35f, -0.1f), scaled(1.4f, 1.9f, 1.4f),
+        AddChild(head, Piece("Flame", Shape::Cone, Unlit(_c.accent), C(0, 1.35f, -0.1f), scaled(1.4f, 1.9f, 1.4f),
                              {-12, 0, 0}));
-        AddChild(head, Piece("FlameCore", Shape::Cone, Glow("#FFF27A"), C(0, 1.2f, 0.05f), scaled(0.8f, 1.2f, 0.8f)));
+        AddChild(head, Piece("FlameCore", Shape::Cone, Unlit("#FFF27A"), C(0, 1.2f, 0.05f), scaled(0.8f, 1.2f, 0.8f)));
         break;
       case Gear::Spikes:
-        AddChild(head, Piece("Spike", Shape::Cone, Glow(_c.accent), C(0, 1.2f, 0), scaled(0.45f, 1.0f, 0.45f)));
-        Pair(head, "Spike", Shape::Cone, Glow(_c.accent), 0.62f, 0.95f, 0, {0.4f, 0.85f, 0.4f}, 30.0f);
+        AddChild(head, Piece("Spike", Shape::Cone, Unlit(_c.accent), C(0, 1.2f, 0), scaled(0.45f, 1.0f, 0.45f)));
+        Pair(head, "Spike", Shape::Cone, Unlit(_c.accent), 0.62f, 0.95f, 0, {0.4f, 0.85f, 0.4f}, 30.0f);
         break;
     }
   }

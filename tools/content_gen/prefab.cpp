@@ -66,6 +66,18 @@ Json& AddComponent(Json& node, std::string_view className, Json fields, bool ena
   return components.back();
 }
 
+Look Flat(const std::string& color) {
+  Look look;
+  look.color = color;
+  return look;
+}
+
+Look Unlit(const std::string& color) {
+  Look look = Flat(color);
+  look.receiveLight = false;
+  return look;
+}
+
 void AddMesh(Json& node, Shape shape, const Look& look) {
   Json filter = Json::object();
   filter["primitive"] = ShapeName(shape);

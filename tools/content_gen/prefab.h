@@ -41,6 +41,11 @@ struct Look {
   bool receiveLight = true;
 };
 
+// A flat colour, lit by the scene's light.
+Look Flat(const std::string& color);
+// A flat colour that ignores the light: glowing parts, visors, flames, lamps.
+Look Unlit(const std::string& color);
+
 // Adds MeshFilter and MeshRenderer for a unit primitive to `node` (its size comes from the node's scale:
 // a Box of scale (2, 1, 3) is 2 by 1 by 3 metres; a Sphere of scale 1 has diameter 1; a Cylinder, Capsule
 // or Cone of scale 1 is 1 across and 1 high).

@@ -14,18 +14,6 @@ using namespace stadium_layout;
 const std::string TAG_FOUL = "FoulZone";
 const std::string TAG_WALL = "Wall120";
 
-Look Flat(const std::string& color) {
-  Look look;
-  look.color = color;
-  return look;
-}
-
-Look Unlit(const std::string& color) {
-  Look look = Flat(color);
-  look.receiveLight = false;
-  return look;
-}
-
 // A visible box that is also its own static collider (the collider follows the node's scale).
 Json SolidBox(std::string_view name, const std::string& color, const glm::vec3& position, const glm::vec3& scale,
               float yaw, const std::string& tag = "") {
