@@ -90,6 +90,9 @@ struct PhysicsWorld::Impl {
   // apart).
   static constexpr float BEGIN_DISTANCE = 0.005f;
 
+  // Transform::LatestStamp() at the last SyncAll.
+  uint64_t syncedTransformStamp = 0;
+
   // One pair in contact after a step; `manifold` is null for a trigger entry found by a sweep.
   struct Touch {
     PairKey key;
@@ -247,12 +250,13 @@ struct PhysicsWorld::Impl {
                                                                           &dispatcher);
   }
 
-  void Sync(PhysicsBody& body) {
+  // `transformsUnchanged`: no transform anywhere has changed since the last sync.
+  void Sync(PhysicsBody& body, bool transformsUnchanged) {
     Collider& collider = *body.collider;
     const Transform& transform = collider.GetObject().GetTransform();
     // Most colliders (a stadium's, a city's) never move: their world placement is worked out again only
     // when a transform on their chain has changed.
-    const uint64_t stamp = transform.PlacementStamp();
+    const uint64_t stamp = transformsUnchanged ? body.placementStamp : transform.PlacementStamp();
     const bool placed = stamp == body.placementStamp;
     const glm::vec3 scale = placed ? body.scale : transform.LossyScale();
     bool moved = false;
@@ -298,6 +302,10 @@ struct PhysicsWorld::Impl {
   }
 
   void SyncAll() {
+    // A frame's casts come in runs (the ball probes five times): between them no transform has moved, and
+    // only the colliders' own settings need a look.
+    const bool transformsUnchanged = Transform::LatestStamp() == syncedTransformStamp;
+    syncedTransformStamp = Transform::LatestStamp();
     for (size_t i = bodies.size(); i-- > 0;) {
       if (i >= bodies.size()) continue;
       PhysicsBody& body = *bodies[i];
@@ -306,7 +314,7 @@ struct PhysicsWorld::Impl {
         RemoveBody(body);
         continue;
       }
-      Sync(body);
+      Sync(body, transformsUnchanged);
     }
   }
 

@@ -111,6 +111,7 @@ void Engine::ActivateComponent(Component& component) {
   if (component.IsMarked() || !component._object->ActiveInHierarchy()) return;
   if (component._enabled && !component._enabledNow) {
     component._enabledNow = true;
+    ++_activationVersion;
     component._enabledFrame = _clock.FrameIndex();
     component.OnEnable();
   }
@@ -120,6 +121,7 @@ void Engine::DeactivateComponent(Component& component) {
   _sequences.StopAll(component);
   if (component._enabledNow) {
     component._enabledNow = false;
+    ++_activationVersion;
     component.OnDisable();
   }
 }
@@ -175,6 +177,7 @@ const std::vector<Component*>& Engine::Ordered() {
 }
 
 bool Engine::Needs(Step step, const Component& component) {
+  if (!component._enabledNow) return false;
   switch (step) {
     case Step::Start: return !component._started;
     case Step::Update: return component._hasUpdate;
@@ -186,11 +189,12 @@ bool Engine::Needs(Step step, const Component& component) {
 const std::vector<Component*>& Engine::FrameWalk(Step step) {
   const std::vector<Component*>& all = Ordered();
   StepList& list = _stepLists[static_cast<size_t>(step)];
-  if (list.orderVersion != _orderVersion) {
+  if (list.orderVersion != _orderVersion || list.activationVersion != _activationVersion) {
     list.components.clear();
     std::copy_if(all.begin(), all.end(), std::back_inserter(list.components),
                  [step](const Component* component) { return Needs(step, *component); });
     list.orderVersion = _orderVersion;
+    list.activationVersion = _activationVersion;
   } else {
     // remove_if keeps the order of what stays and allocates nothing.
     list.components.erase(std::remove_if(list.components.begin(), list.components.end(),

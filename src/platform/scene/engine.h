@@ -158,10 +158,10 @@ class Engine {
   // The frame's steps walk only the components that may still need them, in scene order.
   enum class Step { Start, Update, LateUpdate };
   static bool Needs(Step step, const Component& component);
-  // The copy a frame step walks (only Frame's steps use it, and they never nest): the components that
-  // may need the step. Each step's list is filtered again from the whole order after the tree changed,
-  // and otherwise only loses the components that no longer need it (started ones, classes without the
-  // hook), which never come back.
+  // The copy a frame step walks (only Frame's steps use it, and they never nest): the active components
+  // that may need the step. Each step's list is filtered again from the whole order after the tree
+  // changed or a component was activated or deactivated, and otherwise only loses the components that
+  // no longer need it (started ones), which never come back.
   const std::vector<Component*>& FrameWalk(Step step);
   void RunStarts();
   void RunUpdates();
@@ -188,10 +188,12 @@ class Engine {
   std::vector<Component*> _ordered;  // depth-first order, rebuilt when the tree changed
   std::vector<Component*> _walk;     // the copy a step walks, so callbacks may change the tree
   bool _orderDirty = true;
-  uint64_t _orderVersion = 0;  // counts the rebuilds of _ordered
+  uint64_t _orderVersion = 0;       // counts the rebuilds of _ordered
+  uint64_t _activationVersion = 0;  // counts components becoming active or inactive
   struct StepList {
     std::vector<Component*> components;
     uint64_t orderVersion = ~uint64_t{0};
+    uint64_t activationVersion = ~uint64_t{0};
   };
   std::array<StepList, 3> _stepLists;
   uint64_t _structureVersion = 0;

@@ -40,6 +40,8 @@ class Transform {
   uint64_t PlacementStamp() const;
   // Notes a change that affects the world placement (called by the setters and on a change of parent).
   void Touch() { _stamp = ++_clock; }
+  // The newest stamp of any transform: unchanged means no transform anywhere has changed since.
+  static uint64_t LatestStamp() { return _clock; }
 
   glm::mat4 LocalMatrix() const;
   glm::mat4 WorldMatrix() const;
