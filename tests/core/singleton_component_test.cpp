@@ -64,14 +64,15 @@ TEST(SingletonComponentTest, AfterASceneReloadTheNewObjectIsFoundAndInitialisedO
   });
   engine.LoadScene("Game");
   engine.ApplyPendingSceneLoad();
-  CourtManager* before = CourtManager::Instance();
-  ASSERT_NE(before, nullptr);
+  const Ref<CourtManager> before = CourtManager::Instance();
+  ASSERT_TRUE(before);
 
   engine.LoadScene("Game");
   engine.Frame(FRAME);  // the load is applied at the end of the frame
   CourtManager* after = CourtManager::Instance();
   ASSERT_NE(after, nullptr);
-  EXPECT_NE(after, before);
+  // The old one is gone (the new one may even have taken its address).
+  EXPECT_FALSE(before);
   EXPECT_EQ(after->inits, 1);
   EXPECT_EQ(CourtManager::Instance(), after);
   EXPECT_EQ(after->inits, 1);

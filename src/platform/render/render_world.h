@@ -6,6 +6,7 @@
 #pragma once
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/scene/engine_system.h"
@@ -55,22 +56,26 @@ class RenderWorld : public EngineSystem {
   const std::vector<Camera*>& Cameras() const { return _cameras; }
   const std::vector<Atmosphere*>& Atmospheres() const { return _atmospheres; }
 
-  // Adding what is listed, or removing what is not, changes nothing.
+  // Adding what is listed, or removing what is not, changes nothing. Both take constant time (a city
+  // block shown or hidden joins or leaves a hundred renderers among thousands), so a list's order is the
+  // order of joining only until something leaves: the last entry then takes the leaver's place.
   template <class T>
   void Add(T& component) {
     auto& list = ListOf(component);
-    if (std::find(list.begin(), list.end(), &component) == list.end()) list.push_back(&component);
+    if (_slots.emplace(&component, list.size()).second) list.push_back(&component);
   }
   template <class T>
   void Remove(T& component) {
+    const auto slot = _slots.find(&component);
+    if (slot == _slots.end()) return;
     auto& list = ListOf(component);
-    // Components leave mostly in reverse order of joining (a scene unloading): search from the back.
-    for (size_t i = list.size(); i-- > 0;) {
-      if (list[i] == &component) {
-        list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-        return;
-      }
+    const size_t index = slot->second;
+    _slots.erase(slot);
+    if (index + 1 != list.size()) {
+      list[index] = list.back();
+      _slots[list[index]] = index;
     }
+    list.pop_back();
   }
 
   // Steps every listed particle system and trail by `seconds` (the frame's game time).
@@ -88,6 +93,8 @@ class RenderWorld : public EngineSystem {
   std::vector<Atmosphere*>& ListOf(Atmosphere&) { return _atmospheres; }
 
   Engine& _engine;
+  // Where each listed component stands in its list.
+  std::unordered_map<const Component*, size_t> _slots;
   std::vector<MeshRenderer*> _meshRenderers;
   std::vector<ParticleSystem*> _particleSystems;
   std::vector<TrailRenderer*> _trails;

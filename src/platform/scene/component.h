@@ -8,6 +8,7 @@
 // A component whose object is marked for destruction gets no further hooks but OnDisable/OnDestroy.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -83,10 +84,11 @@ class Component {
   bool _enabled = true;
   bool _awoken = false;
   bool _started = false;
-  bool _hasUpdate = true;      // the class has its own Update
-  bool _hasLateUpdate = true;  // the class has its own LateUpdate
-  bool _enabledNow = false;    // OnEnable delivered and OnDisable not yet
-  uint64_t _enabledFrame = 0;  // the frame during which it last became active and enabled
+  size_t _orderIndex = ~size_t{0};  // its place in the engine's component order (Engine::SceneOrderOf)
+  bool _hasUpdate = true;           // the class has its own Update
+  bool _hasLateUpdate = true;       // the class has its own LateUpdate
+  bool _enabledNow = false;         // OnEnable delivered and OnDisable not yet
+  uint64_t _enabledFrame = 0;       // the frame during which it last became active and enabled
 };
 
 }  // namespace slugger

@@ -167,13 +167,21 @@ const std::vector<Component*>& Engine::Ordered() {
   if (_orderDirty) {
     _ordered.clear();
     ForEachObjectUntil([&](Object& object) {
-      for (auto& component : object._components) _ordered.push_back(component.get());
+      for (auto& component : object._components) {
+        component->_orderIndex = _ordered.size();
+        _ordered.push_back(component.get());
+      }
       return false;
     });
     _orderDirty = false;
     ++_orderVersion;
   }
   return _ordered;
+}
+
+size_t Engine::SceneOrderOf(const Component& component) {
+  Ordered();
+  return component._orderIndex;
 }
 
 bool Engine::Needs(Step step, const Component& component) {

@@ -102,6 +102,9 @@ class Engine {
   // Changes whenever objects are created, destroyed, moved in the tree or between scenes, so a system that
   // keeps its own list in scene order knows when to order it again.
   uint64_t StructureVersion() const { return _structureVersion; }
+  // The component's place in the depth-first order of every live component (persistent scene first);
+  // components added since are placed after all others until the order is next rebuilt.
+  size_t SceneOrderOf(const Component& component);
 
   // Runs a callback in the input step of the next frame (native callbacks arrive this way).
   void Post(std::function<void()> callback);

@@ -37,29 +37,28 @@ class SceneOrderedList {
   // in the tree still belongs to the list; members on marked or inactive objects drop out (they leave,
   // finding nothing to erase, when their own notification arrives).
   template <class IsMember>
-  const std::vector<T*>& Walk(const Engine& engine, IsMember isMember) {
+  const std::vector<T*>& Walk(Engine& engine, IsMember isMember) {
     Order(engine, isMember);
     _walk = _members;
     return _walk;
   }
 
  private:
+  // Sorts the members by their place in the engine's component order: no walk of the whole tree, which
+  // holds thousands of parts for a handful of members.
   template <class IsMember>
-  void Order(const Engine& engine, IsMember& isMember) {
+  void Order(Engine& engine, IsMember& isMember) {
     const uint64_t version = engine.StructureVersion();
     if (!_orderDirty && version == _orderedVersion) return;
     _orderDirty = false;
     _orderedVersion = version;
-    if (_members.size() < 2) return;
     _walk.clear();
-    engine.ForEachObject(
-        [this, &isMember](Object& object) {
-          for (const auto& component : object.Components()) {
-            auto* member = dynamic_cast<T*>(component.get());
-            if (member != nullptr && isMember(*member)) _walk.push_back(member);
-          }
-        },
-        false);
+    for (T* member : _members) {
+      if (!member->IsMarked() && member->GetObject().ActiveInHierarchy() && isMember(*member)) _walk.push_back(member);
+    }
+    std::sort(_walk.begin(), _walk.end(),
+              [&engine](const T* a, const T* b) { return engine.SceneOrderOf(*a) < engine.SceneOrderOf(*b); });
+    _walk.erase(std::unique(_walk.begin(), _walk.end()), _walk.end());
     _members.swap(_walk);
   }
 
