@@ -1,0 +1,179 @@
+// The interface atlas: art_gen writes the same bytes on every run, the build's atlas is that output, it
+// holds every sprite the game names, its sprites lie apart inside the image, and they show their colours.
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#include <stb/stb_image.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "support/generator_run.h"
+#include "support/scratch_dir.h"
+
+namespace slugger::testing_support {
+namespace {
+
+const std::filesystem::path BUILT_ATLAS = std::filesystem::path(SLUGGER_GENERATED_CONTENT_DIR) / "UI";
+
+struct Rect {
+  int x, y, width, height;
+};
+
+std::map<std::string, Rect> Sprites(const nlohmann::json& atlas) {
+  std::map<std::string, Rect> sprites;
+  for (const auto& s : atlas.at("sprites")) {
+    const Rect r{s.at("x").get<int>(), s.at("y").get<int>(), s.at("width").get<int>(), s.at("height").get<int>()};
+    EXPECT_TRUE(sprites.emplace(s.at("name").get<std::string>(), r).second) << s.at("name") << " is listed twice";
+  }
+  return sprites;
+}
+
+nlohmann::json BuiltDescription() { return nlohmann::json::parse(FileBytes(BUILT_ATLAS / "Atlas.json")); }
+
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::unique_ptr<std::uint8_t, void (*)(void*)> pixels{nullptr, stbi_image_free};
+
+  const std::uint8_t* At(int x, int y) const { return pixels.get() + (static_cast<std::size_t>(y) * width + x) * 4; }
+};
+
+Image BuiltImage() {
+  Image image;
+  int channels = 0;
+  image.pixels.reset(stbi_load((BUILT_ATLAS / "Atlas.png").c_str(), &image.width, &image.height, &channels, 4));
+  return image;
+}
+
+void CollectSpriteNames(const nlohmann::json& node, std::set<std::string>& names) {
+  if (node.is_object()) {
+    const auto name = node.find("spriteName");
+    if (name != node.end() && name->is_string()) names.insert(name->get<std::string>());
+  }
+  if (node.is_structured()) {
+    for (const auto& child : node) CollectSpriteNames(child, names);
+  }
+}
+
+TEST(ArtGenerator, TwoRunsWriteTheSameFilesAsTheBuild) {
+  ExpectReproducible("art_gen", {"UI/Atlas.png", "UI/Atlas.json", ".art_gen.stamp"});
+}
+
+TEST(ArtGenerator, FailsWhenItCannotWrite) {
+  ScratchDir dir;
+  // A file where the UI folder should be: the run must fail rather than report success with no atlas.
+  { std::ofstream(dir / "UI") << "in the way"; }
+  EXPECT_NE(RunGenerator(ToolProgram("art_gen"), dir.Path()), 0);
+  EXPECT_FALSE(std::filesystem::exists(dir / ".art_gen.stamp"));
+}
+
+TEST(ArtGenerator, HoldsEverySpriteTheGameNames) {
+  std::set<std::string> wanted;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(SLUGGER_CONTENT_DIR)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".json")
+      CollectSpriteNames(nlohmann::json::parse(FileBytes(entry.path())), wanted);
+  }
+  // The scan must have found the content's sprites, or the check below proves nothing.
+  ASSERT_TRUE(wanted.count("btn_pill") && wanted.count("panel_hud"));
+  // Names the screens set from code rather than content.
+  for (const char* name :
+       {"icon_ball_off",   "btn_on",           "btn_off",        "btn_power_on",     "btn_power_off",
+        "btn_energy_on",   "btn_energy_off",   "btn_offline_on", "btn_offline_off",  "btn_skin_on",
+        "btn_skin_off",    "icon_skin_on",     "icon_skin_off",  "icon_skinpage_on", "icon_skinpage_off",
+        "icon_stadium_on", "icon_stadium_off", "icon_coin",      "badge_video",      "badge_new"})
+    wanted.insert(name);
+  for (int i = 0; i < 36; ++i) wanted.insert("icon_chara_" + std::to_string(i));
+  for (int i = 0; i < 7; ++i) wanted.insert("icon_stadium_" + std::to_string(i));
+
+  const std::map<std::string, Rect> sprites = Sprites(BuiltDescription());
+  for (const std::string& name : wanted) EXPECT_TRUE(sprites.count(name)) << name << " is not in the atlas";
+}
+
+TEST(ArtGenerator, SpritesLieApartInsideTheImage) {
+  const nlohmann::json description = BuiltDescription();
+  const Image image = BuiltImage();
+  ASSERT_TRUE(image.pixels);
+  EXPECT_EQ(description.at("width").get<int>(), image.width);
+  EXPECT_EQ(description.at("height").get<int>(), image.height);
+  EXPECT_LE(image.width, 2048);
+  EXPECT_LE(image.height, 2048);
+
+  const std::map<std::string, Rect> sprites = Sprites(description);
+  for (const auto& [name, r] : sprites) {
+    EXPECT_TRUE(r.width > 0 && r.height > 0 && r.x >= 0 && r.y >= 0 && r.x + r.width <= image.width &&
+                r.y + r.height <= image.height)
+        << name << " is not inside the image";
+    for (const auto& [other, o] : sprites) {
+      if (other <= name) continue;
+      const bool apart = r.x + r.width <= o.x || o.x + o.width <= r.x || r.y + r.height <= o.y || o.y + o.height <= r.y;
+      EXPECT_TRUE(apart) << name << " overlaps " << other;
+    }
+  }
+  for (const auto& s : description.at("sprites")) {
+    if (!s.contains("border")) continue;
+    const auto& b = s.at("border");
+    EXPECT_TRUE(b.at("left").get<int>() >= 0 && b.at("right").get<int>() >= 0 && b.at("top").get<int>() >= 0 &&
+                b.at("bottom").get<int>() >= 0 &&
+                b.at("left").get<int>() + b.at("right").get<int>() <= s.at("width").get<int>() &&
+                b.at("top").get<int>() + b.at("bottom").get<int>() <= s.at("height").get<int>())
+        << s.at("name") << " has borders larger than itself";
+  }
+}
+
+TEST(ArtGenerator, SpritesShowTheirColours) {
+  struct Probe {
+    const char* sprite;
+    float fx, fy;  // where, as fractions of the sprite's width and height
+    std::uint32_t rgb;
+    int alpha;
+  };
+  const Probe probes[] = {
+      {"icon_coin", 0.5f, 0.5f, 0xFFC93C, 255},
+      {"icon_coin", 0.5f, 0.08f, 0xE0A100, 255},  // the rim
+      {"btn_on", 0.5f, 0.5f, 0x3CC86E, 255},
+      {"btn_off", 0.5f, 0.5f, 0x8A94A6, 255},
+      {"btn_video", 0.5f, 0.5f, 0xFF9F1C, 255},
+      {"btn_power_on", 0.5f, 0.8f, 0x3CC86E, 255},
+      {"btn_energy_off", 0.5f, 0.8f, 0x8A94A6, 255},
+      // The content tints these: they must be white, or the tint would not be the colour shown.
+      {"panel_hud", 0.5f, 0.5f, 0xFFFFFF, 255},
+      {"btn_pill", 0.5f, 0.5f, 0xFFFFFF, 255},
+      {"btn_plus", 0.1f, 0.5f, 0xFFFFFF, 255},
+      // A rounded corner is clear, and so is the sign cut through a stepper.
+      {"panel_hud", 0.0f, 0.0f, 0x000000, 0},
+      {"btn_plus", 0.5f, 0.5f, 0x000000, 0},
+      {"badge_video", 0.5f, 0.08f, 0xFFFFFF, 255},
+      {"badge_video", 0.3f, 0.5f, 0xFF9F1C, 255},
+  };
+  const std::map<std::string, Rect> sprites = Sprites(BuiltDescription());
+  const Image image = BuiltImage();
+  ASSERT_TRUE(image.pixels);
+  for (const Probe& p : probes) {
+    const auto found = sprites.find(p.sprite);
+    ASSERT_NE(found, sprites.end()) << p.sprite;
+    const Rect r = found->second;
+    const int x = r.x + std::min(r.width - 1, static_cast<int>(p.fx * r.width));
+    const int y = r.y + std::min(r.height - 1, static_cast<int>(p.fy * r.height));
+    const std::uint8_t* px = image.At(x, y);
+    SCOPED_TRACE(std::string(p.sprite) + " at " + std::to_string(p.fx) + ", " + std::to_string(p.fy));
+    EXPECT_NEAR(px[3], p.alpha, 3);
+    if (p.alpha == 0) continue;
+    EXPECT_NEAR(px[0], static_cast<int>((p.rgb >> 16) & 0xFF), 3);
+    EXPECT_NEAR(px[1], static_cast<int>((p.rgb >> 8) & 0xFF), 3);
+    EXPECT_NEAR(px[2], static_cast<int>(p.rgb & 0xFF), 3);
+  }
+}
+
+}  // namespace
+}  // namespace slugger::testing_support

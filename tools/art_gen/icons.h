@@ -1,0 +1,30 @@
+// The interface's small pictures without text: each painted into a square of the given canvas, centred
+// on `centre` with half-size `r`, so the same icon serves a button face or a badge.
+#pragma once
+
+#include "canvas.h"
+
+namespace slugger::art {
+
+// A baseball with two red seams; a spent one is grey and faint.
+void PaintBall(Canvas& canvas, Vec2 centre, float r, bool spent);
+// A gold coin with its darker rim and an inner ring; the middle stays plain coin yellow.
+void PaintCoin(Canvas& canvas, Vec2 centre, float r);
+void PaintLock(Canvas& canvas, Vec2 centre, float r, Color colour);
+// The energy bolt.
+void PaintBolt(Canvas& canvas, Vec2 centre, float r, Color colour);
+// The power arrow, pointing up.
+void PaintArrow(Canvas& canvas, Vec2 centre, float r, Color colour);
+// The offline earnings: a clock face.
+void PaintClock(Canvas& canvas, Vec2 centre, float r, Color face, Color ink);
+void PaintShirt(Canvas& canvas, Vec2 centre, float r, Color colour);
+void PaintGear(Canvas& canvas, Vec2 centre, float r, Color colour);
+// The video offer: a round badge with a play triangle.
+void PaintPlayBadge(Canvas& canvas, Vec2 centre, float r);
+// A burst with a ring, behind a "new" caption.
+void PaintNewBurst(Canvas& canvas, Vec2 centre, float r);
+void PaintStar(Canvas& canvas, Vec2 centre, float r, Color colour);
+// Soft rays fanning out from the centre and fading towards the edge, behind a reward.
+void PaintRays(Canvas& canvas, Vec2 centre, float r);
+
+}  // namespace slugger::art

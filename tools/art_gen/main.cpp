@@ -1,0 +1,49 @@
+// art_gen: paints the interface sprites and packs them into one atlas in a content folder, at build time.
+//   art_gen OUTPUT_DIR
+// writes OUTPUT_DIR/UI/Atlas.png and OUTPUT_DIR/UI/Atlas.json (the atlas "UI/Atlas"). The output depends
+// on nothing but this program: the same bytes on every run and machine. It ends by writing
+// OUTPUT_DIR/.art_gen.stamp, which the build watches.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "atlas_writer.h"
+#include "packer.h"
+#include "sprites.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: art_gen OUTPUT_DIR\n");
+    return 2;
+  }
+  using namespace slugger::art;
+  const std::filesystem::path root = argv[1];
+  const std::vector<SpriteArt> sprites = PaintSprites();
+
+  // Two sprites of one name would leave the atlas ambiguous: a fault in the table, so the build stops.
+  std::set<std::string> names;
+  std::vector<Size> sizes;
+  for (const SpriteArt& s : sprites) {
+    if (!names.insert(s.name).second) {
+      std::fprintf(stderr, "art_gen: sprite %s is painted twice\n", s.name.c_str());
+      return 1;
+    }
+    sizes.push_back({s.image.Width(), s.image.Height()});
+  }
+  const auto packing = Pack(sizes);
+  if (!packing) {
+    std::fprintf(stderr, "art_gen: the sprites do not fit in a %dx%d atlas\n", ATLAS_WIDTH, ATLAS_MAX_HEIGHT);
+    return 1;
+  }
+  std::string error;
+  if (!WriteAtlas(root, sprites, *packing, error)) {
+    std::fprintf(stderr, "art_gen: %s\n", error.c_str());
+    return 1;
+  }
+  std::ofstream stamp(root / ".art_gen.stamp", std::ios::trunc);
+  stamp << "art_gen\n";
+  return stamp ? 0 : 1;
+}
