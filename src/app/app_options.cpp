@@ -28,6 +28,19 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, i
   app.add_option("--width", options.width, "Screen width in pixels (the window's, or the headless screen's)")
       ->check(CLI::Range(1, 16384));
   app.add_option("--height", options.height, "Screen height in pixels")->check(CLI::Range(1, 16384));
+  std::string size;
+  app.add_option("--size", size, "Screen size in pixels, as WIDTHxHEIGHT (540x960); the same as --width and --height")
+      ->type_name("WxH")
+      ->excludes("--width")
+      ->excludes("--height")
+      ->check(
+          [](const std::string& text) {
+            int width = 0;
+            int height = 0;
+            return ParseSize(text, width, height) ? std::string() : "expected WIDTHxHEIGHT, each 1 to 16384";
+          },
+          "WxH");
+  app.add_flag("--fullscreen", options.fullscreen, "Open the window fullscreen (F11 switches back)");
   app.add_option("--native-mode", options.nativeMode,
                  "How the desktop's native side answers adverts: 'panels' shows them (default in a window), "
                  "'auto' answers by itself (default headless), 'manual' waits for the script's `native`")
@@ -38,7 +51,25 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, i
     exitCode = app.exit(error);
     return std::nullopt;
   }
+  if (!size.empty()) ParseSize(size, options.width, options.height);
   return options;
+}
+
+bool AppOptions::ParseSize(const std::string& text, int& width, int& height) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos || x == 0 || x + 1 >= text.size()) return false;
+  auto number = [](const std::string& digits, int& out) {
+    if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos)
+      return false;
+    out = std::stoi(digits);
+    return out >= 1 && out <= 16384;
+  };
+  int w = 0;
+  int h = 0;
+  if (!number(text.substr(0, x), w) || !number(text.substr(x + 1), h)) return false;
+  width = w;
+  height = h;
+  return true;
 }
 
 }  // namespace slugger

@@ -21,11 +21,14 @@ struct AppOptions {
   std::string language;              // "en", "zh", or empty for the environment's locale
   int width = 540;
   int height = 960;
-  std::string nativeMode;  // "auto", "manual", "panels", or empty: panels in a window, auto headless
+  bool fullscreen = false;  // the window opens fullscreen (F11 leaves it)
+  std::string nativeMode;   // "auto", "manual", "panels", or empty: panels in a window, auto headless
 
   // Parses the arguments (argv[0] is the program). Empty with `exitCode` set when the run should end at
   // once: 0 after --help, non-zero after a usage error; the text has been printed either way.
   static std::optional<AppOptions> Parse(int argc, const char* const* argv, int& exitCode);
+  // "540x960" into its two numbers, each 1 to 16384; false (and nothing written) for anything else.
+  static bool ParseSize(const std::string& text, int& width, int& height);
 };
 
 }  // namespace slugger

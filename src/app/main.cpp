@@ -114,7 +114,8 @@ int RunWindowed(const AppOptions& options) {
   std::unique_ptr<ScriptSource> script = OpenScript(options);
   if (script && !script->Ok()) return 2;
   std::string error;
-  std::unique_ptr<WindowHost> window = WindowHost::Open(options.width, options.height, script != nullptr, error);
+  std::unique_ptr<WindowHost> window =
+      WindowHost::Open(options.width, options.height, options.fullscreen, script != nullptr, error);
   if (!window) {
     std::fprintf(stderr,
                  "slugger: %s, so the game cannot open its window.\n"

@@ -36,7 +36,8 @@ F GlProc(const char* name) {
 
 }  // namespace
 
-std::unique_ptr<WindowHost> WindowHost::Open(int width, int height, bool scripted, std::string& error) {
+std::unique_ptr<WindowHost> WindowHost::Open(int width, int height, bool fullscreen, bool scripted,
+                                             std::string& error) {
   // Our own SIGINT/SIGTERM handlers stay in charge, so both hosts quit the same way.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -57,8 +58,10 @@ std::unique_ptr<WindowHost> WindowHost::Open(int width, int height, bool scripte
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_Window* window = SDL_CreateWindow("Skyline Slugger", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                        height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                       (fullscreen ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u);
+  SDL_Window* window =
+      SDL_CreateWindow("Skyline Slugger", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (window == nullptr) {
     error = std::string("the window cannot be opened (") + SDL_GetError() + ")";
     SDL_Quit();

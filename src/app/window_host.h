@@ -24,7 +24,7 @@ class WindowHost : public FrameHost {
  public:
   // Opens the window. Empty, with `error` saying why, when there is no display or no usable OpenGL; SDL
   // is then shut down again and nothing else was touched.
-  static std::unique_ptr<WindowHost> Open(int width, int height, bool scripted, std::string& error);
+  static std::unique_ptr<WindowHost> Open(int width, int height, bool fullscreen, bool scripted, std::string& error);
   ~WindowHost() override;
   WindowHost(const WindowHost&) = delete;
   WindowHost& operator=(const WindowHost&) = delete;
