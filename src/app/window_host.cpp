@@ -1,6 +1,7 @@
 #include "app/window_host.h"
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 
 #include <algorithm>
 
@@ -10,16 +11,14 @@
 #include "platform/audio/mixer_audio_backend.h"
 #include "platform/device/png_image.h"
 #include "platform/log/log.h"
+#include "platform/render/gl/frame_renderer.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/input.h"
+#include "platform/ui/font_library.h"
 
 namespace slugger {
 namespace {
 
-constexpr unsigned int GL_COLOR_BUFFER_BIT_VALUE = 0x00004000;
-constexpr unsigned int GL_RGBA_VALUE = 0x1908;
-constexpr unsigned int GL_UNSIGNED_BYTE_VALUE = 0x1401;
-constexpr unsigned int GL_PACK_ALIGNMENT_VALUE = 0x0D05;
 // A frame that took longer than this (a debugger stop, a dragged window) counts as this long, so the
 // game does not leap ahead.
 constexpr double LONGEST_FRAME_SECONDS = 0.1;
@@ -28,11 +27,6 @@ constexpr double PACED_FRAME_SECONDS = 1.0 / 60.0;
 // The tap presses' ids in Input: Space, and each gamepad's A by the gamepad's instance id.
 constexpr int64_t SPACE_TAP_ID = -1;
 constexpr int64_t GAMEPAD_TAP_ID = 0;
-
-template <class F>
-F GlProc(const char* name) {
-  return reinterpret_cast<F>(SDL_GL_GetProcAddress(name));
-}
 
 }  // namespace
 
@@ -58,6 +52,7 @@ std::unique_ptr<WindowHost> WindowHost::Open(int width, int height, bool fullscr
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (fullscreen ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u);
   SDL_Window* window =
@@ -83,11 +78,6 @@ WindowHost::WindowHost(SDL_Window* window, void* context, bool scripted)
   _vsync = !_scripted && SDL_GL_SetSwapInterval(1) == 0;
   if (_scripted) SDL_GL_SetSwapInterval(0);
   if (!_scripted && !_vsync) Log::Warning(std::string("no vsync (") + SDL_GetError() + "); pacing frames by the clock");
-  _clearColor = GlProc<decltype(_clearColor)>("glClearColor");
-  _clear = GlProc<decltype(_clear)>("glClear");
-  _viewport = GlProc<decltype(_viewport)>("glViewport");
-  _readPixels = GlProc<decltype(_readPixels)>("glReadPixels");
-  _pixelStore = GlProc<decltype(_pixelStore)>("glPixelStorei");
   // Gamepads are optional: without them the mouse, touch and Space still tap. Controllers already attached
   // are announced as added by the first events.
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
@@ -96,6 +86,8 @@ WindowHost::WindowHost(SDL_Window* window, void* context, bool scripted)
 }
 
 WindowHost::~WindowHost() {
+  // The renderer's GL objects go while their context is still current.
+  _renderer.reset();
   for (void* controller : _controllers) SDL_GameControllerClose(static_cast<SDL_GameController*>(controller));
   SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_context));
   SDL_DestroyWindow(_window);
@@ -111,6 +103,9 @@ void WindowHost::Attach(Game& game) {
   });
   // Audio starts on its own, after video; the game has not started yet, so nothing is playing.
   if (AudioSystem* audio = game.GetEngine().GetSystem<AudioSystem>()) audio->SetBackend(MixerAudioBackend::Open());
+  std::string error;
+  _renderer = FrameRenderer::Create(game.GetResources(), FontLibrary::Instance(), error);
+  if (_renderer == nullptr) Log::Error("the scene cannot be drawn, the window shows only the sky: " + error);
 }
 
 bool WindowHost::PumpEvents() {
@@ -247,12 +242,13 @@ void WindowHost::Draw() {
   int width = 0;
   int height = 0;
   DrawableSize(width, height);
-  if (_viewport && _clearColor && _clear) {
-    // Placeholder until the renderer exists: the frame is cleared to the sky colour #4FB3FF and nothing
-    // of the scene is drawn yet.
-    _viewport(0, 0, width, height);
-    _clearColor(0x4F / 255.0f, 0xB3 / 255.0f, 0xFF / 255.0f, 1.0f);
-    _clear(GL_COLOR_BUFFER_BIT_VALUE);
+  if (_renderer != nullptr) {
+    _renderer->Draw(_game->GetEngine(), {width, height});
+  } else {
+    // Without a renderer the frame shows the sky colour #4FB3FF, so the window is not left black.
+    glViewport(0, 0, width, height);
+    glClearColor(0x4F / 255.0f, 0xB3 / 255.0f, 0xFF / 255.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
   }
   CaptureScreenshots(width, height);
   SDL_GL_SwapWindow(_window);
@@ -261,13 +257,13 @@ void WindowHost::Draw() {
 void WindowHost::CaptureScreenshots(int width, int height) {
   std::vector<std::filesystem::path> files = _game->GetDevice().TakeScreenshotRequests();
   if (files.empty()) return;
-  if (!_readPixels || !_pixelStore || width <= 0 || height <= 0) {
+  if (width <= 0 || height <= 0) {
     for (const auto& file : files) Log::Error("cannot read the drawn frame back: " + file.string() + " not written");
     return;
   }
   std::vector<uint8_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-  _pixelStore(GL_PACK_ALIGNMENT_VALUE, 1);
-  _readPixels(0, 0, width, height, GL_RGBA_VALUE, GL_UNSIGNED_BYTE_VALUE, pixels.data());
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   for (const auto& file : files) {
     std::string error;
     if (WritePngImage(file, width, height, pixels, error)) {

@@ -18,6 +18,7 @@ union SDL_Event;
 
 namespace slugger {
 
+class FrameRenderer;
 class Game;
 
 class WindowHost : public FrameHost {
@@ -63,11 +64,7 @@ class WindowHost : public FrameHost {
   Game* _game = nullptr;
   bool _minimised = false;
   bool _focused = true;
-  void (*_clearColor)(float, float, float, float) = nullptr;
-  void (*_clear)(unsigned int) = nullptr;
-  void (*_viewport)(int, int, int, int) = nullptr;
-  void (*_readPixels)(int, int, int, int, unsigned int, unsigned int, void*) = nullptr;
-  void (*_pixelStore)(unsigned int, int) = nullptr;
+  std::unique_ptr<FrameRenderer> _renderer;  // null when its programs did not build
 };
 
 }  // namespace slugger

@@ -1,0 +1,80 @@
+#include "platform/render/gl/frame_renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/log/log.h"
+#include "platform/render/camera.h"
+#include "platform/render/camera_view.h"
+#include "platform/render/gl/gl_program.h"
+#include "platform/render/gl/glyph_atlas.h"
+#include "platform/render/gl/scene_renderer.h"
+#include "platform/render/gl/text_mesh_renderer.h"
+#include "platform/render/gl/widget_renderer.h"
+#include "platform/render/render_world.h"
+#include "platform/scene/engine.h"
+
+namespace slugger {
+
+FrameRenderer::FrameRenderer() = default;
+FrameRenderer::~FrameRenderer() = default;
+
+std::unique_ptr<FrameRenderer> FrameRenderer::Create(Resources& resources, FontLibrary& fonts, std::string& error) {
+  std::unique_ptr<FrameRenderer> renderer(new FrameRenderer());
+  renderer->_glyphs = std::make_unique<GlyphAtlas>(fonts);
+  renderer->_scene = std::make_unique<SceneRenderer>();
+  renderer->_texts = std::make_unique<TextMeshRenderer>(*renderer->_glyphs);
+  renderer->_widgets = std::make_unique<WidgetRenderer>(*renderer->_glyphs, resources);
+  if (!renderer->_glyphs->Init(error) || !renderer->_scene->Init(error) || !renderer->_texts->Init(error) ||
+      !renderer->_widgets->Init(error)) {
+    return nullptr;
+  }
+  return renderer;
+}
+
+void FrameRenderer::Draw(Engine& engine, glm::ivec2 size) {
+  _stats = FrameStats{};
+  glViewport(0, 0, size.x, size.y);
+  glDepthMask(GL_TRUE);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClearDepth(1.0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  if (const RenderWorld* world = engine.GetSystem<RenderWorld>()) {
+    // Cameras in ascending depth; equal depths keep the order they joined in.
+    std::vector<const Camera*> cameras;
+    for (const Camera* camera : world->Cameras()) {
+      if (camera->IsActiveAndEnabled()) cameras.push_back(camera);
+    }
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    const float aspect = size.y > 0 ? static_cast<float>(size.x) / static_cast<float>(size.y) : 1.0f;
+    for (const Camera* camera : cameras) {
+      const CameraView view = CameraView::Of(*camera, aspect);
+      ++_stats.cameras;
+      switch (camera->clearFlags) {
+        case Camera::ClearFlags::Sky:
+          glClear(GL_DEPTH_BUFFER_BIT);
+          _scene->DrawSky(*world, view, camera->clearColor, _stats);
+          break;
+        case Camera::ClearFlags::SolidColor:
+          glClearColor(camera->clearColor.r, camera->clearColor.g, camera->clearColor.b, camera->clearColor.a);
+          glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+          break;
+        case Camera::ClearFlags::DepthOnly: glClear(GL_DEPTH_BUFFER_BIT); break;
+        case Camera::ClearFlags::Nothing: break;
+      }
+      _scene->Draw(*world, view, size, _stats);
+      _texts->Draw(*world, view, _stats);
+    }
+  }
+  _widgets->Draw(engine, size, _stats);
+
+  const std::string error = TakeGlError();
+  if (!error.empty() && error != _lastError) Log::Error("drawing a frame: " + error);
+  _lastError = error;
+}
+
+}  // namespace slugger

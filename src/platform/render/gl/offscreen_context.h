@@ -1,0 +1,43 @@
+// OffscreenContext: a GL 3.3 core context that needs no display, on SDL's offscreen video driver (EGL on
+// Mesa), with a framebuffer of a given size to draw into and read back: the GL backend's tests, the
+// render benchmarks and tools that render pictures from the 3D content use it. It sets SDL_VIDEODRIVER to
+// "offscreen" for the process, so it is not for a process that also opens a real window.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace slugger {
+
+class OffscreenContext {
+ public:
+  // The context, current on this thread with its framebuffer bound; null with `error` saying why.
+  static std::unique_ptr<OffscreenContext> Create(int width, int height, std::string& error);
+  ~OffscreenContext();
+  OffscreenContext(const OffscreenContext&) = delete;
+  OffscreenContext& operator=(const OffscreenContext&) = delete;
+
+  int Width() const { return _width; }
+  int Height() const { return _height; }
+  // Binds the framebuffer again (after code that bound another).
+  void Bind() const;
+  // Waits for the drawing to finish (for timing).
+  void Finish() const;
+  // The framebuffer's pixels, RGBA, bottom row first.
+  std::vector<uint8_t> ReadPixels() const;
+
+ private:
+  OffscreenContext(int width, int height) : _width(width), _height(height) {}
+
+  int _width;
+  int _height;
+  bool _videoStarted = false;
+  void* _window = nullptr;   // SDL_Window
+  void* _context = nullptr;  // SDL_GLContext
+  unsigned int _framebuffer = 0;
+  unsigned int _renderbuffers[2] = {0, 0};
+};
+
+}  // namespace slugger
