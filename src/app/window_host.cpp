@@ -115,6 +115,9 @@ bool WindowHost::PumpEvents() {
       _game->Quit("the window was closed");
       return false;
     }
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_m && event.key.repeat == 0) {
+      if (AudioSystem* audio = _game->GetEngine().GetSystem<AudioSystem>()) audio->SetMuted(!audio->Muted());
+    }
     if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) {
       const bool fullscreen = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
       if (SDL_SetWindowFullscreen(_window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {

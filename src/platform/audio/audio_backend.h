@@ -37,6 +37,8 @@ class AudioBackend {
   virtual void Step(int64_t ticks) = 0;
   // While suspended (the application is in the background) nothing sounds; positions are kept.
   virtual void SetSuspended(bool suspended) = 0;
+  // While muted nothing is heard, but everything plays on as before (the player's own silence switch).
+  virtual void SetMuted(bool muted) = 0;
 };
 
 }  // namespace slugger

@@ -1,6 +1,7 @@
 #include "platform/audio/audio_system.h"
 
 #include "platform/audio/silent_audio_backend.h"
+#include "platform/log/log.h"
 #include "platform/scene/engine.h"
 
 namespace slugger {
@@ -26,6 +27,14 @@ std::filesystem::path AudioSystem::ClipRootOf(const Engine& engine) {
 void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
   _backend = backend ? std::move(backend) : std::make_unique<SilentAudioBackend>();
   _suspended = false;
+  _backend->SetMuted(_muted);
+}
+
+void AudioSystem::SetMuted(bool muted) {
+  if (muted == _muted) return;
+  _muted = muted;
+  _backend->SetMuted(muted);
+  Log::Info(muted ? "sound muted" : "sound on");
 }
 
 void AudioSystem::OnInput() {

@@ -32,6 +32,9 @@ class AudioSystem final : public EngineSystem {
   // the host does this before the game starts.
   void SetBackend(std::unique_ptr<AudioBackend> backend);
   const std::filesystem::path& ClipRoot() const { return _clipRoot; }
+  // The player's silence switch: kept across backends, logged when it changes.
+  void SetMuted(bool muted);
+  bool Muted() const { return _muted; }
 
   void OnInput() override;
 
@@ -41,6 +44,7 @@ class AudioSystem final : public EngineSystem {
   std::filesystem::path _clipRoot;
   int64_t _lastRealTicks;
   bool _suspended = false;
+  bool _muted = false;
 };
 
 }  // namespace slugger

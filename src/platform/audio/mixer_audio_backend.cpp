@@ -194,11 +194,22 @@ void MixerAudioBackend::Step(int64_t ticks) {
       continue;
     }
     const AudioSource& source = *voice->source.Get();
-    Mix_Volume(channel.channel, ChannelVolume(source.volume));
+    Mix_Volume(channel.channel, VolumeOf(source));
     // Looping switched on after the clip began: its channel ran out while the account went round.
     if (source.loop && !channel.looping && !voice->paused && Mix_Playing(channel.channel) == 0) {
       channel.looping = StartChannel(source, channel.channel);
     }
+  }
+}
+
+int MixerAudioBackend::VolumeOf(const AudioSource& source) const {
+  return _muted ? 0 : ChannelVolume(source.volume);
+}
+
+void MixerAudioBackend::SetMuted(bool muted) {
+  _muted = muted;
+  for (const Channel& channel : _busy) {
+    if (channel.source != nullptr) Mix_Volume(channel.channel, VolumeOf(*channel.source));
   }
 }
 
@@ -258,7 +269,7 @@ bool MixerAudioBackend::StartChannel(const AudioSource& source, int channel) {
   const int readRate = static_cast<int>(std::lrint(static_cast<double>(clip.SampleRate()) * source.pitch));
   Mix_Chunk* chunk = data->Chunk(clip, readRate);
   if (chunk == nullptr) return false;
-  Mix_Volume(channel, ChannelVolume(source.volume));
+  Mix_Volume(channel, VolumeOf(source));
   if (Mix_PlayChannel(channel, chunk, source.loop ? -1 : 0) < 0) {
     Log::Error("sound clip " + clip.Name() + " cannot be played (" + Mix_GetError() + ")");
     return false;

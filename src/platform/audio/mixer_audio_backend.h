@@ -46,6 +46,7 @@ class MixerAudioBackend final : public AudioBackend {
   double Time(const AudioSource& source) const override { return _account.Time(source); }
   void Step(int64_t ticks) override;
   void SetSuspended(bool suspended) override;
+  void SetMuted(bool muted) override;
 
   // The SDL driver in use ("pulseaudio", "alsa", "dummy" ...).
   const std::string& Driver() const { return _driver; }
@@ -69,6 +70,8 @@ class MixerAudioBackend final : public AudioBackend {
   void ReleaseChannel(size_t index, bool halt);
   // Starts the source's clip on the channel; false when it cannot sound (the channel stays silent).
   bool StartChannel(const AudioSource& source, int channel);
+  // The mixer volume of the source's channel: its volume, or none while muted.
+  int VolumeOf(const AudioSource& source) const;
 
   SilentAudioBackend _account;
   std::string _driver;
@@ -79,6 +82,7 @@ class MixerAudioBackend final : public AudioBackend {
   std::vector<Channel> _busy;
   std::vector<int> _free;
   bool _suspended = false;
+  bool _muted = false;
 };
 
 }  // namespace slugger

@@ -34,6 +34,7 @@ class SilentAudioBackend final : public AudioBackend {
   double Time(const AudioSource& source) const override;
   void Step(int64_t ticks) override;
   void SetSuspended(bool /*suspended*/) override {}
+  void SetMuted(bool /*muted*/) override {}
 
   // The sources playing or paused, in the order they started.
   const std::vector<Voice>& Voices() const { return _voices; }

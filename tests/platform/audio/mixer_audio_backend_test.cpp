@@ -110,6 +110,16 @@ TEST_F(MixerChannelsTest, EachPlayingSourceSoundsOnItsOwnChannelThatFollowsIt) {
   _engine.Frame(FRAME);
   EXPECT_EQ(Mix_Paused(channel), 0);
 
+  // Muted: silent but still playing, and the volume comes back with the sound, on a new backend too.
+  AudioSystem& audio = *_engine.GetSystem<AudioSystem>();
+  audio.SetMuted(true);
+  EXPECT_EQ(Mix_Volume(channel, -1), 0);
+  _engine.Frame(FRAME);
+  EXPECT_EQ(Mix_Volume(channel, -1), 0);
+  EXPECT_TRUE(source.IsPlaying());
+  audio.SetMuted(false);
+  EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME / 2);
+
   source.Stop();
   EXPECT_EQ(_mixer->ChannelOf(source), -1);
   EXPECT_EQ(Mix_Playing(channel), 0);

@@ -16,7 +16,13 @@ std::unique_ptr<OffscreenContext> OffscreenContext::Create(int width, int height
     error = std::string("no offscreen video (") + SDL_GetError() + ")";
     return nullptr;
   }
-  result->_videoStarted = true;
+  // The GL library stays loaded and video stays up for the rest of the process: unloading the driver
+  // strands its one-time state (leak checkers report it) and loading it again costs every test.
+  static const bool libraryLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
+  if (!libraryLoaded) {
+    error = std::string("no OpenGL library offscreen (") + SDL_GetError() + ")";
+    return nullptr;
+  }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -54,7 +60,6 @@ OffscreenContext::~OffscreenContext() {
     SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_context));
   }
   if (_window != nullptr) SDL_DestroyWindow(static_cast<SDL_Window*>(_window));
-  if (_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void OffscreenContext::Bind() const {

@@ -1,7 +1,8 @@
 // OffscreenContext: a GL 3.3 core context that needs no display, on SDL's offscreen video driver (EGL on
 // Mesa), with a framebuffer of a given size to draw into and read back: the GL backend's tests, the
 // render benchmarks and tools that render pictures from the 3D content use it. It sets SDL_VIDEODRIVER to
-// "offscreen" for the process, so it is not for a process that also opens a real window.
+// "offscreen" for the process, so it is not for a process that also opens a real window, and leaves SDL's
+// video and the GL library loaded until the process ends.
 #pragma once
 
 #include <cstdint>
@@ -33,7 +34,6 @@ class OffscreenContext {
 
   int _width;
   int _height;
-  bool _videoStarted = false;
   void* _window = nullptr;   // SDL_Window
   void* _context = nullptr;  // SDL_GLContext
   unsigned int _framebuffer = 0;
