@@ -117,9 +117,7 @@ int RunWindowed(const AppOptions& options) {
   std::unique_ptr<WindowHost> window =
       WindowHost::Open(options.width, options.height, options.fullscreen, script != nullptr, error);
   if (!window) {
-    std::fprintf(stderr,
-                 "slugger: %s, so the game cannot open its window.\n"
-                 "To run it without a window: slugger --headless (and --script FILE to drive it; see --help).\n",
+    std::fprintf(stderr, "slugger: %s, so there is no window; run slugger --headless to play without one (--help).\n",
                  error.c_str());
     return 1;
   }
