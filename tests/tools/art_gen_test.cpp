@@ -1,5 +1,7 @@
-// The interface atlas: art_gen writes the same bytes on every run, the build's atlas is that output, it
-// holds every sprite the game names, its sprites lie apart inside the image, and they show their colours.
+// The interface atlas and the pictures loaded by address: art_gen writes the same bytes on every run, the
+// build's content is that output, the atlas holds every sprite the game names, its sprites lie apart inside
+// the image and show their colours, and every addressed picture is there, of its size, showing its figure
+// in the colours of that figure's 3D model, or its stadium or clouds.
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
 #include <stb/stb_image.h>
@@ -8,23 +10,28 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "core/define.h"
 #include "support/generator_run.h"
 #include "support/scratch_dir.h"
 
 namespace slugger::testing_support {
 namespace {
 
-const std::filesystem::path BUILT_ATLAS = std::filesystem::path(SLUGGER_GENERATED_CONTENT_DIR) / "UI";
+const std::filesystem::path BUILT_CONTENT = SLUGGER_GENERATED_CONTENT_DIR;
+const std::filesystem::path BUILT_ATLAS = BUILT_CONTENT / "UI";
 
 struct Rect {
   int x, y, width, height;
@@ -49,12 +56,14 @@ struct Image {
   const std::uint8_t* At(int x, int y) const { return pixels.get() + (static_cast<std::size_t>(y) * width + x) * 4; }
 };
 
-Image BuiltImage() {
+Image LoadImage(const std::filesystem::path& file) {
   Image image;
   int channels = 0;
-  image.pixels.reset(stbi_load((BUILT_ATLAS / "Atlas.png").c_str(), &image.width, &image.height, &channels, 4));
+  image.pixels.reset(stbi_load(file.c_str(), &image.width, &image.height, &channels, 4));
   return image;
 }
+
+Image BuiltImage() { return LoadImage(BUILT_ATLAS / "Atlas.png"); }
 
 void CollectSpriteNames(const nlohmann::json& node, std::set<std::string>& names) {
   if (node.is_object()) {
@@ -67,7 +76,9 @@ void CollectSpriteNames(const nlohmann::json& node, std::set<std::string>& names
 }
 
 TEST(ArtGenerator, TwoRunsWriteTheSameFilesAsTheBuild) {
-  ExpectReproducible("art_gen", {"UI/Atlas.png", "UI/Atlas.json", ".art_gen.stamp"});
+  ExpectReproducible(
+      "art_gen", {"UI/Atlas.png", "UI/Atlas.json", ".art_gen.stamp", "Assets/SpriteForUI/StartChara/vs_player_35.png",
+                  "Assets/SpriteForUI/StartEnemy/vs_enemy_9.png", "Assets/SpriteForUI/stadium_6.png"});
 }
 
 TEST(ArtGenerator, FailsWhenItCannotWrite) {
@@ -92,6 +103,12 @@ TEST(ArtGenerator, HoldsEverySpriteTheGameNames) {
         "btn_energy_on",   "btn_energy_off",   "btn_offline_on", "btn_offline_off",  "btn_skin_on",
         "btn_skin_off",    "icon_skin_on",     "icon_skin_off",  "icon_skinpage_on", "icon_skinpage_off",
         "icon_stadium_on", "icon_stadium_off", "icon_coin",      "badge_video",      "badge_new"})
+    wanted.insert(name);
+  // The pop-ups', title's and picker's own pieces, for their scenes.
+  for (const char* name :
+       {"btn_retry", "btn_home", "icon_hand", "icon_help_arrow", "ring_countdown", "icon_drink", "btn_setting",
+        "btn_close", "btn_arrow_left", "btn_arrow_right", "icon_sound", "icon_music", "icon_vibrate", "icon_best",
+        "frame_highlight", "backdrop", "light_rays", "icon_star", "badge_level"})
     wanted.insert(name);
   for (int i = 0; i < 36; ++i) wanted.insert("icon_chara_" + std::to_string(i));
   for (int i = 0; i < 7; ++i) wanted.insert("icon_stadium_" + std::to_string(i));
@@ -172,6 +189,118 @@ TEST(ArtGenerator, SpritesShowTheirColours) {
     EXPECT_NEAR(px[0], static_cast<int>((p.rgb >> 16) & 0xFF), 3);
     EXPECT_NEAR(px[1], static_cast<int>((p.rgb >> 8) & 0xFF), 3);
     EXPECT_NEAR(px[2], static_cast<int>(p.rgb & 0xFF), 3);
+  }
+}
+
+enum class Kind { Figure, Stadium, Cloud };
+
+struct Addressed {
+  std::string address;
+  int width, height;
+  Kind kind;
+  std::string model;  // the figure's 3D template, for its colours
+};
+
+// Every picture the screens load by address, named as the screens name them.
+std::vector<Addressed> AddressedPictures() {
+  std::vector<Addressed> pictures;
+  for (std::size_t i = 0; i < Define::CHARA_NAME_LIST.size(); ++i) {
+    pictures.push_back({"Assets/SpriteForUI/StartChara/vs_player_" + std::to_string(i) + ".png", 512, 512, Kind::Figure,
+                        "Prefabs/Chara/" + std::string(Define::CHARA_NAME_LIST[i])});
+  }
+  for (std::string_view entry : Define::ENEMY_NAME_LIST) {
+    const std::string model = "Prefabs/Enemy/enemy0" + std::string(entry);
+    pictures.push_back(
+        {"Assets/SpriteForUI/StartEnemy/vs_enemy_" + std::string(entry) + ".png", 512, 512, Kind::Figure, model});
+    pictures.push_back(
+        {"Assets/SpriteForUI/NewEnemy/newenemy_" + std::string(entry) + ".png", 512, 512, Kind::Figure, model});
+  }
+  for (int layer : {1, 2})
+    pictures.push_back(
+        {"Assets/SpriteForUI/NewEnemy/newenemy_cloud_" + std::to_string(layer) + ".png", 768, 256, Kind::Cloud, ""});
+  for (int i = 0; i <= Define::MAX_STADIUM_IDX_VIDEO; ++i)
+    pictures.push_back({"Assets/SpriteForUI/stadium_" + std::to_string(i) + ".png", 512, 288, Kind::Stadium, ""});
+  return pictures;
+}
+
+// The colour of the named part of a figure template, as its MeshRenderer gives it.
+std::uint32_t PartColour(const nlohmann::json& node, const std::string& part) {
+  if (node.value("name", "") == part) {
+    for (const auto& c : node.at("components")) {
+      if (c.value("class", "") == "MeshRenderer")
+        return std::stoul(c.at("fields").at("color").get<std::string>().substr(1), nullptr, 16);
+    }
+  }
+  for (const auto& child : node.value("children", nlohmann::json::array())) {
+    const std::uint32_t found = PartColour(child, part);
+    if (found != 0xFFFFFFFFu) return found;
+  }
+  return 0xFFFFFFFFu;
+}
+
+// Opaque pixels within `tolerance` of `rgb` in every channel.
+int CountNear(const Image& image, std::uint32_t rgb, int tolerance) {
+  int count = 0;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      const std::uint8_t* px = image.At(x, y);
+      if (px[3] > 250 && std::abs(px[0] - static_cast<int>(rgb >> 16 & 0xFF)) <= tolerance &&
+          std::abs(px[1] - static_cast<int>(rgb >> 8 & 0xFF)) <= tolerance &&
+          std::abs(px[2] - static_cast<int>(rgb & 0xFF)) <= tolerance)
+        ++count;
+    }
+  }
+  return count;
+}
+
+TEST(ArtGenerator, PaintsEveryPictureLoadedByAddress) {
+  for (const Addressed& picture : AddressedPictures()) {
+    SCOPED_TRACE(picture.address);
+    const Image image = LoadImage(BUILT_CONTENT / picture.address);
+    ASSERT_TRUE(image.pixels) << "missing or unreadable";
+    ASSERT_EQ(image.width, picture.width);
+    ASSERT_EQ(image.height, picture.height);
+    const int w = image.width, h = image.height;
+    int opaque = 0, lowestOpaqueRow = -1;
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        if (image.At(x, y)[3] < 250) continue;
+        ++opaque;
+        lowestOpaqueRow = y;
+      }
+    }
+    switch (picture.kind) {
+      case Kind::Figure: {
+        // A figure on a clear ground, standing on the bottom edge and filling a fair part of the square.
+        for (auto [x, y] : {std::pair{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}}) EXPECT_EQ(image.At(x, y)[3], 0);
+        EXPECT_GT(opaque, w * h / 12);
+        EXPECT_LT(opaque, w * h * 2 / 3);
+        EXPECT_GT(lowestOpaqueRow, h * 93 / 100);
+        // It wears its model's shirt: the colour of the 3D template's torso shows over a good part of it.
+        const std::uint32_t torso =
+            PartColour(nlohmann::json::parse(FileBytes(BUILT_CONTENT / (picture.model + ".json"))), "Torso");
+        ASSERT_NE(torso, 0xFFFFFFFFu) << picture.model << " has no torso";
+        EXPECT_GT(CountNear(image, torso, 36), w * h / 200) << picture.model << "'s torso colour hardly shows";
+        break;
+      }
+      case Kind::Stadium: {
+        // Covered edge to edge, sky above and grass below.
+        EXPECT_EQ(opaque, w * h);
+        const std::uint8_t* sky = image.At(w / 2, 2);
+        EXPECT_TRUE(sky[2] > sky[0] + 60) << "no blue sky at the top";
+        const std::uint8_t* grass = image.At(w / 8, h * 9 / 10);
+        EXPECT_TRUE(grass[1] > grass[0] + 40 && grass[1] > grass[2] + 40) << "no grass at the bottom";
+        break;
+      }
+      case Kind::Cloud:
+        // A bank of cloud rising from the bottom edge into clear air.
+        for (int x = 0; x < w; ++x) {
+          EXPECT_EQ(image.At(x, 0)[3], 0) << "at " << x;
+          EXPECT_GT(image.At(x, h - 1)[3], 250) << "at " << x;
+        }
+        EXPECT_GT(image.At(w / 2, h - 1)[0], 170);
+        break;
+    }
   }
 }
 

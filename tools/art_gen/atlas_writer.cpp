@@ -1,37 +1,22 @@
-// The atlas image through stb_image_write and its description through nlohmann-json.
+// The atlas image through the PNG writer and its description through nlohmann-json.
 #include "atlas_writer.h"
 
 #include <algorithm>
 #include <fstream>
-#include <system_error>
 
 #include <nlohmann/json.hpp>
 
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STB_IMAGE_WRITE_STATIC
-#include <stb/stb_image_write.h>
+#include "png_file.h"
 
 namespace slugger::art {
 
 bool WriteAtlas(const std::filesystem::path& root, const std::vector<SpriteArt>& sprites, const Packing& packing,
                 std::string& error) {
   const std::filesystem::path dir = root / "UI";
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
-  if (ec) {
-    error = "cannot create " + dir.string() + ": " + ec.message();
-    return false;
-  }
-
   Canvas atlas(packing.width, packing.height);
   for (std::size_t i = 0; i < sprites.size(); ++i)
     atlas.Blit(sprites[i].image, packing.places[i].x, packing.places[i].y);
-  const std::vector<std::uint8_t> pixels = atlas.Rgba8();
-  const std::filesystem::path image = dir / "Atlas.png";
-  if (stbi_write_png(image.c_str(), packing.width, packing.height, 4, pixels.data(), packing.width * 4) == 0) {
-    error = "cannot write " + image.string();
-    return false;
-  }
+  if (!WritePng(dir / "Atlas.png", atlas, error)) return false;
 
   std::vector<std::size_t> byName(sprites.size());
   for (std::size_t i = 0; i < byName.size(); ++i) byName[i] = i;

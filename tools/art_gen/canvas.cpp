@@ -11,6 +11,18 @@ Color Hex(std::uint32_t rgb, float alpha) {
           static_cast<float>(rgb & 0xFF) / 255.0f, alpha};
 }
 
+Color Hex(std::string_view rgb, float alpha) {
+  std::uint32_t value = 0;
+  for (char c : rgb.substr(rgb.starts_with('#') ? 1 : 0, 6)) {
+    const int digit = c >= '0' && c <= '9'   ? c - '0'
+                      : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                      : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                             : 0;
+    value = value * 16 + static_cast<std::uint32_t>(digit);
+  }
+  return Hex(value, alpha);
+}
+
 Color Mix(Color a, Color b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "shapes.h"
@@ -20,6 +21,8 @@ struct Color {
 
 // 0xRRGGBB with an alpha.
 Color Hex(std::uint32_t rgb, float alpha = 1.0f);
+// "#RRGGBB", as the content generator's tables write colours; a digit that is not hexadecimal reads as 0.
+Color Hex(std::string_view rgb, float alpha = 1.0f);
 // a towards b by t (0..1), alpha included.
 Color Mix(Color a, Color b, float t);
 

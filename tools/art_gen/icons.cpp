@@ -53,11 +53,11 @@ void PaintBolt(Canvas& canvas, Vec2 c, float r, Color colour) {
   canvas.Fill(bolt, colour);
 }
 
-void PaintArrow(Canvas& canvas, Vec2 c, float r, Color colour) {
-  const Shape arrow =
-      Polygon({c + Vec2{0.0f, -r * 0.92f}, c + Vec2{r * 0.75f, -r * 0.1f}, c + Vec2{r * 0.3f, -r * 0.1f},
-               c + Vec2{r * 0.3f, r * 0.85f}, c + Vec2{-r * 0.3f, r * 0.85f}, c + Vec2{-r * 0.3f, -r * 0.1f},
-               c + Vec2{-r * 0.75f, -r * 0.1f}});
+void PaintArrow(Canvas& canvas, Vec2 c, float r, Color colour, double turn) {
+  Shape arrow = Polygon({c + Vec2{0.0f, -r * 0.92f}, c + Vec2{r * 0.75f, -r * 0.1f}, c + Vec2{r * 0.3f, -r * 0.1f},
+                         c + Vec2{r * 0.3f, r * 0.85f}, c + Vec2{-r * 0.3f, r * 0.85f}, c + Vec2{-r * 0.3f, -r * 0.1f},
+                         c + Vec2{-r * 0.75f, -r * 0.1f}});
+  if (turn != 0.0) arrow = Rotate(std::move(arrow), c, turn);
   canvas.Fill(Outline(arrow, r * 0.12f), Hex(palette::INK, 0.6f));
   canvas.Fill(arrow, colour);
 }
@@ -107,6 +107,122 @@ void PaintStar(Canvas& canvas, Vec2 c, float r, Color colour) {
   const Shape star = Star(c + Vec2{0.0f, r * 0.06f}, 5, r * 0.92f, r * 0.42f);
   canvas.Fill(Outline(star, r * 0.1f), Hex(palette::COIN_RIM));
   canvas.Fill(star, colour);
+}
+
+void PaintHand(Canvas& canvas, Vec2 c, float r) {
+  // The palm with three folded fingers, the raised index finger and the thumb along the side.
+  Shape hand = RoundedBox({c.x - r * 0.42f, c.y - r * 0.05f, c.x + r * 0.5f, c.y + r * 0.8f}, r * 0.22f);
+  hand = Union(std::move(hand), Capsule(c + Vec2{-r * 0.24f, r * 0.05f}, c + Vec2{-r * 0.24f, -r * 0.78f}, r * 0.3f));
+  hand = Union(std::move(hand), Capsule(c + Vec2{-r * 0.4f, r * 0.35f}, c + Vec2{-r * 0.78f, r * 0.05f}, r * 0.26f));
+  canvas.Fill(Outline(hand, r * 0.12f), Hex(palette::INK, 0.75f));
+  canvas.Fill(hand, Hex(palette::WHITE));
+  for (float x : {0.06f, 0.3f})
+    canvas.Fill(Capsule(c + Vec2{r * x, r * 0.02f}, c + Vec2{r * x, r * 0.22f}, r * 0.05f), Hex(palette::INK, 0.35f));
+}
+
+void PaintHouse(Canvas& canvas, Vec2 c, float r, Color colour) {
+  const Shape roof =
+      Polygon({c + Vec2{0.0f, -r * 0.85f}, c + Vec2{r * 0.9f, -r * 0.02f}, c + Vec2{-r * 0.9f, -r * 0.02f}});
+  const Shape body = RoundedBox({c.x - r * 0.6f, c.y - r * 0.2f, c.x + r * 0.6f, c.y + r * 0.75f}, r * 0.08f);
+  const Shape door = RoundedBox({c.x - r * 0.17f, c.y + r * 0.25f, c.x + r * 0.17f, c.y + r * 0.8f}, r * 0.08f);
+  canvas.Fill(Subtract(Union(roof, body), door), colour);
+}
+
+void PaintRetry(Canvas& canvas, Vec2 c, float r, Color colour) {
+  // Most of a ring, open at the upper right, with the arrowhead at its end.
+  const Shape ring = Outline(Circle(c, r * 0.58f), r * 0.2f);
+  const Shape gap = Polygon({c, OnCircle(c, r * 1.5f, 0.0), OnCircle(c, r * 1.5f, 0.14)});
+  canvas.Fill(Subtract(ring, gap), colour);
+  const Vec2 tip = OnCircle(c, r * 0.58f, 0.0);
+  canvas.Fill(
+      Polygon({tip + Vec2{-r * 0.05f, -r * 0.34f}, tip + Vec2{r * 0.4f, 0.0f}, tip + Vec2{-r * 0.05f, r * 0.34f}}),
+      colour);
+}
+
+void PaintCross(Canvas& canvas, Vec2 c, float r, Color colour) {
+  const float a = r * 0.5f;
+  canvas.Fill(
+      Union(Capsule(c + Vec2{-a, -a}, c + Vec2{a, a}, r * 0.24f), Capsule(c + Vec2{-a, a}, c + Vec2{a, -a}, r * 0.24f)),
+      colour);
+}
+
+void PaintChevron(Canvas& canvas, Vec2 c, float r, Color colour, bool right) {
+  const float side = right ? 1.0f : -1.0f;
+  const Vec2 point = c + Vec2{side * r * 0.35f, 0.0f};
+  const Shape chevron = Union(Capsule(point, c + Vec2{-side * r * 0.3f, -r * 0.7f}, r * 0.3f),
+                              Capsule(point, c + Vec2{-side * r * 0.3f, r * 0.7f}, r * 0.3f));
+  canvas.Fill(Outline(chevron, r * 0.1f), Hex(palette::INK, 0.5f));
+  canvas.Fill(chevron, colour);
+}
+
+void PaintSpeaker(Canvas& canvas, Vec2 c, float r, Color colour) {
+  const Shape box = RoundedBox({c.x - r * 0.85f, c.y - r * 0.28f, c.x - r * 0.45f, c.y + r * 0.28f}, r * 0.06f);
+  const Shape cone = Polygon({c + Vec2{-r * 0.5f, -r * 0.28f}, c + Vec2{r * 0.05f, -r * 0.72f},
+                              c + Vec2{r * 0.05f, r * 0.72f}, c + Vec2{-r * 0.5f, r * 0.28f}});
+  canvas.Fill(Union(box, cone), colour);
+  // The waves: arcs round the cone's mouth, clipped to its open side.
+  const Shape open = Polygon({c + Vec2{r * 0.05f, 0.0f}, c + Vec2{r * 1.2f, -r * 1.0f}, c + Vec2{r * 1.2f, r * 1.0f}});
+  for (float radius : {0.4f, 0.75f})
+    canvas.Fill(Intersect(Outline(Circle(c + Vec2{r * 0.05f, 0.0f}, r * radius), r * 0.13f), open), colour);
+}
+
+void PaintNotes(Canvas& canvas, Vec2 c, float r, Color colour) {
+  const Vec2 left = c + Vec2{-r * 0.45f, r * 0.55f};
+  const Vec2 right = c + Vec2{r * 0.55f, r * 0.38f};
+  Shape notes = Union(Ellipse(left, r * 0.3f, r * 0.23f), Ellipse(right, r * 0.3f, r * 0.23f));
+  notes = Union(std::move(notes), Capsule(left + Vec2{r * 0.24f, 0.0f}, left + Vec2{r * 0.24f, -r * 1.05f}, r * 0.13f));
+  notes =
+      Union(std::move(notes), Capsule(right + Vec2{r * 0.24f, 0.0f}, right + Vec2{r * 0.24f, -r * 1.05f}, r * 0.13f));
+  notes = Union(std::move(notes), Polygon({left + Vec2{r * 0.17f, -r * 1.12f}, right + Vec2{r * 0.31f, -r * 1.3f},
+                                           right + Vec2{r * 0.31f, -r * 1.0f}, left + Vec2{r * 0.17f, -r * 0.82f}}));
+  canvas.Fill(notes, colour);
+}
+
+void PaintBuzz(Canvas& canvas, Vec2 c, float r, Color colour) {
+  const Box phone{c.x - r * 0.36f, c.y - r * 0.7f, c.x + r * 0.36f, c.y + r * 0.7f};
+  canvas.Fill(Subtract(RoundedBox(phone, r * 0.14f), RoundedBox({phone.left + r * 0.1f, phone.top + r * 0.18f,
+                                                                 phone.right - r * 0.1f, phone.bottom - r * 0.22f},
+                                                                r * 0.04f)),
+              colour);
+  for (float side : {-1.0f, 1.0f}) {
+    const float x = side * r * 0.58f;
+    canvas.Fill(Union(Capsule(c + Vec2{x, -r * 0.45f}, c + Vec2{x + side * r * 0.14f, -r * 0.15f}, r * 0.1f),
+                      Capsule(c + Vec2{x + side * r * 0.14f, -r * 0.15f}, c + Vec2{x, r * 0.15f}, r * 0.1f)),
+                colour);
+    canvas.Fill(Capsule(c + Vec2{x, r * 0.15f}, c + Vec2{x + side * r * 0.14f, r * 0.45f}, r * 0.1f), colour);
+  }
+}
+
+void PaintCrown(Canvas& canvas, Vec2 c, float r) {
+  const Shape crown =
+      Polygon({c + Vec2{-r * 0.85f, r * 0.55f}, c + Vec2{-r * 0.95f, -r * 0.45f}, c + Vec2{-r * 0.45f, -r * 0.05f},
+               c + Vec2{0.0f, -r * 0.75f}, c + Vec2{r * 0.45f, -r * 0.05f}, c + Vec2{r * 0.95f, -r * 0.45f},
+               c + Vec2{r * 0.85f, r * 0.55f}});
+  canvas.Fill(Outline(crown, r * 0.12f), Hex(palette::COIN_RIM));
+  canvas.Fill(crown, VerticalGradient(Hex(0xFFE07A), Hex(palette::COIN), c.y - r * 0.75f, c.y + r * 0.55f));
+  canvas.Fill(RoundedBox({c.x - r * 0.85f, c.y + r * 0.3f, c.x + r * 0.85f, c.y + r * 0.55f}, 0.0f),
+              Hex(palette::COIN_RIM));
+  for (float x : {-0.95f, 0.0f, 0.95f}) {
+    const float y = x == 0.0f ? -0.75f : -0.45f;
+    canvas.Fill(Circle(c + Vec2{r * x, r * y}, r * 0.12f), Hex(palette::COIN));
+  }
+  canvas.Fill(Circle(c + Vec2{0.0f, r * 0.1f}, r * 0.13f), Hex(palette::SEAM_RED));
+}
+
+void PaintDrink(Canvas& canvas, Vec2 c, float r) {
+  const Shape body = RoundedBox({c.x - r * 0.45f, c.y - r * 0.35f, c.x + r * 0.45f, c.y + r * 0.9f}, r * 0.2f);
+  const Shape neck = Polygon({c + Vec2{-r * 0.45f, -r * 0.2f}, c + Vec2{-r * 0.18f, -r * 0.62f},
+                              c + Vec2{r * 0.18f, -r * 0.62f}, c + Vec2{r * 0.45f, -r * 0.2f}});
+  const Shape bottle = Union(body, neck);
+  canvas.Fill(Outline(bottle, r * 0.1f), Hex(palette::INK, 0.6f));
+  canvas.Fill(bottle, VerticalGradient(Hex(0x7FE0FF), Hex(palette::SKY), c.y - r * 0.6f, c.y + r * 0.9f));
+  canvas.Fill(RoundedBox({c.x - r * 0.22f, c.y - r * 0.9f, c.x + r * 0.22f, c.y - r * 0.58f}, r * 0.06f),
+              Hex(palette::SEAM_RED));
+  canvas.Fill(RoundedBox({c.x - r * 0.45f, c.y + r * 0.0f, c.x + r * 0.45f, c.y + r * 0.62f}, 0.0f),
+              Hex(palette::WHITE));
+  PaintBolt(canvas, c + Vec2{0.0f, r * 0.31f}, r * 0.3f, Hex(palette::ENERGY_YELLOW));
+  canvas.Fill(Capsule(c + Vec2{-r * 0.3f, -r * 0.15f}, c + Vec2{-r * 0.3f, r * 0.75f}, r * 0.08f),
+              Hex(palette::WHITE, 0.45f));
 }
 
 void PaintRays(Canvas& canvas, Vec2 c, float r) {

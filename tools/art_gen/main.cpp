@@ -1,7 +1,9 @@
-// art_gen: paints the interface sprites and packs them into one atlas in a content folder, at build time.
+// art_gen: paints the interface sprites and packs them into one atlas in a content folder, and paints the
+// pictures the screens load by address, at build time.
 //   art_gen OUTPUT_DIR
-// writes OUTPUT_DIR/UI/Atlas.png and OUTPUT_DIR/UI/Atlas.json (the atlas "UI/Atlas"). The output depends
-// on nothing but this program: the same bytes on every run and machine. It ends by writing
+// writes OUTPUT_DIR/UI/Atlas.png and OUTPUT_DIR/UI/Atlas.json (the atlas "UI/Atlas") and the pictures
+// under OUTPUT_DIR/Assets/SpriteForUI/. The output depends on nothing but this program and the figure and
+// stadium tables it shares with content_gen: the same bytes on every run and machine. It ends by writing
 // OUTPUT_DIR/.art_gen.stamp, which the build watches.
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +14,7 @@
 
 #include "atlas_writer.h"
 #include "packer.h"
+#include "pictures.h"
 #include "sprites.h"
 
 int main(int argc, char** argv) {
@@ -39,7 +42,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::string error;
-  if (!WriteAtlas(root, sprites, *packing, error)) {
+  if (!WriteAtlas(root, sprites, *packing, error) || !WritePictures(root, error)) {
     std::fprintf(stderr, "art_gen: %s\n", error.c_str());
     return 1;
   }

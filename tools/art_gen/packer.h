@@ -26,9 +26,10 @@ struct Packing {
 inline constexpr int ATLAS_WIDTH = 1024;
 inline constexpr int ATLAS_MAX_HEIGHT = 2048;
 inline constexpr int SPRITE_GAP = 2;
+inline constexpr int ATLAS_ROW = 64;
 
-// A packing ATLAS_WIDTH wide and a power of two high, or nothing when the sizes do not fit in
-// ATLAS_MAX_HEIGHT (or one is wider than the atlas).
+// A packing ATLAS_WIDTH wide and a whole number of ATLAS_ROW high, or nothing when the sizes do not fit
+// in ATLAS_MAX_HEIGHT (or one is wider than the atlas).
 std::optional<Packing> Pack(const std::vector<Size>& sizes);
 
 }  // namespace slugger::art

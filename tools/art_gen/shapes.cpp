@@ -125,4 +125,23 @@ Shape Translate(Shape s, Vec2 o) {
   return {[d = std::move(s.distance), o](Vec2 p) { return d(p - o); }, bounds};
 }
 
+Shape Rotate(Shape s, Vec2 pivot, double turn) {
+  // Clockwise on the picture, whose y grows downwards: the same sense as OnCircle.
+  const float sin = static_cast<float>(sound::SinCycles(turn));
+  const float cos = static_cast<float>(sound::CosCycles(turn));
+  const auto turned = [pivot](Vec2 p, float sn, float cs) {
+    const Vec2 d = p - pivot;
+    return Vec2{pivot.x + d.x * cs - d.y * sn, pivot.y + d.x * sn + d.y * cs};
+  };
+  // The turned corners of the bounds hold the turned shape.
+  const Box b = s.bounds;
+  Box bounds{1e30f, 1e30f, -1e30f, -1e30f};
+  for (Vec2 corner : {Vec2{b.left, b.top}, Vec2{b.right, b.top}, Vec2{b.left, b.bottom}, Vec2{b.right, b.bottom}}) {
+    const Vec2 t = turned(corner, sin, cos);
+    bounds = Around(bounds, {t.x, t.y, t.x, t.y});
+  }
+  // A point is sampled by turning it back into the shape's own frame: a rotation keeps distances.
+  return {[d = std::move(s.distance), turned, sin, cos](Vec2 p) { return d(turned(p, -sin, cos)); }, bounds};
+}
+
 }  // namespace slugger::art

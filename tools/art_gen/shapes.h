@@ -47,6 +47,8 @@ Shape Intersect(Shape a, Shape b);
 Shape Subtract(Shape a, Shape b);
 // The shape moved by `offset`.
 Shape Translate(Shape shape, Vec2 offset);
+// The shape turned about `pivot` by `turn` (in turns, clockwise on the picture).
+Shape Rotate(Shape shape, Vec2 pivot, double turn);
 
 // The point at `radius` from `centre` in the direction `turn` (0 = up, clockwise).
 Vec2 OnCircle(Vec2 centre, float radius, double turn);

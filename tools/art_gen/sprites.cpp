@@ -4,9 +4,11 @@
 #include <string>
 #include <utility>
 
+#include "../content_gen/figure_table.h"
+#include "figure_art.h"
 #include "icons.h"
 #include "palette.h"
-#include "portraits.h"
+#include "stadium_art.h"
 
 namespace slugger::art {
 
@@ -213,9 +215,99 @@ std::vector<SpriteArt> PaintSprites() {
     PaintRays(s.image, Middle(s.image), 96);
     add(std::move(s));
   }
-  for (int i = 0; i < CHARACTER_COUNT; ++i) {
+  // The play screen's round buttons and tap hint.
+  for (bool home : {false, true}) {
+    SpriteArt s = Sprite(home ? "btn_home" : "btn_retry", 88, 88);
+    const Vec2 c = Middle(s.image);
+    s.image.Fill(Circle(c, 43), Hex(palette::WHITE, 0.9f));
+    s.image.Fill(Circle(c, 38), Hex(palette::PANEL, 0.88f));
+    if (home) {
+      PaintHouse(s.image, c, 24, WHITE);
+    } else {
+      PaintRetry(s.image, c, 26, WHITE);
+    }
+    add(std::move(s));
+  }
+  {
+    SpriteArt s = Sprite("icon_hand", 96, 96);
+    PaintHand(s.image, Middle(s.image), 44);
+    add(std::move(s));
+  }
+  {
+    SpriteArt s = Sprite("icon_help_arrow", 64, 64);
+    PaintArrow(s.image, Middle(s.image), 30, WHITE, 0.5);
+    add(std::move(s));
+  }
+  {
+    // White for the content to tint, filled round by the countdown.
+    SpriteArt s = Sprite("ring_countdown", 128, 128);
+    s.image.Fill(Outline(Circle(Middle(s.image), 56), 14), WHITE);
+    add(std::move(s));
+  }
+  {
+    SpriteArt s = Sprite("icon_drink", 96, 96);
+    PaintDrink(s.image, Middle(s.image), 44);
+    add(std::move(s));
+  }
+  // The title's buttons and the picker's controls.
+  {
+    SpriteArt s = Sprite("btn_setting", 88, 88);
+    const Vec2 c = Middle(s.image);
+    s.image.Fill(Circle(c, 43), Hex(palette::WHITE, 0.9f));
+    s.image.Fill(Circle(c, 38), Hex(palette::PANEL, 0.88f));
+    PaintGear(s.image, c, 26, WHITE);
+    add(std::move(s));
+  }
+  {
+    SpriteArt s = Sprite("btn_close", 72, 72);
+    const Vec2 c = Middle(s.image);
+    s.image.Fill(Circle(c, 35), WHITE);
+    s.image.Fill(Circle(c, 30), Hex(palette::SEAM_RED));
+    PaintCross(s.image, c, 22, WHITE);
+    add(std::move(s));
+  }
+  for (bool right : {false, true}) {
+    SpriteArt s = Sprite(right ? "btn_arrow_right" : "btn_arrow_left", 72, 96);
+    PaintChevron(s.image, Middle(s.image), 40, WHITE, right);
+    add(std::move(s));
+  }
+  {
+    SpriteArt s = Sprite("icon_sound", 56, 56);
+    PaintSpeaker(s.image, Middle(s.image), 26, WHITE);
+    add(std::move(s));
+  }
+  {
+    SpriteArt s = Sprite("icon_music", 56, 56);
+    PaintNotes(s.image, Middle(s.image), 24, WHITE);
+    add(std::move(s));
+  }
+  {
+    SpriteArt s = Sprite("icon_vibrate", 56, 56);
+    PaintBuzz(s.image, Middle(s.image), 26, WHITE);
+    add(std::move(s));
+  }
+  {
+    SpriteArt s = Sprite("icon_best", 64, 64);
+    PaintCrown(s.image, Middle(s.image), 30);
+    add(std::move(s));
+  }
+  {
+    // The chosen picker entry's rim, sliced to fit both entry sizes; clear inside so the entry shows.
+    SpriteArt s = Sprite("frame_highlight", 64, 64, Even(26));
+    s.image.Fill(Outline(RoundedBox({4, 4, 60, 60}, 20), 8), Hex(palette::GOLD));
+    s.image.Fill(Outline(RoundedBox({4, 4, 60, 60}, 20), 2.5f), Hex(0xFFE9A8));
+    add(std::move(s));
+  }
+  {
+    // Plain white, stretched over the screen and tinted to dim what is behind a pop-up.
+    SpriteArt s = Sprite("backdrop", 16, 16);
+    s.image.Fill(RoundedBox(Whole(s.image), 0), WHITE);
+    add(std::move(s));
+  }
+  const std::vector<content_gen::FigureRecipe> characters = content_gen::BatterFigures();
+  for (std::size_t i = 0; i < characters.size(); ++i) {
     SpriteArt s = Sprite("icon_chara_" + std::to_string(i), 96, 96);
-    PaintCharacter(s.image, i);
+    PaintBust(s.image, characters[i]);
     add(std::move(s));
   }
   for (int i = 0; i < STADIUM_COUNT; ++i) {

@@ -25,8 +25,8 @@ struct SpriteArt {
 };
 
 // Every sprite, in a fixed order. The sprites the content tints (panels, frames, the level bar and badge,
-// the tuning controls, the plain pill) are white, so the tint is the colour they show; the rest carry
-// their own colours.
+// the tuning controls, the plain pill, the countdown ring, the backdrop) are white, so the tint is the colour they
+// show; the rest carry their own colours.
 std::vector<SpriteArt> PaintSprites();
 
 }  // namespace slugger::art
