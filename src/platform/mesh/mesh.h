@@ -3,7 +3,7 @@
 // mesh's own space (metres, the engine's left-handed frame), one colour per vertex (flat colours of the
 // low-poly look), three indices per triangle. A triangle (a, b, c) faces where cross(b - a, c - a) points:
 // along its vertices' normals, out of a closed shape. Seen from that side in the engine's left-handed frame
-// the vertices run clockwise (counter-clockwise once the renderer mirrors z into a right-handed clip space).
+// the vertices run clockwise, and they still do on screen (the renderer's z mirror keeps x and y).
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,8 @@
 // CameraView: what a camera sees this frame, as matrices for the renderer and as a projection the game
 // can use headless. The engine's world is left-handed (z forward); GL's clip space is right-handed, so the
-// view transform mirrors z: the camera looks down its own +z in the world and down -z in eye space. A
-// triangle wound clockwise seen from its front in the world is therefore counter-clockwise on screen.
+// view transform mirrors z: the camera looks down its own +z in the world and down -z in eye space. The
+// mirror leaves the screen's x and y as they were, so a triangle wound clockwise seen from its front in
+// the world is clockwise on screen too: the renderer's front faces are the clockwise ones.
 #pragma once
 
 #include <glm/mat4x4.hpp>

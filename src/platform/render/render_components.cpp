@@ -1,6 +1,7 @@
 #include "platform/render/render_components.h"
 
 #include "platform/render/atmosphere.h"
+#include "platform/render/blob_shadow_projector.h"
 #include "platform/render/light.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh_filter.h"
@@ -21,6 +22,7 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
   registry.Register<TrailRenderer>("TrailRenderer");
   registry.Register<LineRenderer>("LineRenderer");
   registry.Register<TextMesh>("TextMesh");
+  registry.Register<BlobShadowProjector>("BlobShadowProjector");
 }
 
 }  // namespace slugger

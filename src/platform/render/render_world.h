@@ -14,6 +14,7 @@
 namespace slugger {
 
 class Atmosphere;
+class BlobShadowProjector;
 class Camera;
 class Component;
 class Engine;
@@ -55,6 +56,8 @@ class RenderWorld : public EngineSystem {
   const std::vector<Light*>& Lights() const { return _lights; }
   const std::vector<Camera*>& Cameras() const { return _cameras; }
   const std::vector<Atmosphere*>& Atmospheres() const { return _atmospheres; }
+  // The shadow sets whose objects are active.
+  const std::vector<BlobShadowProjector*>& ShadowProjectors() const { return _shadowProjectors; }
 
   // Adding what is listed, or removing what is not, changes nothing. Both take constant time (a city
   // block shown or hidden joins or leaves a hundred renderers among thousands), so a list's order is the
@@ -91,6 +94,7 @@ class RenderWorld : public EngineSystem {
   std::vector<Light*>& ListOf(Light&) { return _lights; }
   std::vector<Camera*>& ListOf(Camera&) { return _cameras; }
   std::vector<Atmosphere*>& ListOf(Atmosphere&) { return _atmospheres; }
+  std::vector<BlobShadowProjector*>& ListOf(BlobShadowProjector&) { return _shadowProjectors; }
 
   Engine& _engine;
   // Where each listed component stands in its list.
@@ -103,6 +107,7 @@ class RenderWorld : public EngineSystem {
   std::vector<Light*> _lights;
   std::vector<Camera*> _cameras;
   std::vector<Atmosphere*> _atmospheres;
+  std::vector<BlobShadowProjector*> _shadowProjectors;
 };
 
 }  // namespace slugger

@@ -2,7 +2,8 @@
 // the camera sees (lit by the scene's Light with an ambient term, fogged by its Atmosphere, instanced by
 // shared mesh so a stand of a thousand seats or a crowd of baked poses is a handful of draws), blob
 // shadows of the active shadow sets, particles, trails and lines. Meshes are uploaded once per mesh and
-// revision and dropped when the mesh is gone. Needs a current GL 3.3 context; main thread only.
+// revision and dropped when the mesh is gone; world placements are kept per renderer and recomputed only
+// when a transform on the way up has changed. Needs a current GL 3.3 context; main thread only.
 #pragma once
 
 #include <memory>
@@ -30,6 +31,9 @@ class SceneRenderer {
 
   // Fills the bound viewport with the sky of the world's first Atmosphere (zenith above, horizon at and
   // below the horizon, as the camera looks), or with `fallback` when the world has none. Writes no depth.
+  // The viewport is cleared to the horizon colour at once and the gradient is drawn by the next Draw,
+  // behind its opaque scene (at the far plane, where nothing else covered the cleared depth), so the
+  // rasteriser shades each sky pixel once; the depth must have been cleared before.
   void DrawSky(const RenderWorld& world, const CameraView& view, const Color& fallback, FrameStats& stats);
   // Draws what the camera sees into the bound viewport of `viewportSize` pixels, depth-tested. The
   // caller has set the viewport and cleared what the camera's clear flags ask for.
