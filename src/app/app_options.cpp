@@ -23,7 +23,7 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, i
       ->type_name("N")
       ->check(CLI::PositiveNumber)
       ->excludes("--script");
-  app.add_option("--language", options.language, "System language to report (default: from the locale)")
+  app.add_option("--language,--lang", options.language, "System language to report (default: from the locale)")
       ->check(CLI::IsMember({"en", "zh"}));
   app.add_option("--width", options.width, "Screen width in pixels (the window's, or the headless screen's)")
       ->check(CLI::Range(1, 16384));

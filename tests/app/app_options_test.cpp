@@ -1,5 +1,5 @@
 // The command line's window size and fullscreen choices: "--size WxH" as a whole, its bad forms refused
-// with a usage error, and the flag that opens the window fullscreen.
+// with a usage error, and the flag that opens the window fullscreen; the language's two spellings.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -63,6 +63,15 @@ TEST(AppOptions, SizeAndFullscreenOnTheCommandLine) {
     exitCode = 0;
     EXPECT_FALSE(ParseArgs(bad, exitCode).has_value());
     EXPECT_NE(exitCode, 0) << "a usage error";
+  }
+}
+
+TEST(AppOptions, LangIsTheShortFormOfLanguage) {
+  int exitCode = -1;
+  for (const char* flag : {"--language", "--lang"}) {
+    const std::optional<AppOptions> options = ParseArgs({flag, "zh"}, exitCode);
+    ASSERT_TRUE(options.has_value()) << flag;
+    EXPECT_EQ(options->language, "zh") << flag;
   }
 }
 

@@ -63,6 +63,24 @@ std::string Resources::DisplayName(std::string_view path) const {
   return (folder.empty() ? std::string() : folder + "/") + std::string(path) + ".json";
 }
 
+bool Resources::LocateFile(std::string_view address, std::string& path, std::string& error) const {
+  if (!IsResourcePath(address)) {
+    error = "\"" + std::string(address) + "\" is not a content address (a relative path such as \"UI/Atlas.png\")";
+    return false;
+  }
+  std::error_code code;
+  for (const std::string& root : _roots) {
+    const std::filesystem::path candidate = std::filesystem::path(root) / std::string(address);
+    if (std::filesystem::is_regular_file(candidate, code)) {
+      path = candidate.string();
+      return true;
+    }
+  }
+  const std::string folder = std::filesystem::path(_roots.front()).filename().string();
+  error = (folder.empty() ? std::string() : folder + "/") + std::string(address) + " is missing";
+  return false;
+}
+
 const nlohmann::json* Resources::Read(std::string_view path, std::string& error) {
   if (auto cached = _documents.find(path); cached != _documents.end()) return cached->second.get();
   if (!IsResourcePath(path)) {

@@ -37,6 +37,12 @@ class Resources {
   // How messages name the file: the content folder's own name and the file, "content/Scenes/Game.json".
   std::string DisplayName(std::string_view path) const;
 
+  // The file at `address`, a relative path with its extension ("UI/Atlas.png"), under the first content
+  // root that holds it: a picture or any other file that is not a JSON resource. False, with `error`
+  // saying why, when the address is not a plain relative path (refused, never looked for) or no root
+  // holds it. Nothing is logged here.
+  bool LocateFile(std::string_view address, std::string& path, std::string& error) const;
+
   // The parsed file, from the cache after the first read. nullptr on failure, with `error` saying why
   // and naming the file ("content/UI/Shop.json is missing", "... : JSON syntax error at line 3, ...").
   // Nothing is logged here: the caller knows where the path came from and reports it.

@@ -1,8 +1,12 @@
 #include "platform/ui/font_library.h"
 
 #include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <utility>
@@ -13,7 +17,7 @@
 namespace slugger {
 
 struct FontLibrary::Face {
-  std::string path;
+  FaceSource source;
   std::vector<char> bytes;  // the whole file; every size's font reads from it
   bool available = false;
   std::map<int, TTF_Font*> fonts;  // by pixel size; null where opening failed
@@ -23,14 +27,58 @@ namespace {
 
 TTF_Font* AsFont(void* font) { return static_cast<TTF_Font*>(font); }
 
+bool SameFamily(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
 }  // namespace
 
 FontLibrary& FontLibrary::Instance() {
-  static FontLibrary library;
+  static FontLibrary library(std::vector<FaceSource>{
+      {LocateFace("DejaVu Sans", "Bold", LATIN_FONT_PATH), "DejaVu Sans Bold", "fonts-dejavu-core"},
+      {LocateFace("WenQuanYi Micro Hei", "Regular", CHINESE_FONT_PATH), "WenQuanYi Micro Hei", "fonts-wqy-microhei"}});
   return library;
 }
 
-FontLibrary::FontLibrary(std::vector<std::string> facePaths) : _facePaths(std::move(facePaths)) {}
+std::string FontLibrary::LocateFace(const std::string& family, const std::string& style,
+                                    const std::string& fallbackPath) {
+  std::string found;
+  // A configuration of our own, destroyed after the match: fontconfig's process-wide one would stay
+  // allocated for the rest of the run.
+  if (FcConfig* config = FcInitLoadConfigAndFonts()) {
+    // fontconfig always answers with its best match, often another family: only that family counts.
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8*>(style.c_str()));
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
+      FcChar8* file = nullptr;
+      FcChar8* matchedFamily = nullptr;
+      bool sameFamily = false;  // a face lists its family in several languages
+      for (int i = 0; !sameFamily && FcPatternGetString(match, FC_FAMILY, i, &matchedFamily) == FcResultMatch; ++i) {
+        sameFamily = SameFamily(reinterpret_cast<const char*>(matchedFamily), family);
+      }
+      if (sameFamily && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+        found = reinterpret_cast<const char*>(file);
+      }
+      FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    FcConfigDestroy(config);
+  }
+  std::error_code error;
+  return !found.empty() && std::filesystem::is_regular_file(found, error) ? found : fallbackPath;
+}
+
+FontLibrary::FontLibrary(std::vector<std::string> facePaths) {
+  for (std::string& path : facePaths) _sources.push_back({path, path, ""});
+}
+
+FontLibrary::FontLibrary(std::vector<FaceSource> faces) : _sources(std::move(faces)) {}
 
 FontLibrary::~FontLibrary() {
   for (const auto& face : _faces) {
@@ -49,13 +97,20 @@ void FontLibrary::Initialise() {
     return;
   }
   _ttfStarted = true;
-  for (const std::string& path : _facePaths) {
+  for (const FaceSource& source : _sources) {
     auto face = std::make_unique<Face>();
-    face->path = path;
-    std::ifstream file(path, std::ios::binary);
+    face->source = source;
+    std::ifstream file(source.path, std::ios::binary);
     if (file) face->bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     face->available = file && !face->bytes.empty();
-    if (!face->available) Log::Warning("The font " + face->path + " is missing; its text sizes are estimated");
+    if (!face->available) {
+      if (source.package.empty()) {
+        Log::Warning("The font " + source.path + " is missing; its text sizes are estimated");
+      } else {
+        Log::Error("The font " + source.name + " is missing (neither fontconfig nor " + source.path +
+                   " has it; install the package " + source.package + "); its text is estimated and not drawn");
+      }
+    }
     _faces.push_back(std::move(face));
   }
 }
@@ -68,7 +123,7 @@ void* FontLibrary::FontOf(Face& face, int pixelSize) {
   TTF_Font* font = memory ? TTF_OpenFontRW(memory, /*freesrc=*/1, pixelSize) : nullptr;
   if (!font) {
     // A file that is there but not a font: reported once, then the face is treated as missing.
-    Log::Warning("The font " + face.path + " could not be opened (" + TTF_GetError() +
+    Log::Warning("The font " + face.source.path + " could not be opened (" + TTF_GetError() +
                  "); its text sizes are estimated");
     face.available = false;
     return nullptr;
@@ -136,9 +191,94 @@ bool FontLibrary::IsAvailable(std::string_view facePath) {
   Initialise();
   for (const auto& face : _faces) {
     // A face is known to open once a font of it has been opened; try one size so the answer is final.
-    if (face->path == facePath) return FontOf(*face, 16) != nullptr;
+    if (face->source.path == facePath) return FontOf(*face, 16) != nullptr;
   }
   return false;
+}
+
+bool FontLibrary::RenderGlyph(char32_t character, int pixelSize, GlyphBitmap& out) {
+  Initialise();
+  pixelSize = std::max(pixelSize, 1);
+  out = GlyphBitmap{};
+  out.advance = ESTIMATED_ADVANCE_EM * static_cast<float>(pixelSize);
+  Face* face = character >= 0x20 ? FaceFor(character, pixelSize) : nullptr;
+  if (!face) return false;
+  TTF_Font* font = AsFont(FontOf(*face, pixelSize));
+  int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+  if (TTF_GlyphMetrics32(font, character, &minX, &maxX, &minY, &maxY, &advance) != 0) return false;
+  out.advance = static_cast<float>(advance);
+  SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font, character, SDL_Color{255, 255, 255, 255});
+  if (!rendered) return true;  // a blank glyph (a space) renders nothing
+  SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(rendered);
+  if (!surface) return true;
+  // The surface is one line box: its top at the face's ascent, its left at the pen (moved left by a
+  // glyph that reaches behind it). Only the inked part is kept.
+  const int ascent = TTF_FontAscent(font);
+  const int originX = std::min(minX, 0);
+  int left = surface->w, right = -1, top = surface->h, bottom = -1;
+  SDL_LockSurface(surface);
+  const auto alphaAt = [surface](int x, int y) {
+    const auto* row = static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
+    return static_cast<uint8_t>(reinterpret_cast<const uint32_t*>(row)[x] >> 24);
+  };
+  for (int y = 0; y < surface->h; ++y) {
+    for (int x = 0; x < surface->w; ++x) {
+      if (alphaAt(x, y) == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right >= left) {
+    out.width = right - left + 1;
+    out.height = bottom - top + 1;
+    out.left = originX + left;
+    out.top = ascent - top;
+    out.coverage.resize(static_cast<size_t>(out.width) * static_cast<size_t>(out.height));
+    for (int y = 0; y < out.height; ++y) {
+      for (int x = 0; x < out.width; ++x) {
+        out.coverage[static_cast<size_t>(y) * static_cast<size_t>(out.width) + static_cast<size_t>(x)] =
+            alphaAt(left + x, top + y);
+      }
+    }
+  }
+  SDL_UnlockSurface(surface);
+  SDL_FreeSurface(surface);
+  return true;
+}
+
+float FontLibrary::Kerning(char32_t previous, char32_t character, int pixelSize) {
+  Initialise();
+  pixelSize = std::max(pixelSize, 1);
+  Face* face = FaceFor(character, pixelSize);
+  if (!face || face != FaceFor(previous, pixelSize)) return 0.0f;
+  return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(AsFont(FontOf(*face, pixelSize)), previous, character));
+}
+
+float FontLibrary::Ascent(int pixelSize) {
+  Initialise();
+  pixelSize = std::max(pixelSize, 1);
+  int ascent = 0;
+  for (const auto& face : _faces) {
+    if (TTF_Font* font = AsFont(FontOf(*face, pixelSize))) ascent = std::max(ascent, TTF_FontAscent(font));
+  }
+  return ascent > 0 ? static_cast<float>(ascent) : 0.9f * static_cast<float>(pixelSize);
+}
+
+float FontLibrary::Descent(int pixelSize) {
+  Initialise();
+  pixelSize = std::max(pixelSize, 1);
+  int descent = 0;
+  bool any = false;
+  for (const auto& face : _faces) {
+    if (TTF_Font* font = AsFont(FontOf(*face, pixelSize))) {
+      descent = std::min(descent, TTF_FontDescent(font));
+      any = true;
+    }
+  }
+  return any ? static_cast<float>(descent) : -0.3f * static_cast<float>(pixelSize);
 }
 
 }  // namespace slugger

@@ -1,11 +1,14 @@
 // FontLibrary: the game's fonts and text measurement, through SDL2_ttf (which needs no window, so
 // measuring works headless). Two faces: DejaVu Sans Bold for Latin text and WenQuanYi Micro Hei for
-// Chinese; each character is measured with the first face that has a glyph for it. Fonts are opened on
-// first use, per pixel size, from the face's file read once into memory, and kept for the run.
-// A face whose file is missing is logged once with its path; characters no face can provide are
-// estimated at 0.6 em wide, so the game runs on without the fonts. Main thread only.
+// Chinese, found through fontconfig or at their Debian paths; each character is measured with the first
+// face that has a glyph for it, and rendered (for the GL glyph atlas) with the same face, so what is drawn
+// is what was measured. Fonts are opened on first use, per pixel size, from the face's file read once into
+// memory, and kept for the run. A face found nowhere is logged once as an error naming the font and the
+// package that provides it; characters no face can provide are estimated at 0.6 em wide and draw nothing,
+// so the game runs on without the fonts. Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,11 +27,33 @@ class FontLibrary {
   static constexpr float ESTIMATED_ADVANCE_EM = 0.6f;
   static constexpr float ESTIMATED_LINE_HEIGHT_EM = 1.2f;
 
-  // The game's library, with the two faces above.
+  // Where a face is looked for, and how a missing one is reported.
+  struct FaceSource {
+    std::string path;
+    std::string name;     // "DejaVu Sans Bold"
+    std::string package;  // the Debian package that provides it
+  };
+  // One glyph rendered to 8-bit coverage, rows top first, trimmed to its inked pixels (0 x 0 for a
+  // space). `left` is the distance from the pen to the bitmap's left edge, `top` from the baseline up to
+  // its top edge, `advance` how far the pen moves; all in pixels.
+  struct GlyphBitmap {
+    int width = 0;
+    int height = 0;
+    int left = 0;
+    int top = 0;
+    float advance = 0.0f;
+    std::vector<uint8_t> coverage;
+  };
+
+  // The game's library, with the two faces above found through fontconfig.
   static FontLibrary& Instance();
+  // The file fontconfig knows for the family and style, when its match is that family; otherwise
+  // `fallbackPath`.
+  static std::string LocateFace(const std::string& family, const std::string& style, const std::string& fallbackPath);
 
   // A library of the faces at these paths, tried per character in this order.
   explicit FontLibrary(std::vector<std::string> facePaths = {LATIN_FONT_PATH, CHINESE_FONT_PATH});
+  explicit FontLibrary(std::vector<FaceSource> faces);
   ~FontLibrary();
   FontLibrary(const FontLibrary&) = delete;
   FontLibrary& operator=(const FontLibrary&) = delete;
@@ -43,6 +68,15 @@ class FontLibrary {
   // Whether the face at this path could be read and opened (false also when SDL2_ttf failed to start).
   bool IsAvailable(std::string_view facePath);
 
+  // The character rendered at a pixel size with the face measuring uses for it; false (and `out`
+  // emptied, its advance the measuring estimate) when no face provides it.
+  bool RenderGlyph(char32_t character, int pixelSize, GlyphBitmap& out);
+  // The pen's move between two neighbouring characters beyond their advances (kerning), 0 across faces.
+  float Kerning(char32_t previous, char32_t character, int pixelSize);
+  // The highest ascent and the deepest descent (negative) of the faces at a pixel size, in pixels.
+  float Ascent(int pixelSize);
+  float Descent(int pixelSize);
+
  private:
   struct Face;
 
@@ -52,7 +86,7 @@ class FontLibrary {
   // The face's font at a pixel size, opened on first use (null when the face is missing).
   void* FontOf(Face& face, int pixelSize);
 
-  std::vector<std::string> _facePaths;
+  std::vector<FaceSource> _sources;
   bool _initialised = false;
   bool _ttfStarted = false;
   std::vector<std::unique_ptr<Face>> _faces;

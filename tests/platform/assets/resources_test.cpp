@@ -88,5 +88,20 @@ TEST(Resources, RefusesPathsThatCouldLeaveTheContentRoot) {
   EXPECT_NE(error.find("is not a resource path"), std::string::npos);
 }
 
+TEST(Resources, LocatesAPictureUnderTheFirstRootHoldingItAndRefusesUnsafeAddresses) {
+  Resources resources(std::vector<std::string>{"/nonexistent/root", SLUGGER_CONTENT_DIR});
+  std::string path;
+  std::string error;
+  ASSERT_TRUE(resources.LocateFile("Scenes/Game.json", path, error)) << error;
+  EXPECT_EQ(path, std::string(SLUGGER_CONTENT_DIR) + "/Scenes/Game.json");
+  EXPECT_FALSE(resources.LocateFile("Assets/none.png", path, error));
+  EXPECT_NE(error.find("Assets/none.png is missing"), std::string::npos);
+  for (const char* address : {"../content/Scenes/Game.json", "/etc/passwd", "Scenes\\Game.json", "Scenes/../../x"}) {
+    error.clear();
+    EXPECT_FALSE(resources.LocateFile(address, path, error)) << address;
+    EXPECT_NE(error.find("not a content address"), std::string::npos) << address;
+  }
+}
+
 }  // namespace
 }  // namespace slugger

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/log/log.h"
+#include "platform/ui/utf8.h"
 
 namespace slugger {
 namespace {
@@ -29,6 +32,43 @@ TEST(FontLibraryTest, CharactersTheFirstFaceLacksComeFromTheNext) {
   EXPECT_FLOAT_EQ(both.Width("COINS", 30), latinOnly.Width("COINS", 30));
   // Malformed UTF-8 is walked, not trusted.
   EXPECT_GT(both.Width(std::string_view("A\xE9\x80", 3), 30), 0.0f);
+}
+
+TEST(FontLibraryTest, FacesFoundNowhereNameTheFontAndItsPackage) {
+  Log::Capture log;
+  const std::string path = FontLibrary::LocateFace("No Such Family Anywhere", "Bold", "/nonexistent/NoSuch.ttf");
+  EXPECT_EQ(path, "/nonexistent/NoSuch.ttf");
+  FontLibrary library(std::vector<FontLibrary::FaceSource>{{path, "No Such Sans", "fonts-nosuch"}});
+  FontLibrary::GlyphBitmap glyph;
+  EXPECT_FALSE(library.RenderGlyph(U'A', 20, glyph));
+  EXPECT_FLOAT_EQ(glyph.advance, 0.6f * 20);
+  EXPECT_TRUE(glyph.coverage.empty());
+  library.Width("A", 20);
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(log.Lines()[0].level, Log::Level::Error);
+  EXPECT_NE(log.Lines()[0].text.find("No Such Sans"), std::string::npos);
+  EXPECT_NE(log.Lines()[0].text.find("fonts-nosuch"), std::string::npos);
+  // The installed faces are found through fontconfig.
+  EXPECT_EQ(FontLibrary::LocateFace("DejaVu Sans", "Bold", "/x"), FontLibrary::LATIN_FONT_PATH);
+}
+
+TEST(FontLibraryTest, GlyphsRenderWithTheFaceMeasuringChooses) {
+  FontLibrary& fonts = FontLibrary::Instance();
+  for (const char* text : {"H", "金"}) {
+    SCOPED_TRACE(text);
+    size_t position = 0;
+    const char32_t character = DecodeUtf8(text, position);
+    FontLibrary::GlyphBitmap glyph;
+    ASSERT_TRUE(fonts.RenderGlyph(character, 40, glyph));
+    EXPECT_NEAR(glyph.advance, fonts.Width(text, 40), 1.0f);
+    ASSERT_GT(glyph.width, 0);
+    EXPECT_EQ(glyph.coverage.size(), static_cast<size_t>(glyph.width * glyph.height));
+    // Inked, sitting on the baseline, below the ascent.
+    EXPECT_GT(*std::max_element(glyph.coverage.begin(), glyph.coverage.end()), 200);
+    EXPECT_LE(glyph.top, fonts.Ascent(40));
+    EXPECT_GE(glyph.top - glyph.height, fonts.Descent(40) - 1);
+    EXPECT_GT(glyph.top, 20);
+  }
 }
 
 }  // namespace

@@ -1,38 +1,134 @@
 #include "platform/render/gl/frame_renderer.h"
 
-#include "platform/render/gl/offscreen_context.h"
-
 #include <gtest/gtest.h>
 
+#include <glm/vec3.hpp>
+
 #include "platform/assets/resources.h"
+#include "platform/device/device.h"
+#include "platform/render/atmosphere.h"
 #include "platform/render/camera.h"
+#include "platform/render/gl/offscreen_context.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh_filter.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/render_world.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/font_library.h"
+#include "platform/ui/label.h"
+#include "platform/ui/ui_root.h"
 
 namespace slugger {
 namespace {
 
-TEST(FrameRendererTest, ACameraThatClearsToAColourFillsTheFrame) {
-  std::string error;
-  auto gl = OffscreenContext::Create(64, 48, error);
-  ASSERT_NE(gl, nullptr) << error;
-  Engine engine;
-  engine.AddSystem<RenderWorld>(engine);
-  Object& object = engine.CreateObject("Cam");
-  Camera& camera = object.AddComponent<Camera>();
+constexpr int WIDTH = 108;
+constexpr int HEIGHT = 192;
+
+struct Pixel {
+  int r, g, b;
+};
+
+class FrameRendererTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    _gl = OffscreenContext::Create(WIDTH, HEIGHT, error);
+    ASSERT_NE(_gl, nullptr) << error;
+    _device.SetScreenSize(WIDTH, HEIGHT);
+    _engine.AddSystem<RenderWorld>(_engine);
+    _renderer = FrameRenderer::Create(_resources, FontLibrary::Instance(), error);
+    ASSERT_NE(_renderer, nullptr) << error;
+  }
+
+  Camera& AddCamera(const glm::vec3& position, const glm::vec3& euler) {
+    Object& object = _engine.CreateObject("Camera");
+    object.GetTransform().SetLocalPosition(position);
+    object.GetTransform().SetLocalEulerAngles(euler);
+    return object.AddComponent<Camera>();
+  }
+
+  void Draw() {
+    _engine.Frame(1.0 / 60.0);
+    _renderer->Draw(_engine, {WIDTH, HEIGHT});
+    _pixels = _gl->ReadPixels();
+  }
+  // x and y from the bottom-left.
+  Pixel At(int x, int y) const {
+    const size_t i = (static_cast<size_t>(y) * WIDTH + static_cast<size_t>(x)) * 4;
+    return {_pixels[i], _pixels[i + 1], _pixels[i + 2]};
+  }
+  // How many pixels of the rows [y0, y1) pass `test`.
+  template <class Test>
+  int Count(int y0, int y1, Test test) const {
+    int count = 0;
+    for (int y = y0; y < y1; ++y) {
+      for (int x = 0; x < WIDTH; ++x) count += test(At(x, y)) ? 1 : 0;
+    }
+    return count;
+  }
+
+  Device _device{std::filesystem::path(), "en"};
+  Device::Use _useDevice{_device};
+  Engine _engine;
+  Resources _resources;
+  std::unique_ptr<OffscreenContext> _gl;
+  std::unique_ptr<FrameRenderer> _renderer;
+  std::vector<uint8_t> _pixels;
+};
+
+TEST_F(FrameRendererTest, ACameraThatClearsToAColourFillsTheFrame) {
+  Camera& camera = AddCamera({0, 0, 0}, {0, 0, 0});
   camera.clearFlags = Camera::ClearFlags::SolidColor;
   camera.clearColor = Color{1.0f, 0.5f, 0.0f, 1.0f};
-  Resources resources;
-  auto renderer = FrameRenderer::Create(resources, FontLibrary::Instance(), error);
-  ASSERT_NE(renderer, nullptr) << error;
-  engine.Frame(1.0 / 60.0);
-  renderer->Draw(engine, {gl->Width(), gl->Height()});
-  const auto pixels = gl->ReadPixels();
-  EXPECT_EQ(pixels[0], 255);
-  EXPECT_NEAR(pixels[1], 128, 1);
-  EXPECT_EQ(pixels[2], 0);
-  EXPECT_EQ(renderer->Stats().cameras, 1);
+  Draw();
+  const Pixel corner = At(0, 0);
+  EXPECT_EQ(corner.r, 255);
+  EXPECT_NEAR(corner.g, 128, 1);
+  EXPECT_EQ(corner.b, 0);
+  EXPECT_EQ(_renderer->Stats().cameras, 1);
+}
+
+// A fixed scene as the game shows it: sky above the horizon, a lit green field below, a white label near
+// the top. The checks are by region and colour family, so another rasteriser's rounding does not matter.
+TEST_F(FrameRendererTest, TheFixedSceneShowsSkyFieldAndLabelWhereTheyBelong) {
+  Object& sun = _engine.CreateObject("Light");
+  sun.GetTransform().SetLocalEulerAngles({50.0f, -30.0f, 0.0f});
+  sun.AddComponent<Light>();
+  sun.AddComponent<Atmosphere>();
+  Camera& camera = AddCamera({0.0f, 2.0f, -10.0f}, {0.0f, 0.0f, 0.0f});
+  camera.clearFlags = Camera::ClearFlags::Sky;
+
+  Object& field = _engine.CreateObject("Field");
+  MeshFilter& filter = field.AddComponent<MeshFilter>();
+  filter.primitive = MeshFilter::Source::Box;
+  filter.size = {400.0f, 0.1f, 400.0f};
+  field.AddComponent<MeshRenderer>().color = Color{0.36f, 0.75f, 0.29f, 1.0f};
+
+  Object& ui = _engine.CreateObject("UI");
+  ui.SetLayer(5);
+  ui.AddComponent<UIRoot>();
+  Object& caption = _engine.CreateObject("Caption", &ui);
+  caption.SetLayer(5);
+  caption.GetTransform().SetLocalPosition({0.0f, 450.0f, 0.0f});
+  Label& label = caption.AddComponent<Label>();
+  label.SetSize({600.0f, 160.0f});
+  label.SetFontSize(140);
+  label.SetText("123M");
+  label.color = Color{1.0f, 1.0f, 1.0f, 1.0f};
+  Draw();
+
+  auto skyBlue = [](Pixel p) { return p.b > 180 && p.b > p.r + 20 && p.g > p.r; };
+  auto grass = [](Pixel p) { return p.g > p.r + 30 && p.g > p.b + 30; };
+  auto white = [](Pixel p) { return p.r > 235 && p.g > 235 && p.b > 235; };
+  const int row = WIDTH;
+  // The upper third below the label is sky, the lower third is field.
+  EXPECT_GT(Count(HEIGHT * 2 / 3 - 20, HEIGHT * 2 / 3, skyBlue), row * 20 * 9 / 10);
+  EXPECT_GT(Count(0, HEIGHT / 3, grass), row * (HEIGHT / 3) * 9 / 10);
+  // The label (root y 450 of 1138: the rows around 0.9 of the height) has white strokes, and the sky
+  // elsewhere has none.
+  const int labelRow = HEIGHT / 2 + static_cast<int>(450.0f / 640.0f * WIDTH);
+  EXPECT_GT(Count(labelRow - 8, labelRow + 8, white), 40);
+  EXPECT_EQ(Count(HEIGHT / 2, labelRow - 20, white), 0);
 }
 
 }  // namespace
