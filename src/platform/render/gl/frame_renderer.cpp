@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
 #include <vector>
 
 #include "platform/log/log.h"
@@ -15,8 +16,37 @@
 #include "platform/render/gl/widget_renderer.h"
 #include "platform/render/render_world.h"
 #include "platform/scene/engine.h"
+#include "platform/ui/ui_root.h"
 
 namespace slugger {
+namespace {
+
+// How deep the interface's 3D view reaches, in root units, centred on the root's plane.
+constexpr float INTERFACE_DEPTH = 4000.0f;
+
+// The interface's own 3D view: orthographic over the root's rectangle (one unit a root unit), seeing
+// only the root's layer, looking along the root's forward axis from in front of anything placed on it.
+CameraView InterfaceView(const UIRoot& root) {
+  const Object& object = root.GetObject();
+  const glm::mat4 rootWorld = object.GetTransform().WorldMatrix();
+  const glm::mat4 eye = glm::translate(rootWorld, glm::vec3(0.0f, 0.0f, -INTERFACE_DEPTH / 2.0f));
+  CameraView view;
+  view.view = glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f)) * glm::inverse(eye);
+  const float halfWidth = UIRoot::VIRTUAL_WIDTH / 2.0f;
+  const float halfHeight = root.VirtualHeight() / 2.0f;
+  view.nearClip = 0.0f;
+  view.farClip = INTERFACE_DEPTH;
+  view.projection = glm::ortho(-halfWidth, halfWidth, -halfHeight, halfHeight, view.nearClip, view.farClip);
+  view.viewProjection = view.projection * view.view;
+  view.position = glm::vec3(eye[3]);
+  view.right = glm::normalize(glm::vec3(eye[0]));
+  view.up = glm::normalize(glm::vec3(eye[1]));
+  view.forward = glm::normalize(glm::vec3(eye[2]));
+  view.cullingMask = object.Layer() >= 0 && object.Layer() < 32 ? 1 << object.Layer() : 0;
+  return view;
+}
+
+}  // namespace
 
 FrameRenderer::FrameRenderer() = default;
 FrameRenderer::~FrameRenderer() = default;
@@ -71,6 +101,18 @@ void FrameRenderer::Draw(Engine& engine, glm::ivec2 size) {
     }
   }
   _widgets->Draw(engine, size, _stats);
+  // 3D models placed on the interface (a character in a pop-up, a burst of particles) stand over the
+  // widgets, in the interface's own view: no scene camera sees the interface's layer.
+  if (const RenderWorld* world = engine.GetSystem<RenderWorld>()) {
+    for (const Scene* scene : {&engine.PersistentScene(), &engine.ActiveScene()}) {
+      for (const auto& rootObject : scene->Roots()) {
+        const UIRoot* root = rootObject->GetComponent<UIRoot>();
+        if (root == nullptr || !rootObject->ActiveInHierarchy()) continue;
+        glClear(GL_DEPTH_BUFFER_BIT);
+        _scene->Draw(*world, InterfaceView(*root), size, _stats, /*fog=*/false);
+      }
+    }
+  }
 
   const std::string error = TakeGlError();
   if (!error.empty() && error != _lastError) Log::Error("drawing a frame: " + error);

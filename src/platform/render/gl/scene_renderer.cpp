@@ -316,14 +316,15 @@ void SceneRenderer::State::DrawSkyBehind(const Atmosphere& atmosphere, const Cam
   ++stats.triangles;
 }
 
-void SceneRenderer::Draw(const RenderWorld& world, const CameraView& view, glm::ivec2 viewportSize, FrameStats& stats) {
+void SceneRenderer::Draw(const RenderWorld& world, const CameraView& view, glm::ivec2 viewportSize, FrameStats& stats,
+                         bool fog) {
   State& s = *_state;
   if (!s.mesh.IsBuilt() || viewportSize.x <= 0 || viewportSize.y <= 0) {
     s.skyPending = false;
     return;
   }
   ++s.pass;
-  const Atmosphere* atmosphere = world.Atmospheres().empty() ? nullptr : world.Atmospheres().front();
+  const Atmosphere* atmosphere = !fog || world.Atmospheres().empty() ? nullptr : world.Atmospheres().front();
   ScenePass pass(view, stats, atmosphere);
   const Frustum frustum(view.viewProjection);
 

@@ -37,7 +37,9 @@ class SceneRenderer {
   void DrawSky(const RenderWorld& world, const CameraView& view, const Color& fallback, FrameStats& stats);
   // Draws what the camera sees into the bound viewport of `viewportSize` pixels, depth-tested. The
   // caller has set the viewport and cleared what the camera's clear flags ask for.
-  void Draw(const RenderWorld& world, const CameraView& view, glm::ivec2 viewportSize, FrameStats& stats);
+  // Without `fog` the world's Atmosphere fogs nothing (the interface's own 3D view, far from its models).
+  void Draw(const RenderWorld& world, const CameraView& view, glm::ivec2 viewportSize, FrameStats& stats,
+            bool fog = true);
 
  private:
   struct State;

@@ -131,5 +131,37 @@ TEST_F(FrameRendererTest, TheFixedSceneShowsSkyFieldAndLabelWhereTheyBelong) {
   EXPECT_EQ(Count(HEIGHT / 2, labelRow - 20, white), 0);
 }
 
+// A model placed on the interface (its layer, under the root) is drawn in the root's units over the
+// widgets, though no scene camera sees that layer; the scene cameras do not draw it in the world.
+TEST_F(FrameRendererTest, ModelsOnTheInterfaceAreDrawnInRootUnitsOverTheWidgets) {
+  Camera& camera = AddCamera({0.0f, 0.0f, -10.0f}, {0.0f, 0.0f, 0.0f});
+  camera.clearFlags = Camera::ClearFlags::SolidColor;
+  camera.clearColor = Color{0.0f, 0.0f, 1.0f, 1.0f};
+  camera.cullingMask = ~(1 << 5);
+
+  Object& ui = _engine.CreateObject("UI");
+  ui.SetLayer(5);
+  ui.AddComponent<UIRoot>();
+  Object& model = _engine.CreateObject("Model", &ui);
+  model.SetLayer(5);
+  // 320 units across: the middle half of the frame's width.
+  model.GetTransform().SetLocalScale(glm::vec3(320.0f));
+  MeshFilter& filter = model.AddComponent<MeshFilter>();
+  filter.primitive = MeshFilter::Source::Box;
+  MeshRenderer& renderer = model.AddComponent<MeshRenderer>();
+  renderer.color = Color{1.0f, 0.0f, 0.0f, 1.0f};
+  renderer.receiveLight = false;
+  Draw();
+
+  auto red = [](Pixel p) { return p.r > 200 && p.g < 60 && p.b < 60; };
+  EXPECT_TRUE(red(At(WIDTH / 2, HEIGHT / 2)));
+  EXPECT_TRUE(red(At(WIDTH / 2 + WIDTH / 5, HEIGHT / 2)));
+  const Pixel outside = At(WIDTH / 10, HEIGHT / 2);
+  EXPECT_GT(outside.b, 200) << "beyond the box's 320 units the camera's clear colour shows";
+  // In the world the unit-scaled box would stand 10 m ahead of the camera, filling the frame; the
+  // camera does not see the interface's layer.
+  EXPECT_GT(At(WIDTH / 2, HEIGHT / 10).b, 200);
+}
+
 }  // namespace
 }  // namespace slugger
