@@ -1,0 +1,63 @@
+#include "screens/coin_manager.h"
+
+#include "core/user_data.h"
+#include "game/game_manager.h"
+#include "platform/log/log.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/object.h"
+#include "platform/text/text_format.h"
+#include "platform/ui/label.h"
+#include "screens/count_up.h"
+#include "services/custom_vibration.h"
+
+namespace slugger {
+namespace {
+
+constexpr std::string_view COIN_FORMAT = "{0}";
+
+}  // namespace
+
+void CoinManager::Bind(Binder<CoinManager>& b) {
+  b.Field("CoinGroup", &CoinManager::CoinGroup);
+  b.Field("CoinText", &CoinManager::CoinText);
+}
+
+void CoinManager::Start() {
+  ChangeCoin(UserData::Coins());
+  if (GameManager* game = GameManager::Instance()) {
+    game->OnGamePrepareStart.Subscribe(this, &CoinManager::PrepareStart);
+    game->OnShowEnding.Subscribe(this, &CoinManager::Ending);
+  } else {
+    Log::Warning("CoinManager: no GameManager in the scene; the counter stays shown through games");
+  }
+  UserData::OnChangeCoins.Subscribe(this, &CoinManager::ChangeCoin);
+}
+
+void CoinManager::UpdateCoin(int value) {
+  const int start = UserData::Coins();
+  // Stored before the count-up, which then overwrites the label the store's change event just set.
+  UserData::SetCoins(start + value);
+  IncreaseAnimation(start, start + value, COUNT_UP_SECONDS);
+}
+
+void CoinManager::IncreaseAnimation(int start, int total, float duration) {
+  Ref<Label> label = CoinText;
+  StartSequence(CountUp::Run(GetEngine().Clock(), start, total, duration, [label](int value) {
+    if (Label* text = label.Get()) text->SetText(FormatText(COIN_FORMAT, value));
+    CustomVibration::Do(CustomVibration::COIN_COUNT_UP, false);
+  }));
+}
+
+void CoinManager::ChangeCoin(int /*value*/) {
+  if (Label* text = CoinText.Get()) text->SetText(FormatText(COIN_FORMAT, UserData::Coins()));
+}
+
+void CoinManager::PrepareStart() {
+  if (Object* group = CoinGroup.Get()) group->SetActive(false);
+}
+
+void CoinManager::Ending() {
+  if (Object* group = CoinGroup.Get()) group->SetActive(true);
+}
+
+}  // namespace slugger

@@ -1,0 +1,76 @@
+// CoinRewardManager: the one animation every coin reward is paid through. A burst of coins springs out
+// around a point, pauses, then the coins fly one after another into the coin counter; the amount is
+// credited to the counter when the first coin lands, and the coins are removed when the burst ends,
+// DelayToFinished seconds after it began.
+//
+// Contracts:
+// - The coins are copies of BaseCoin's sprite made under this manager's object, at most MAX_COINS of them
+//   whatever the amount; they exist only while the burst runs.
+// - A burst without its coins (no BaseCoin) or its counter (no coinManager) still stores the amount: the
+//   player never loses coins to missing content.
+// - A deactivated or destroyed manager drops its burst: a scene reload before the first coin lands
+//   credits nothing; after it, the coins are already stored.
+// Main thread only.
+#pragma once
+
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "platform/event/event.h"
+#include "platform/scene/binder.h"
+#include "platform/scene/component.h"
+#include "platform/scene/ref.h"
+#include "platform/sequence/sequence.h"
+
+namespace slugger {
+
+class CoinManager;
+class Object;
+
+class CoinRewardManager : public Component {
+ public:
+  static constexpr int MAX_COINS = 60;
+  // Seconds of the burst before the flight, and the tail it keeps after the last departure.
+  static constexpr float SPRING_OUT_SECONDS = 0.5f;
+  static constexpr float FLIGHT_TAIL_SECONDS = 0.4f + 0.2f;
+
+  // Scene-supplied: the coin to copy (its scale is the coins' full size), the point the coins fly to and
+  // the counter that is credited.
+  Ref<Object> BaseCoin;
+  Ref<Object> Target;
+  Ref<CoinManager> coinManager;
+  // Spread of the coins' departures, in seconds.
+  float MoveUpDuration = 1.0f;
+  // The coins of the running burst.
+  std::vector<Ref<Object>> CoinList;
+  // Target's position in this manager's local space, taken at each burst.
+  glm::vec3 TargetConvertedPosition{0.0f};
+  // Raised at the end of every burst.
+  Event<> OnCoinRewardFinished;
+
+  // Fields "BaseCoin", "Target", "coinManager", "MoveUpDuration".
+  static void Bind(Binder<CoinRewardManager>& b);
+
+  // The coins shown for an amount: the amount itself up to 19, then 10, 20, 30, 40, 50 and 60 from 20,
+  // 50, 100, 500, 1000 and 2000; 0 for 0 or less.
+  static int CoinCountFor(int value);
+
+  // Starts a burst that pays value coins, springing out up to radius around startPosition (local). Nothing
+  // at all for value 0 or less (DelayToFinished keeps its value).
+  void ShowReward(int value, const glm::vec3& startPosition, float radius);
+  // Seconds from the start of the latest burst to its end (0 before any burst).
+  float DelayToFinished() const { return _delayToFinished; }
+  void UpdateTargetPosition();
+  // Destroys the coins of the burst.
+  void ResetCoinList();
+
+ private:
+  // The flight after delayCollect seconds, the payment at the first landing and the end of the burst.
+  Sequence CollectCoin(int value, float delayCollect);
+  Object* MakeCoin(const Object& base);
+
+  float _delayToFinished = 0.0f;
+};
+
+}  // namespace slugger

@@ -1,0 +1,111 @@
+// NewResultManager: the results panel, the last screen of every game. It counts up the distance of each
+// ball, shows the total and the new records, and offers the total as coins, plainly (one per metre) or
+// tripled through a rewarded video; the chosen amount flies into the coin counter, then the optional
+// advert is asked for, and when the advertising layer reports it closed the play scene is reloaded.
+//
+// Contracts:
+// - The first activation counts the game as played (PlayCount + 1) and starts the show sequence; the
+//   panel runs once per scene load.
+// - GetCoin ends the claim once: a second call (a late video outcome, a double tap) changes nothing.
+// - CloseInterAds is subscribed to the advertising layer's InterAdClose only while the panel is shown.
+// - The list shows every ball of ScoreList that has a row in the layout in use (five rows, or ten for the
+//   developer's longer games), and the coin amount is the sum of the rows shown.
+// Main thread only.
+#pragma once
+
+#include <vector>
+
+#include "native/ad_manager.h"
+#include "platform/scene/binder.h"
+#include "platform/scene/component.h"
+#include "platform/scene/ref.h"
+#include "platform/sequence/sequence.h"
+
+namespace slugger {
+
+class CoinRewardManager;
+class Label;
+class Object;
+class ResultRow;
+class Sprite;
+class TweenScale;
+
+class NewResultManager : public Component {
+ public:
+  // Seconds of count-up per row.
+  static constexpr float ShowListDuration = 0.3f;
+  // Seconds from the start of the list to the total line, after the last row; from the total to the
+  // buttons; and from the end of the list to the badges.
+  static constexpr float BUTTONS_DELAY = 0.4f;
+  static constexpr float BADGE_DELAY = 0.5f;
+  // The rows of the five-row layout; longer games use the ten-row one.
+  static constexpr int SHORT_LIST_ROWS = 5;
+  // The radius of the coin burst around the plain button.
+  static constexpr float COIN_BURST_RADIUS = 100.0f;
+  // Gap between a button's coin icon and its amount, in interface units.
+  static constexpr float COIN_GAP = 15.0f;
+  // The coin layout of the plain and the video button: the label's widest, the group's centre and how far
+  // left of the centre of the button the group may reach.
+  static constexpr int NORMAL_LABEL_MAX_WIDTH = 224;
+  static constexpr float NORMAL_CENTER_X = 0.0f;
+  static constexpr float NORMAL_MIN_X = 145.0f;
+  static constexpr int X3_LABEL_MAX_WIDTH = 200;
+  static constexpr float X3_CENTER_X = -30.0f;
+  static constexpr float X3_MIN_X = 165.0f;
+
+  // Scene-supplied; see the panel's content.
+  Ref<Object> ResultText;
+  std::vector<Ref<ResultRow>> ResultList;
+  std::vector<Ref<ResultRow>> ResultList10;
+  // Entry 0 holds the five-row layout, entries 1 and 2 the ten-row one.
+  std::vector<Ref<Object>> ScoreGroup;
+  Ref<ResultRow> RowTotal;
+  Ref<Object> ButtonGetCoin;
+  Ref<Label> NormalCoinText;
+  Ref<Sprite> NormalCoinIcon;
+  Ref<Object> ButtonGetCoinX3;
+  Ref<Label> X3CoinText;
+  Ref<Sprite> X3CoinIcon;
+  Ref<TweenScale> tweenScale;
+  Ref<CoinRewardManager> coinRewardManager;
+
+  // Set by code: the start delay of the next row's count-up (after the list, the list's duration), the
+  // sum of the listed distances (the coin amount) and the balls of the game.
+  float delayNext = 0.0f;
+  int totalScore = 0;
+  int InitBall = 5;
+
+  // Fields "ResultText", "ResultList", "ResultList10", "ScoreGroup", "RowTotal", "ButtonGetCoin",
+  // "NormalCoinText", "NormalCoinIcon", "ButtonGetCoinX3", "X3CoinText", "X3CoinIcon", "tweenScale",
+  // "coinRewardManager".
+  static void Bind(Binder<NewResultManager>& b);
+
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // Ends the claim: hides both buttons and pays totalScore, three times over when isX3, through the coin
+  // fly-in; with nothing to pay goes straight to the advert step.
+  void GetCoin(bool isX3);
+  // Lays out a coin icon, a gap and the amount as one group centred on centerX, reaching no further left
+  // than -minX (the amount is then shrunk into labelMaxWidth). Both widgets grow rightwards from their x.
+  static void CenterCoin(Label* label, int labelMaxWidth, Sprite* sprite, float centerX, float minX);
+  // The row's value counting from start to total over duration seconds, after delay seconds.
+  void IncreaseAnimation(ResultRow* row, int start, int total, float duration, float delay);
+  // After waitCoinAimation seconds, the advert step (or, in the test build, the reload).
+  void BackToTitleWithDelay(float waitCoinAimation);
+  // The advert is over: reload the play scene.
+  void CloseInterAds(AdManager::InterstitialType type);
+  // Fills the list, the total and the buttons' amounts, and schedules the badges.
+  void CountScore();
+  Sequence ShowAnimationSeq();
+
+ private:
+  // The advert after a game, or the reload in the test build.
+  void LeaveResults();
+
+  bool _isClaimed = false;
+  bool _subscribed = false;
+};
+
+}  // namespace slugger

@@ -1,0 +1,125 @@
+// The end of a game as a player lives it, through the real program and its script driver with the native
+// side answering only when told: the results list the game's distances, the plain claim pays the sum of
+// ScoreList, the video claim pays three times for a watched video and the plain amount otherwise, the
+// optional advert carries the new play count, and only its close reloads the scene. A fresh player whose
+// special characters are all claimed and whose level target is out of reach goes straight to the results.
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/slugger_process.h"
+
+namespace slugger {
+namespace {
+
+using app_testing::RunScript;
+using app_testing::ScriptRun;
+using app_testing::TempDir;
+using nlohmann::json;
+
+const std::string PANEL = "UI/Results/Panel/";
+
+// A game played by the bot (or not at all) to its results, with the buttons shown.
+std::string ToResults(bool swing) {
+  return std::string("user set IsUnlockedAllSpecial 1\npref set float Lvl_B 1000000\nreload\nplay\n") +
+         (swing ? "autoplay on 0\n" : "") + "wait 70\n";
+}
+
+std::vector<json> Answers(const ScriptRun& run, const char* key) {
+  std::vector<json> found;
+  for (const json& answer : run.answers) {
+    if (answer.contains(key)) found.push_back(answer);
+  }
+  return found;
+}
+
+int SumOf(const json& state) {
+  int sum = 0;
+  for (const json& metres : state["game"]["ScoreList"]) sum += metres.get<int>();
+  return sum;
+}
+
+std::vector<std::string> Methods(const json& calls) {
+  std::vector<std::string> methods;
+  for (const json& call : calls["calls"]) methods.push_back(call["method"].get<std::string>() + call["args"].dump());
+  return methods;
+}
+
+bool Has(const std::vector<std::string>& list, const std::string& item) {
+  return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+TEST(ResultsScreen, ThePlainClaimPaysTheDistancesThenTheAdvertsCloseReloadsTheScene) {
+  TempDir dir;
+  const std::string script = ToResults(true) + "state\nfind " + PANEL + "RowTotal/ValueText\ncalls\nclick " + PANEL +
+                             "ButtonGetCoin\nwait 0.6\nstate\nwait 0.4\nstate\nwait 1.2\ncalls\nstate\n"
+                             "native FinishInterstial\nwait 0.2\nstate\n";
+  const ScriptRun run = RunScript(dir.Path(), script, {"--seed", "7", "--native-mode", "manual"});
+  ASSERT_EQ(run.exitStatus, 0) << run.log;
+  for (const json& answer : run.answers) ASSERT_FALSE(answer.contains("error")) << answer << run.log;
+  const std::vector<json> states = Answers(run, "game");
+  ASSERT_EQ(states.size(), 5u) << run.log;
+  const int sum = SumOf(states[0]);
+  ASSERT_GT(sum, 0) << "the bot's centred swings score";
+  EXPECT_EQ(states[0]["game"]["State"], "Ending");
+  EXPECT_EQ(states[0]["user"]["PlayCount"], 1);
+  EXPECT_EQ(Answers(run, "components")[0].dump().find(std::to_string(sum) + "M") != std::string::npos, true)
+      << Answers(run, "components")[0];
+  EXPECT_EQ(states[1]["user"]["Coins"], 0) << "no coin has landed 0.6 s after the tap";
+  EXPECT_EQ(states[2]["user"]["Coins"], sum) << "the first coin has landed by 1.0 s";
+  const std::vector<json> calls = Answers(run, "calls");
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_FALSE(Has(Methods(calls[0]), "showOptionalAd[1]"));
+  EXPECT_TRUE(Has(Methods(calls[1]), "showOptionalAd[1]")) << calls[1];
+  EXPECT_EQ(states[3]["game"]["State"], "Ending") << "nothing moves on before the advert closes";
+  EXPECT_EQ(states[4]["game"]["State"], "Waiting");
+  EXPECT_EQ(states[4]["user"]["Coins"], sum);
+}
+
+TEST(ResultsScreen, TheVideoClaimIsLiveOnceAVideoLoadedAndPaysByTheVideosOutcome) {
+  for (const std::string outcome : {"true", "false"}) {
+    SCOPED_TRACE(outcome);
+    TempDir dir;
+    const std::string script = ToResults(true) + "state\nclick " + PANEL + "ButtonGetCoinX3\n" +
+                               "native FinishLoadRewardVideo\nclick " + PANEL + "ButtonGetCoinX3\ncalls\n" +
+                               "native FinishedPlayingMovieAd " + outcome + "\nnative FinishedPlayingMovieAd " +
+                               outcome + "\nwait 2.5\nstate\ncalls\n";
+    // The refused tap makes the run end with a failure status; it is the only error.
+    const ScriptRun run = RunScript(dir.Path(), script, {"--seed", "7", "--native-mode", "manual"});
+    std::vector<json> errors = Answers(run, "error");
+    ASSERT_EQ(errors.size(), 1u) << run.log;
+    EXPECT_EQ(errors[0]["line"], 8) << "only the tap before any video loaded is refused";
+    const std::vector<json> states = Answers(run, "game");
+    ASSERT_EQ(states.size(), 2u);
+    const int sum = SumOf(states[0]);
+    ASSERT_GT(sum, 0);
+    EXPECT_EQ(states[1]["user"]["Coins"], outcome == "true" ? 3 * sum : sum) << "a repeated outcome pays nothing more";
+    const std::vector<json> calls = Answers(run, "calls");
+    EXPECT_TRUE(Has(Methods(calls[0]), "showRewardVideo[]")) << calls[0];
+    EXPECT_TRUE(Has(Methods(calls[1]), "showOptionalAd[1]")) << calls[1];
+  }
+}
+
+TEST(ResultsScreen, AGameWithoutDistanceOffersOnlyThePlainButtonPaysNothingAndWaitsForTheAdvert) {
+  TempDir dir;
+  const std::string script = ToResults(false) + "state\nfind " + PANEL + "ButtonGetCoinX3\nclick " + PANEL +
+                             "ButtonGetCoin\ncalls\nwait 3\nstate\nnative FinishInterstial\nwait 0.2\nstate\n";
+  const ScriptRun run = RunScript(dir.Path(), script, {"--seed", "7", "--native-mode", "manual"});
+  ASSERT_EQ(run.exitStatus, 0) << run.log;
+  for (const json& answer : run.answers) ASSERT_FALSE(answer.contains("error")) << answer << run.log;
+  const std::vector<json> states = Answers(run, "game");
+  ASSERT_EQ(states.size(), 3u);
+  EXPECT_EQ(SumOf(states[0]), 0);
+  EXPECT_EQ(Answers(run, "active")[0]["active"], false) << "no video offer for nothing";
+  EXPECT_TRUE(Has(Methods(Answers(run, "calls")[0]), "showOptionalAd[1]")) << "the advert is asked for at once";
+  EXPECT_EQ(states[1]["user"]["Coins"], 0);
+  EXPECT_EQ(states[1]["game"]["State"], "Ending");
+  EXPECT_EQ(states[2]["game"]["State"], "Waiting");
+}
+
+}  // namespace
+}  // namespace slugger
