@@ -28,6 +28,8 @@
 #include "platform/ui/tween_system.h"
 #include "platform/ui/ui_components.h"
 #include "platform/ui/ui_event_system.h"
+#include "screens/level_up_components.h"
+#include "screens/result_components.h"
 #include "services/services_components.h"
 
 namespace slugger {
@@ -80,6 +82,8 @@ Game::Game(const Settings& settings)
   RegisterAnimComponents(ComponentRegistry::Instance());
   RegisterGameComponents(ComponentRegistry::Instance());
   RegisterFieldComponents(ComponentRegistry::Instance());
+  RegisterResultComponents(ComponentRegistry::Instance());
+  RegisterLevelUpComponents(ComponentRegistry::Instance());
 }
 
 Game::~Game() = default;

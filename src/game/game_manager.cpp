@@ -21,12 +21,12 @@
 #include "platform/assets/asset_loader.h"
 #include "platform/log/log.h"
 #include "platform/physics/physics.h"
-#include "platform/scene/component_registry.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/scene/transform.h"
 #include "platform/text/text_format.h"
+#include "screens/level_up_manager.h"
 #include "services/custom_vibration.h"
 
 namespace slugger {
@@ -237,7 +237,11 @@ void GameManager::DecideLevelUp() {
   if (level != nullptr && UserData::ScoreTotal() >= level->TargetScore) {
     // One level at most per game: LevelUp empties the gathered total.
     level->LevelUp();
-    if (!CallLevelUpManager("Show", std::to_string(UserData::CurrentLevel()))) ShowEnding();
+    if (LevelUpManager* popUps = ActivateLevelUpManager()) {
+      popUps->Show(UserData::CurrentLevel());
+    } else {
+      ShowEnding();
+    }
     return;
   }
   if (level == nullptr) Log::Warning("GameManager: no levelScoreManager; no level-up is decided");
@@ -245,26 +249,22 @@ void GameManager::DecideLevelUp() {
     ShowEnding();
     return;
   }
-  if (!CallLevelUpManager("ActiveType", std::to_string(POP_UP_TYPE_SPECIAL_CHARA)) ||
-      !CallLevelUpManager("Showing", {})) {
+  if (LevelUpManager* popUps = ActivateLevelUpManager()) {
+    popUps->ActiveType(LevelUpManager::PopUpType::SpecialChara);
+    popUps->Showing();
+  } else {
     ShowEnding();
   }
 }
 
-bool GameManager::CallLevelUpManager(std::string_view method, const std::string& argument) {
-  Object* popUps = levelUpManager.Get();
+LevelUpManager* GameManager::ActivateLevelUpManager() {
+  LevelUpManager* popUps = levelUpManager.Get();
   if (popUps == nullptr) {
     Log::Info("GameManager: no level-up pop-up manager (levelUpManager); the results open instead");
-    return false;
+    return nullptr;
   }
-  popUps->SetActive(true);
-  // The pop-up manager names its entry points for content; they take their number as text.
-  for (const auto& component : popUps->Components()) {
-    if (ComponentRegistry::Instance().Invoke(*component, method, argument)) return true;
-  }
-  Log::Error("GameManager: the level-up pop-up manager has no method \"" + std::string(method) +
-             "\"; the results open instead");
-  return false;
+  popUps->GetObject().SetActive(true);
+  return popUps;
 }
 
 void GameManager::ShowEnding() {

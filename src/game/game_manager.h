@@ -31,6 +31,7 @@ namespace slugger {
 
 class BallEnergyManager;
 class LevelScoreManager;
+class LevelUpManager;
 class NotifyFrame;
 
 class GameManager : public SingletonComponent<GameManager> {
@@ -61,8 +62,6 @@ class GameManager : public SingletonComponent<GameManager> {
   static constexpr float ENERGY_UPDATE_DELAY = 0.6f;
   // Extra seconds before the level-up decision when the last ball was a home run.
   static constexpr float HOME_RUN_END_EXTRA_DELAY = 0.5f;
-  // The pop-up type of the special character progress.
-  static constexpr int POP_UP_TYPE_SPECIAL_CHARA = 2;
 
   // Current state; Waiting at every scene load.
   GameState State = GameState::Waiting;
@@ -99,10 +98,9 @@ class GameManager : public SingletonComponent<GameManager> {
   std::vector<int> ScoreList;
   // Balls of this game with a distance of at least 1 (the ball counts).
   int CountHit = 0;
-  // The level-up and unlock pop-ups (built by a later screen). The level-up decision activates the object
-  // and calls the entry points its component names for content: "Show" with the new level, or
-  // "ActiveType" with the pop-up type and then "Showing"; where there is none it opens the results.
-  Ref<Object> levelUpManager;
+  // The level-up and unlock pop-ups. The level-up decision activates their object and calls Show with the
+  // new level, or ActiveType(SpecialChara) and then Showing; where there are none it opens the results.
+  Ref<LevelUpManager> levelUpManager;
   // Scenery shown with every stadium but STADIUM_WITHOUT_BAMBOO.
   Ref<Object> bamboo;
 
@@ -157,8 +155,8 @@ class GameManager : public SingletonComponent<GameManager> {
  private:
   // The level-up decision, after the last ball: level up, the special character progress or the ending.
   void DecideLevelUp();
-  // Calls a method by name on the pop-up manager once it exists; false (logged) while it does not.
-  bool CallLevelUpManager(std::string_view method, const std::string& argument);
+  // The pop-ups, activated; nullptr (logged) when the scene has none.
+  LevelUpManager* ActivateLevelUpManager();
   // The free-upgrade rotation of the video offer among the upgrade buttons.
   static void RotateFreeUpMainButton();
 

@@ -42,7 +42,7 @@ std::string LogOf(const ScriptRun& run) {
 
 TEST(WholeGame, TheBotPlaysFivePitchesToTheEndAndTheGameSaves) {
   TempDir dir;
-  const ScriptRun run = RunScript(dir.Path(), GameScript("", "0"), {"--seed", "7"});
+  const ScriptRun run = RunScript(dir.Path(), GameScript("", "0") + "find UI/LevelUp\n", {"--seed", "7"});
   ASSERT_EQ(run.exitStatus, 0) << run.log;
   const json& state = StateOf(run);
   ASSERT_TRUE(state.is_object()) << run.log;
@@ -64,8 +64,12 @@ TEST(WholeGame, TheBotPlaysFivePitchesToTheEndAndTheGameSaves) {
   EXPECT_TRUE(state["user"]["ScoreTotal"].get<int>() > 0 || state["user"]["CurrentLevel"].get<int>() > 1)
       << state["user"];
   EXPECT_LE(state["user"]["ScoreTotal"].get<int>(), total);
-  const std::string log = LogOf(run);
-  EXPECT_NE(log.find("the results open instead"), std::string::npos) << "the level-up decision ran";
+  const json* overlay = nullptr;
+  for (const json& answer : run.answers) {
+    if (answer.value("path", "") == "UI/LevelUp") overlay = &answer;
+  }
+  ASSERT_NE(overlay, nullptr) << run.log;
+  EXPECT_TRUE((*overlay)["active"].get<bool>()) << "the level-up decision ran and opened the end-of-game pop-ups";
 }
 
 TEST(WholeGame, RaisedPowerSendsCentredHitsIntoTheCityAndTheCrowdCheers) {

@@ -16,6 +16,8 @@
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_world.h"
 #include "platform/scene/transform.h"
+#include "platform/ui/label.h"
+#include "screens/level_up_manager.h"
 
 namespace slugger {
 namespace {
@@ -23,22 +25,6 @@ namespace {
 using testing_support::GameFixture;
 
 constexpr int FRAMES_PER_SECOND = 60;
-
-// Stands in for the level-up pop-ups: it names the entry points the level-up decision calls and writes
-// each call into a journal.
-class PopUpsStandIn : public Component {
- public:
-  static inline std::vector<std::string>* calls = nullptr;
-
-  static void Bind(Binder<PopUpsStandIn>& b) {
-    b.Method("Show", &PopUpsStandIn::Show);
-    b.Method("ActiveType", &PopUpsStandIn::ActiveType);
-    b.Method("Showing", &PopUpsStandIn::Showing);
-  }
-  void Show(const std::string& level) { calls->push_back("Show " + level); }
-  void ActiveType(const std::string& type) { calls->push_back("ActiveType " + type); }
-  void Showing() { calls->push_back("Showing"); }
-};
 
 class GameManagerTest : public GameFixture {
  protected:
@@ -208,42 +194,43 @@ TEST_F(GameManagerTest, TheLevelUpDecisionWaitsTwoSecondsOrTwoAndAHalfAfterAFina
 }
 
 TEST_F(GameManagerTest, TheLevelUpDecisionCallsThePopUpsOrOpensTheResults) {
-  ComponentRegistry::Instance().Register<PopUpsStandIn>("PopUpsStandIn");
+  using PopUpType = LevelUpManager::PopUpType;
   struct Case {
     int total;
     int allSpecial;
-    std::vector<std::string> calls;
-    bool ending;
+    bool popUps;
+    PopUpType type;
+    std::string levelText;
   };
   const std::vector<Case> cases = {
-      {350, 0, {"Show 2"}, false},                   // the target reached: one level up, its pop-up
-      {349, 0, {"ActiveType 2", "Showing"}, false},  // the special character progress
-      {349, 1, {}, true},                            // every special character claimed: the results
+      {350, 0, true, PopUpType::LevelUp, "2"},      // the target reached: one level up, its pop-up
+      {349, 0, true, PopUpType::SpecialChara, ""},  // the special character progress
+      {349, 1, false, PopUpType::LevelUp, ""},      // every special character claimed: the results
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.total);
-    std::vector<std::string> calls;
-    PopUpsStandIn::calls = &calls;
     UserData::SetCurrentLevel(1);
     UserData::SetIsUnlockedAllSpecial(c.allSpecial);
     events.clear();
     BuildScene();
     Object& popUps = _engine.CreateObject("LevelUpManager");
     popUps.SetActive(false);
-    popUps.AddComponent<PopUpsStandIn>();
-    game->levelUpManager = &popUps;
+    Object& levelText = _engine.CreateObject("LevelText", &popUps);
+    LevelUpManager& manager = popUps.AddComponent<LevelUpManager>();
+    manager.LevelText = &levelText.AddComponent<Label>();
+    game->levelUpManager = &manager;
     RecordEvents();
     Play();
     Run().SetScoreTotal(c.total);
     game->End(true, 2.0f);
     RunFrames(2 * FRAMES_PER_SECOND);
-    EXPECT_EQ(calls, c.calls);
-    EXPECT_EQ(popUps.ActiveSelf(), !c.calls.empty());
-    EXPECT_EQ(std::count(events.begin(), events.end(), "OnShowEnding"), c.ending ? 1 : 0);
+    EXPECT_EQ(popUps.ActiveSelf(), c.popUps);
+    EXPECT_EQ(manager.CurrentType(), c.type);
+    EXPECT_EQ(manager.LevelText->Text(), c.levelText);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "OnShowEnding"), c.popUps ? 0 : 1);
     _engine.Destroy(popUps);
     DestroyScene();
   }
-  PopUpsStandIn::calls = nullptr;
 }
 
 TEST_F(GameManagerTest, InRecordingModeTheGameStartsAfterFourSeconds) {

@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -97,6 +99,15 @@ class NativeServicesFixture : public ::testing::Test {
   }
   void RunFrames(int count) {
     for (int i = 0; i < count; ++i) _engine.Frame(FRAME);
+  }
+  // The frames of 1/60 s that reach `seconds`: a wait ends on the first frame at or past its end.
+  static int FramesIn(double seconds) { return static_cast<int>(std::ceil(seconds * 60.0 - 1e-6)); }
+  void RunSeconds(double seconds) { RunFrames(FramesIn(seconds)); }
+  // The object at `path`; a missing one fails the test that asked.
+  Object& Find(const std::string& path) const {
+    Object* object = _engine.Find(path);
+    if (object == nullptr) throw std::runtime_error("no object " + path);
+    return *object;
   }
   // The journal so far, leaving it empty.
   Journal TakeJournal() { return std::exchange(_journal, {}); }
