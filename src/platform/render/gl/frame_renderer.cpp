@@ -3,8 +3,9 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
-#include <glm/gtc/matrix_transform.hpp>
 #include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/log/log.h"
 #include "platform/render/camera.h"
@@ -14,7 +15,11 @@
 #include "platform/render/gl/scene_renderer.h"
 #include "platform/render/gl/text_mesh_renderer.h"
 #include "platform/render/gl/widget_renderer.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/render_world.h"
+#include "platform/render/trail_renderer.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/ui_root.h"
 
@@ -44,6 +49,15 @@ CameraView InterfaceView(const UIRoot& root) {
   view.forward = glm::normalize(glm::vec3(eye[2]));
   view.cullingMask = object.Layer() >= 0 && object.Layer() < 32 ? 1 << object.Layer() : 0;
   return view;
+}
+
+// Whether anything the scene pass draws stands on `layer`, so an empty interface costs no pass.
+bool AnythingOnLayer(const RenderWorld& world, int layer) {
+  const auto onLayer = [layer](const auto* component) { return component->GetObject().Layer() == layer; };
+  return std::any_of(world.MeshRenderers().begin(), world.MeshRenderers().end(), onLayer) ||
+         std::any_of(world.ParticleSystems().begin(), world.ParticleSystems().end(), onLayer) ||
+         std::any_of(world.Trails().begin(), world.Trails().end(), onLayer) ||
+         std::any_of(world.Lines().begin(), world.Lines().end(), onLayer);
 }
 
 }  // namespace
@@ -107,7 +121,9 @@ void FrameRenderer::Draw(Engine& engine, glm::ivec2 size) {
     for (const Scene* scene : {&engine.PersistentScene(), &engine.ActiveScene()}) {
       for (const auto& rootObject : scene->Roots()) {
         const UIRoot* root = rootObject->GetComponent<UIRoot>();
-        if (root == nullptr || !rootObject->ActiveInHierarchy()) continue;
+        if (root == nullptr || !rootObject->ActiveInHierarchy() || !AnythingOnLayer(*world, rootObject->Layer())) {
+          continue;
+        }
         glClear(GL_DEPTH_BUFFER_BIT);
         _scene->Draw(*world, InterfaceView(*root), size, _stats, /*fog=*/false);
       }
