@@ -20,6 +20,7 @@
 #include "platform/ui/tween_scale.h"
 #include "platform/ui/ui_components.h"
 #include "platform/ui/ui_root.h"
+#include "screens/play_button_components.h"
 
 namespace slugger {
 namespace {
@@ -31,7 +32,8 @@ class PlayHudTest : public GameFixture {
  protected:
   PlayHudTest() {
     RegisterUiComponents(ComponentRegistry::Instance());
-    _engine.AddSystem<PhysicsWorld>(_engine);  // the game manager sets the world's gravity
+    RegisterPlayButtonComponents(ComponentRegistry::Instance());  // the play interface holds its buttons
+    _engine.AddSystem<PhysicsWorld>(_engine);                     // the game manager sets the world's gravity
     Localization::SetLanguage("en");
   }
 
