@@ -28,7 +28,9 @@
 #include "platform/ui/tween_system.h"
 #include "platform/ui/ui_components.h"
 #include "platform/ui/ui_event_system.h"
+#include "screens/continue_components.h"
 #include "screens/level_up_components.h"
+#include "screens/play_button_components.h"
 #include "screens/result_components.h"
 #include "services/services_components.h"
 
@@ -84,6 +86,8 @@ Game::Game(const Settings& settings)
   RegisterFieldComponents(ComponentRegistry::Instance());
   RegisterResultComponents(ComponentRegistry::Instance());
   RegisterLevelUpComponents(ComponentRegistry::Instance());
+  RegisterPlayButtonComponents(ComponentRegistry::Instance());
+  RegisterContinueComponents(ComponentRegistry::Instance());
 }
 
 Game::~Game() = default;
