@@ -85,11 +85,7 @@ void ParticleRenderer::Draw(const RenderWorld& world, ScenePass& pass) {
   _program.Use();
   pass.SetViewUniforms(_program);
 
-  glEnable(GL_DEPTH_TEST);
-  glDepthMask(GL_FALSE);
-  glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+  ScenePass::BlendOverScene();
   glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(_quads.size()));
   glBindVertexArray(0);
   ++pass.stats.drawCalls;

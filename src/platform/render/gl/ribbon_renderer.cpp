@@ -117,11 +117,7 @@ void RibbonRenderer::Draw(const RenderWorld& world, ScenePass& pass) {
   _program.Use();
   pass.SetViewUniforms(_program);
 
-  glEnable(GL_DEPTH_TEST);
-  glDepthMask(GL_FALSE);
-  glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+  ScenePass::BlendOverScene();
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_vertices.size()));
   glBindVertexArray(0);
   ++pass.stats.drawCalls;

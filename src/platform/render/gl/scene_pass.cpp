@@ -25,4 +25,12 @@ void ScenePass::SetViewUniforms(GlProgram& program) const {
   glUniform2f(program.Uniform("uFog"), fogStart, fogScale);
 }
 
+void ScenePass::BlendOverScene() {
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+}
+
 }  // namespace slugger

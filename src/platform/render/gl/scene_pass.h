@@ -25,6 +25,9 @@ struct ScenePass {
   // "uUp" (the camera's axes, for facing quads), "uFogColor" and "uFog" (fogStart, fogScale). The
   // program must be in use.
   void SetViewUniforms(GlProgram& program) const;
+  // The state of what is blended over the drawn scene (shadows, particles, ribbons): tested against its
+  // depth without writing any, both faces drawn, alpha blended, the frame's alpha left as it is.
+  static void BlendOverScene();
   // Whether objects on `layer` are seen by the pass's camera (layers outside 0..31 never are).
   bool Sees(int layer) const { return layer >= 0 && layer < 32 && ((view.cullingMask >> layer) & 1) != 0; }
 };
