@@ -28,10 +28,16 @@
 #include "platform/ui/tween_system.h"
 #include "platform/ui/ui_components.h"
 #include "platform/ui/ui_event_system.h"
+#include "screens/consent_components.h"
 #include "screens/continue_components.h"
 #include "screens/level_up_components.h"
+#include "screens/offline_components.h"
+#include "screens/picker_components.h"
 #include "screens/play_button_components.h"
 #include "screens/result_components.h"
+#include "screens/shop_components.h"
+#include "screens/start_frame_components.h"
+#include "screens/title_components.h"
 #include "services/services_components.h"
 
 namespace slugger {
@@ -88,6 +94,12 @@ Game::Game(const Settings& settings)
   RegisterLevelUpComponents(ComponentRegistry::Instance());
   RegisterPlayButtonComponents(ComponentRegistry::Instance());
   RegisterContinueComponents(ComponentRegistry::Instance());
+  RegisterTitleComponents(ComponentRegistry::Instance());
+  RegisterShopComponents(ComponentRegistry::Instance());
+  RegisterPickerComponents(ComponentRegistry::Instance());
+  RegisterConsentComponents(ComponentRegistry::Instance());
+  RegisterOfflineComponents(ComponentRegistry::Instance());
+  RegisterStartFrameComponents(ComponentRegistry::Instance());
 }
 
 Game::~Game() = default;

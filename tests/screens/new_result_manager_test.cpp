@@ -45,12 +45,14 @@ class ResultsPanelTest : public GameFixture {
     Localization::SetLanguage("en");
   }
 
-  // The game's results template under an interface root, inactive as the scene has it, then opened with
+  // The game's coin counter and results templates under an interface root, the results inactive as the scene has it, then opened with
   // the given distances the way the end of a game opens it.
   void Open(const std::vector<int>& balls) {
     BuildScene();
     Object& ui = _engine.CreateObject("UI");
     ui.AddComponent<UIRoot>();
+    // The coins fly into the scene's counter, which the results reach by its path.
+    ASSERT_NE(_resultsLoader.Instantiate(_engine, "UI/CoinCounter", &ui), nullptr);
     Object* results = _resultsLoader.Instantiate(_engine, "UI/Results", &ui);
     ASSERT_NE(results, nullptr);
     results->SetActive(false);
