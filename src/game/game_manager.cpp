@@ -27,6 +27,7 @@
 #include "platform/scene/transform.h"
 #include "platform/text/text_format.h"
 #include "screens/level_up_manager.h"
+#include "screens/start_frame.h"
 #include "services/custom_vibration.h"
 
 namespace slugger {
@@ -130,8 +131,8 @@ void GameManager::GameStart() {
     UpdateValue(run->ScoreTotal(), run->ActiveBall());
   }
 
-  if (startFrame) {
-    startFrame->SetActive(true);
+  if (StartFrame* intro = startFrame.Get()) {
+    intro->ShowStartFrame();
   } else {
     Log::Info("GameManager: no versus intro (startFrame) to show");
   }

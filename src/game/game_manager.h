@@ -11,8 +11,8 @@
 // - The events belong to this manager, so a scene reload starts them empty; subscribers bind themselves
 //   (Subscribe(this, &C::Member)), so a destroyed subscriber is skipped.
 // - Delayed calls run as sequences of this component: a scene reload drops those still pending.
-// - References to what later screens build (ResultUI, startFrame, levelUpManager) may be empty: an
-//   operation that needs one logs a line and goes on.
+// - References to the screens (ResultUI, startFrame, levelUpManager) may be empty: an operation that
+//   needs one logs a line and goes on.
 // Main thread only.
 #pragma once
 
@@ -33,6 +33,7 @@ class BallEnergyManager;
 class LevelScoreManager;
 class LevelUpManager;
 class NotifyFrame;
+class StartFrame;
 
 class GameManager : public SingletonComponent<GameManager> {
  public:
@@ -90,8 +91,8 @@ class GameManager : public SingletonComponent<GameManager> {
   Ref<BallEnergyManager> ballEnergyManager;
   Ref<LevelScoreManager> levelScoreManager;
   Ref<NotifyFrame> notifyFrame;
-  // The versus intro shown at game start (built by a later screen); activated when present.
-  Ref<Object> startFrame;
+  // The versus intro, run by GameStart (ShowStartFrame) when the scene has one.
+  Ref<StartFrame> startFrame;
   // Developer test switch: "IOS_BUILD_TEST" holds 1; the video offers then take a path that shows no video.
   bool IsIOSBuildTest = false;
   // Distance of each finished ball of this game, in order (the ball appends).

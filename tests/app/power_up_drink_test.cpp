@@ -1,0 +1,94 @@
+// The drink offer as a player meets it, through the real program and its script driver with the native
+// side answering only when told: four games through the results and the advert pass without an offer,
+// the fifth opens it at the end of the versus intro, a watched video raises the game's power by half
+// (half a level's power, 0.2, at power level 1) and the pitcher starts only once the offer has closed;
+// declining starts the game without the drink.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/slugger_process.h"
+
+namespace slugger {
+namespace {
+
+using app_testing::RunScript;
+using app_testing::ScriptRun;
+using app_testing::TempDir;
+using nlohmann::json;
+
+const std::string OFFER = "UI/PowerUp/Panel/";
+
+// The level target out of reach and every special character claimed, so that each game goes straight
+// from its last ball to the results.
+const std::string NO_POP_UPS = "user set IsUnlockedAllSpecial 1\npref set float Lvl_B 1000000\nreload\n";
+
+// One game from the title, played by the bot through its results (plain claim) and the advert's close;
+// `find` looks at the drink offer 3.5 s in, once the versus intro has ended.
+std::string GameWithoutOffer() {
+  return "play\nautoplay on 0\nwait 3.5\nfind UI/PowerUp\nwait 66.5\nclick UI/Results/Panel/ButtonGetCoin\n"
+         "wait 3\nnative FinishInterstial\nwait 0.5\n";
+}
+
+std::vector<json> Answers(const ScriptRun& run, const char* key) {
+  std::vector<json> found;
+  for (const json& answer : run.answers) {
+    if (answer.contains(key)) found.push_back(answer);
+  }
+  return found;
+}
+
+TEST(PowerUpDrink, TheFifthGameOffersTheDrinkAndAWatchedVideoRaisesItsPowerByHalf) {
+  TempDir dir;
+  std::string script = NO_POP_UPS;
+  for (int game = 1; game <= 4; ++game) script += GameWithoutOffer();
+  script += "play\nwait 3.5\nstate\nfind " + OFFER +
+            "ButtonUse\nwait 10\nstate\n"  // the offer waits for the player
+            "native FinishLoadRewardVideo\nclick " +
+            OFFER +
+            "ButtonUse\nnative FinishedPlayingMovieAd true\n"
+            "wait 0.3\nstate\nwait 2.2\nstate\n";
+  const ScriptRun run = RunScript(dir.Path(), script, {"--seed", "7", "--native-mode", "manual"});
+  ASSERT_EQ(run.exitStatus, 0) << run.log;
+  for (const json& answer : run.answers) ASSERT_FALSE(answer.contains("error")) << answer << run.log;
+
+  const std::vector<json> finds = Answers(run, "path");
+  ASSERT_EQ(finds.size(), 5u) << run.log;
+  for (int game = 0; game < 4; ++game) EXPECT_EQ(finds[game]["active"], false) << "no offer in game " << game + 1;
+  EXPECT_EQ(finds[4]["active"], true) << "the fifth game offers the drink";
+
+  const std::vector<json> states = Answers(run, "game");
+  ASSERT_EQ(states.size(), 4u);
+  EXPECT_EQ(states[0]["user"]["PlayCount"], 4) << "four games reached their results";
+  EXPECT_EQ(states[0]["run"]["Power"], 0.0);
+  EXPECT_EQ(states[1]["batter"]["playerState"], "Waiting");
+  EXPECT_EQ(states[1]["run"]["ActiveBall"], 5) << "no pitch while the offer is open";
+  EXPECT_NEAR(states[2]["run"]["Power"].get<double>(), 0.2, 1e-6);
+  EXPECT_EQ(states[2]["run"]["PowerScale"], 1.5);
+  EXPECT_EQ(states[2]["run"]["ActiveBall"], 5);
+  EXPECT_EQ(states[3]["batter"]["playerState"], "Prepare");
+  EXPECT_EQ(states[3]["run"]["ActiveBall"], 4) << "the first pitch follows the offer's close";
+  EXPECT_NE(run.log.find("# Video Ad finished - PowerUpButtonUse - isComplete : True"), std::string::npos);
+}
+
+TEST(PowerUpDrink, DecliningStartsTheGameWithoutTheDrink) {
+  TempDir dir;
+  // Four games played: the batter and the pitcher read the count as the scene loads.
+  const std::string script = "user set PlayCount 4\n" + NO_POP_UPS + "play\nwait 4\nclick " + OFFER +
+                             "ButtonLater\nwait 0.3\nstate\nwait 2.2\nstate\n";
+  const ScriptRun run = RunScript(dir.Path(), script, {"--seed", "7", "--native-mode", "manual"});
+  ASSERT_EQ(run.exitStatus, 0) << run.log;
+  for (const json& answer : run.answers) ASSERT_FALSE(answer.contains("error")) << answer << run.log;
+  const std::vector<json> states = Answers(run, "game");
+  ASSERT_EQ(states.size(), 2u);
+  EXPECT_EQ(states[0]["run"]["Power"], 0.0);
+  EXPECT_EQ(states[0]["run"]["PowerScale"], 1.0);
+  EXPECT_EQ(states[0]["batter"]["playerState"], "Prepare");
+  EXPECT_EQ(states[1]["run"]["ActiveBall"], 4) << "the first pitch follows the offer's close";
+}
+
+}  // namespace
+}  // namespace slugger
