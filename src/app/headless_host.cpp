@@ -9,8 +9,15 @@
 #include "game/game_manager.h"
 #include "platform/log/log.h"
 #include "platform/scene/engine.h"
+#include "screens/title_manager.h"
 
 namespace slugger {
+namespace {
+
+// Frames the demo waits at most for the title's Play button to be there.
+constexpr int PLAY_WAIT_FRAMES = 60;
+
+}  // namespace
 
 bool HeadlessHost::RunFrame() {
   if (QuitSignal::Requested() || _game.GetEngine().QuitRequested()) return false;
@@ -28,10 +35,17 @@ int HeadlessHost::RunDemo(int frames) {
   int ran = 0;
   // After the scene's first frame everything has started: the bot presses Play and swings at every pitch.
   if (ran < frames && RunFrame()) ++ran;
-  if (GameManager* game = GameManager::Instance()) {
-    game->GameStart();
-    game->PrepareStart();
+  // Play goes through the title's button. A new pitcher's announcement hides it for a moment first: the
+  // demo waits for it as a player would, up to a second.
+  std::string refused = TitleManager::PressPlay(engine);
+  for (int wait = 0; !refused.empty() && wait < PLAY_WAIT_FRAMES && ran < frames && RunFrame(); ++wait) {
+    ++ran;
+    refused = TitleManager::PressPlay(engine);
+  }
+  if (refused.empty()) {
     AutoPlayer::Ensure(engine).timing = 0.0f;
+  } else {
+    std::printf("slugger: the demo could not press Play: %s\n", refused.c_str());
   }
   std::string distances;
   while (ran < frames && RunFrame()) {

@@ -12,6 +12,7 @@
 #include "platform/script/script_values.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
+#include "screens/title_manager.h"
 
 namespace slugger {
 namespace {
@@ -67,8 +68,8 @@ void RegisterGameScriptHooks(ScriptRegistry& registry) {
     if (!words.empty()) return ScriptAnswer::Error("usage: play");
     GameManager* game = GameManager::Instance();
     if (game == nullptr) return ScriptAnswer::Error("play: no GameManager in the scene");
-    game->GameStart();
-    game->PrepareStart();
+    const std::string refused = TitleManager::PressPlay(game->GetEngine());
+    if (!refused.empty()) return ScriptAnswer::Error("play: " + refused);
     return ScriptAnswer::None();
   });
 }

@@ -6,7 +6,14 @@
 #include <nlohmann/json.hpp>
 
 #include "game/game_fixture.h"
+#include "platform/scene/object.h"
 #include "platform/script/script_registry.h"
+#include "platform/ui/button.h"
+#include "platform/ui/sprite.h"
+#include "platform/ui/touch_area.h"
+#include "platform/ui/ui_root.h"
+#include "screens/title_button_play.h"
+#include "screens/title_manager.h"
 
 namespace slugger {
 namespace {
@@ -19,6 +26,20 @@ class GameScriptHooksTest : public GameFixture {
 
   ScriptAnswer Command(const ScriptRegistry::Words& words) { return (*_registry.FindCommand("play"))(words); }
 
+  // The title's Play button that `play` presses, under an interface root.
+  void BuildTitle() {
+    Object& ui = _engine.CreateObject("UI");
+    ui.AddComponent<UIRoot>();
+    Object& titleObject = _engine.CreateObject("Title", &ui);
+    TitleManager& title = titleObject.AddComponent<TitleManager>();
+    Object& play = _engine.CreateObject("ButtonPlay", &titleObject);
+    play.AddComponent<Sprite>().size = {300.0f, 100.0f};
+    play.AddComponent<Button>();
+    play.AddComponent<TouchArea>();
+    play.AddComponent<TitleButtonPlay>().Title = &title;
+    title.ButtonPlay = &play;
+  }
+
   ScriptRegistry _registry;
 };
 
@@ -30,6 +51,10 @@ TEST_F(GameScriptHooksTest, PlayNeedsAGameManagerAndStartsAGameAsTheTitleDoes) {
 
   BuildScene();
   EXPECT_TRUE(Command({"now"}).error.has_value()) << "play takes no words";
+  const ScriptAnswer untitled = Command({});
+  ASSERT_TRUE(untitled.error.has_value()) << "play goes through the title's button";
+  EXPECT_NE(untitled.error->find("no title"), std::string::npos) << *untitled.error;
+  BuildTitle();
   bool prepared = false;
   game->OnGamePrepareStart.Subscribe([&] { prepared = true; });
   EXPECT_FALSE(Command({}).error.has_value());
