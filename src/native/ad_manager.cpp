@@ -6,6 +6,7 @@
 #include "native/ranking_manager.h"
 #include "platform/log/log.h"
 #include "platform/scene/object.h"
+#include "screens/gdpr_controller.h"
 #include "services/bgm_manager.h"
 #include "services/scene_navigator.h"
 
@@ -179,9 +180,13 @@ void AdManager::ResumeSound() {
   }
 }
 
-// Stands in until the consent dialog exists; the title screen's dialog takes this over.
+// The dialog belongs to the loaded scene; a scene without one (or a request between scenes) shows nothing.
 void AdManager::ShowGDRP() {
-  Log::Warning("ShowGDRP: the consent dialog is not part of this build yet; nothing shown");
+  if (GDPRController* dialog = GDPRController::Instance()) {
+    dialog->ShowGDRP();
+  } else {
+    Log::Warning("ShowGDRP: the scene has no GDPRController; the consent dialog is not shown");
+  }
 }
 
 void AdManager::CheatReward(RewardType type) { RewardVideoComplete.Raise(type, true); }

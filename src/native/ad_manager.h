@@ -111,6 +111,7 @@ class AdManager : public SingletonComponent<AdManager> {
   void FinishInterstial();
   void PauseSound();
   void ResumeSound();
+  // Opens the scene's consent dialog (GDPRController::ShowGDRP); logged when the scene has none.
   void ShowGDRP();
 
   // Development aids: raise the outcome events as if the native side had answered.

@@ -155,10 +155,10 @@ TEST_F(AdManagerTest, ForwardsConsentPlayCountAndTheOtherAdverts) {
                                       "checkCanShowPopupRect(2)", "showPopupRect()", "hidePopupRect()"}));
 }
 
-TEST_F(AdManagerTest, TheConsentDialogRequestIsLoggedUntilTheDialogExists) {
+TEST_F(AdManagerTest, TheConsentDialogRequestIsLoggedInASceneWithoutTheDialog) {
   Log::Capture log;
   ASSERT_TRUE(Deliver("ShowGDRP"));
-  EXPECT_TRUE(log.Contains("ShowGDRP: the consent dialog is not part of this build yet"));
+  EXPECT_TRUE(log.Contains("ShowGDRP: the scene has no GDPRController; the consent dialog is not shown"));
   EXPECT_TRUE(TakeJournal().empty());
 }
 
