@@ -3,8 +3,6 @@
 // browser; any other text is logged as refused.
 #pragma once
 
-#include <string_view>
-
 #include "platform/scene/binder.h"
 #include "platform/scene/component.h"
 
@@ -14,10 +12,6 @@ class GDPRLink : public Component {
  public:
   // Method "OpenLink" for the label's button.
   static void Bind(Binder<GDPRLink>& b);
-
-  // Whether `url` may be opened: "http://" or "https://" (any case) with a host, and no space or
-  // control character anywhere that a browser or launcher could read as something else.
-  static bool IsWebAddress(std::string_view url);
 
   // Logs the label's text and opens it through the device when it is a web address.
   void OpenLink();

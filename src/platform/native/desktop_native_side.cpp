@@ -7,6 +7,7 @@
 
 #include "platform/device/date_time.h"
 #include "platform/device/device.h"
+#include "platform/device/web_address.h"
 #include "platform/log/log.h"
 #include "platform/native/desktop_analytics_log.h"
 #include "platform/native/desktop_consent_store.h"
@@ -52,27 +53,6 @@ constexpr const char* REWARDED_VIDEO_PANEL = "Prefabs/Native/RewardedVideo";
 constexpr const char* INTERSTITIAL_PANEL = "Prefabs/Native/Interstitial";
 constexpr const char* REVIEW_PANEL = "Prefabs/Native/Review";
 constexpr const char* LEADERBOARD_PANEL = "Prefabs/Native/Leaderboard";
-
-// Whether the side may hand `url` to the desktop's browser: an http or https address with a host and
-// nothing in it that a browser or launcher could read as something else (spaces, control characters).
-bool IsWebUrl(std::string_view url) {
-  std::string lowered(url.substr(0, 8));
-  std::transform(lowered.begin(), lowered.end(), lowered.begin(),
-                 [](char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
-  size_t hostAt = 0;
-  if (lowered.starts_with("https://")) {
-    hostAt = 8;
-  } else if (lowered.starts_with("http://")) {
-    hostAt = 7;
-  } else {
-    return false;
-  }
-  if (url.size() == hostAt || url[hostAt] == '/') return false;
-  return std::none_of(url.begin(), url.end(), [](char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte <= 0x20 || byte == 0x7F;
-  });
-}
 
 // Whole seconds left, rounded up, so a countdown reads 1 until the moment it ends.
 int SecondsLeft(int64_t ticks) {
@@ -618,7 +598,7 @@ void DesktopNativeSide::Impl::ReportRetentionCount(const NativeArgs& args) {
 // Review and web.
 
 void DesktopNativeSide::Impl::OpenUrl(const std::string& url, std::string_view what) {
-  if (!IsWebUrl(url)) {
+  if (!IsWebAddress(url)) {
     Log::Error("desktop native side: the " + std::string(what) + " address \"" + url +
                "\" of the native settings is not an http or https URL; not opened");
     return;
