@@ -15,20 +15,13 @@
 namespace slugger {
 namespace {
 
+using app_testing::AnswersWith;
 using app_testing::RunScript;
 using app_testing::ScriptRun;
 using app_testing::TempDir;
 using nlohmann::json;
 
 const std::string DIALOG = "UI/Consent/Frame";
-
-std::vector<json> Answers(const ScriptRun& run, const char* key) {
-  std::vector<json> found;
-  for (const json& answer : run.answers) {
-    if (answer.contains(key)) found.push_back(answer);
-  }
-  return found;
-}
 
 // The consent calls among the game's native calls.
 std::vector<std::string> ConsentCalls(const json& calls) {
@@ -56,7 +49,7 @@ TEST(ConsentDialog, AFreshPlayerAnswersOnTheTitleAndTheNativeSideStopsAsking) {
   const ScriptRun run = RunScript(dir.Path(), script, {"--native-mode", "manual"});
   ASSERT_EQ(run.exitStatus, 0) << run.log;
   for (const json& answer : run.answers) ASSERT_FALSE(answer.contains("error")) << answer << run.log;
-  const std::vector<json> found = Answers(run, "path");
+  const std::vector<json> found = AnswersWith(run, "path");
   ASSERT_EQ(found.size(), 7u) << run.log;
   EXPECT_TRUE(found[0]["active"].get<bool>()) << "the native side asked at start-up";
   EXPECT_TRUE(found[1]["active"].get<bool>());
@@ -65,11 +58,11 @@ TEST(ConsentDialog, AFreshPlayerAnswersOnTheTitleAndTheNativeSideStopsAsking) {
   EXPECT_TRUE(found[4]["active"].get<bool>()) << "the settings page";
   EXPECT_TRUE(found[5]["active"].get<bool>()) << "the analytics switch on again";
   EXPECT_FALSE(found[6]["active"].get<bool>()) << "the entry retires with full consent";
-  const std::vector<json> calls = Answers(run, "calls");
+  const std::vector<json> calls = AnswersWith(run, "calls");
   ASSERT_EQ(calls.size(), 2u);
   EXPECT_EQ(ConsentCalls(calls[0]), (std::vector<std::string>{"reportGDPRAnalytic[0]", "reportGDPRAds[1]"}));
   EXPECT_EQ(ConsentCalls(calls[1]), (std::vector<std::string>{"reportGDPRAnalytic[1]", "reportGDPRAds[1]"}));
-  const std::vector<json> prefs = Answers(run, "key");
+  const std::vector<json> prefs = AnswersWith(run, "key");
   ASSERT_EQ(prefs.size(), 3u);
   EXPECT_EQ(prefs[0]["value"], 1) << "HAVE_GDPR after the partial consent";
   EXPECT_EQ(prefs[1]["value"], 1) << "SHOW_GDPR";
@@ -79,7 +72,7 @@ TEST(ConsentDialog, AFreshPlayerAnswersOnTheTitleAndTheNativeSideStopsAsking) {
   std::filesystem::remove(dir.Path() / "prefs.sqlite3");
   const ScriptRun again = RunScript(dir.Path(), "wait 0.1\nfind " + DIALOG + "\n", {"--native-mode", "manual"});
   ASSERT_EQ(again.exitStatus, 0) << again.log;
-  const std::vector<json> later = Answers(again, "path");
+  const std::vector<json> later = AnswersWith(again, "path");
   ASSERT_EQ(later.size(), 1u) << again.log;
   EXPECT_FALSE(later[0]["active"].get<bool>()) << again.log;
 }

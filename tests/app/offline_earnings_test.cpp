@@ -17,6 +17,7 @@
 namespace slugger {
 namespace {
 
+using app_testing::AnswersWith;
 using app_testing::RunScript;
 using app_testing::ScriptRun;
 using app_testing::TempDir;
@@ -24,14 +25,6 @@ using nlohmann::json;
 
 const std::string POP_UP = "UI/Offline/Cointainer";
 const std::string PANEL = POP_UP + "/Panel/";
-
-std::vector<json> Answers(const ScriptRun& run, const char* key) {
-  std::vector<json> found;
-  for (const json& answer : run.answers) {
-    if (answer.contains(key)) found.push_back(answer);
-  }
-  return found;
-}
 
 // Away for `minutes` at the given offline level, back on the title with the pop-up's tween done; then
 // whether the pop-up shows and its headline.
@@ -50,7 +43,7 @@ void ExpectNoErrors(const ScriptRun& run) {
 // The `find` answers about one object, in order.
 std::vector<json> Found(const ScriptRun& run, const std::string& path) {
   std::vector<json> found;
-  for (const json& answer : Answers(run, "path")) {
+  for (const json& answer : AnswersWith(run, "path")) {
     if (answer["path"] == path) found.push_back(answer);
   }
   return found;
@@ -71,7 +64,7 @@ std::vector<std::string> Headlines(const ScriptRun& run) {
   return texts;
 }
 
-int CoinsOf(const ScriptRun& run, size_t state) { return Answers(run, "user").at(state)["user"]["Coins"].get<int>(); }
+int CoinsOf(const ScriptRun& run, size_t state) { return AnswersWith(run, "user").at(state)["user"]["Coins"].get<int>(); }
 
 TEST(OfflineEarnings, FromFifteenWholeMinutesThePlainClaimPaysPerLevel) {
   struct Case {

@@ -14,20 +14,13 @@
 namespace slugger {
 namespace {
 
+using app_testing::AnswersWith;
 using app_testing::RunScript;
 using app_testing::ScriptRun;
 using app_testing::TempDir;
 using nlohmann::json;
 
 const std::string PAGES = "UI/Picker/Panel/ScrollView";
-
-std::vector<json> AnswersWith(const ScriptRun& run, const std::string& key) {
-  std::vector<json> found;
-  for (const json& answer : run.answers) {
-    if (answer.contains(key)) found.push_back(answer);
-  }
-  return found;
-}
 
 TEST(PickerScreen, APlayerChoosesDragsToTheNextPageReachesTheSpecialsAndClosesDressed) {
   TempDir dir;

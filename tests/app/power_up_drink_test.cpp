@@ -15,6 +15,7 @@
 namespace slugger {
 namespace {
 
+using app_testing::AnswersWith;
 using app_testing::RunScript;
 using app_testing::ScriptRun;
 using app_testing::TempDir;
@@ -33,14 +34,6 @@ std::string GameWithoutOffer() {
          "wait 3\nnative FinishInterstial\nwait 0.5\n";
 }
 
-std::vector<json> Answers(const ScriptRun& run, const char* key) {
-  std::vector<json> found;
-  for (const json& answer : run.answers) {
-    if (answer.contains(key)) found.push_back(answer);
-  }
-  return found;
-}
-
 TEST(PowerUpDrink, TheFifthGameOffersTheDrinkAndAWatchedVideoRaisesItsPowerByHalf) {
   TempDir dir;
   std::string script = NO_POP_UPS;
@@ -55,12 +48,12 @@ TEST(PowerUpDrink, TheFifthGameOffersTheDrinkAndAWatchedVideoRaisesItsPowerByHal
   ASSERT_EQ(run.exitStatus, 0) << run.log;
   for (const json& answer : run.answers) ASSERT_FALSE(answer.contains("error")) << answer << run.log;
 
-  const std::vector<json> finds = Answers(run, "path");
+  const std::vector<json> finds = AnswersWith(run, "path");
   ASSERT_EQ(finds.size(), 5u) << run.log;
   for (int game = 0; game < 4; ++game) EXPECT_EQ(finds[game]["active"], false) << "no offer in game " << game + 1;
   EXPECT_EQ(finds[4]["active"], true) << "the fifth game offers the drink";
 
-  const std::vector<json> states = Answers(run, "game");
+  const std::vector<json> states = AnswersWith(run, "game");
   ASSERT_EQ(states.size(), 4u);
   EXPECT_EQ(states[0]["user"]["PlayCount"], 4) << "four games reached their results";
   EXPECT_EQ(states[0]["run"]["Power"], 0.0);
@@ -82,7 +75,7 @@ TEST(PowerUpDrink, DecliningStartsTheGameWithoutTheDrink) {
   const ScriptRun run = RunScript(dir.Path(), script, {"--seed", "7", "--native-mode", "manual"});
   ASSERT_EQ(run.exitStatus, 0) << run.log;
   for (const json& answer : run.answers) ASSERT_FALSE(answer.contains("error")) << answer << run.log;
-  const std::vector<json> states = Answers(run, "game");
+  const std::vector<json> states = AnswersWith(run, "game");
   ASSERT_EQ(states.size(), 2u);
   EXPECT_EQ(states[0]["run"]["Power"], 0.0);
   EXPECT_EQ(states[0]["run"]["PowerScale"], 1.0);

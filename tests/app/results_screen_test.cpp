@@ -16,6 +16,7 @@
 namespace slugger {
 namespace {
 
+using app_testing::AnswersWith;
 using app_testing::RunScript;
 using app_testing::ScriptRun;
 using app_testing::TempDir;
@@ -27,14 +28,6 @@ const std::string PANEL = "UI/Results/Panel/";
 std::string ToResults(bool swing) {
   return std::string("user set IsUnlockedAllSpecial 1\npref set float Lvl_B 1000000\nreload\nplay\n") +
          (swing ? "autoplay on 0\n" : "") + "wait 70\n";
-}
-
-std::vector<json> Answers(const ScriptRun& run, const char* key) {
-  std::vector<json> found;
-  for (const json& answer : run.answers) {
-    if (answer.contains(key)) found.push_back(answer);
-  }
-  return found;
 }
 
 int SumOf(const json& state) {
@@ -61,17 +54,17 @@ TEST(ResultsScreen, ThePlainClaimPaysTheDistancesThenTheAdvertsCloseReloadsTheSc
   const ScriptRun run = RunScript(dir.Path(), script, {"--seed", "7", "--native-mode", "manual"});
   ASSERT_EQ(run.exitStatus, 0) << run.log;
   for (const json& answer : run.answers) ASSERT_FALSE(answer.contains("error")) << answer << run.log;
-  const std::vector<json> states = Answers(run, "game");
+  const std::vector<json> states = AnswersWith(run, "game");
   ASSERT_EQ(states.size(), 5u) << run.log;
   const int sum = SumOf(states[0]);
   ASSERT_GT(sum, 0) << "the bot's centred swings score";
   EXPECT_EQ(states[0]["game"]["State"], "Ending");
   EXPECT_EQ(states[0]["user"]["PlayCount"], 1);
-  EXPECT_EQ(Answers(run, "components")[0].dump().find(std::to_string(sum) + "M") != std::string::npos, true)
-      << Answers(run, "components")[0];
+  EXPECT_EQ(AnswersWith(run, "components")[0].dump().find(std::to_string(sum) + "M") != std::string::npos, true)
+      << AnswersWith(run, "components")[0];
   EXPECT_EQ(states[1]["user"]["Coins"], 0) << "no coin has landed 0.6 s after the tap";
   EXPECT_EQ(states[2]["user"]["Coins"], sum) << "the first coin has landed by 1.0 s";
-  const std::vector<json> calls = Answers(run, "calls");
+  const std::vector<json> calls = AnswersWith(run, "calls");
   ASSERT_EQ(calls.size(), 2u);
   EXPECT_FALSE(Has(Methods(calls[0]), "showOptionalAd[1]"));
   EXPECT_TRUE(Has(Methods(calls[1]), "showOptionalAd[1]")) << calls[1];
@@ -90,15 +83,15 @@ TEST(ResultsScreen, TheVideoClaimIsLiveOnceAVideoLoadedAndPaysByTheVideosOutcome
                                outcome + "\nwait 2.5\nstate\ncalls\n";
     // The refused tap makes the run end with a failure status; it is the only error.
     const ScriptRun run = RunScript(dir.Path(), script, {"--seed", "7", "--native-mode", "manual"});
-    std::vector<json> errors = Answers(run, "error");
+    std::vector<json> errors = AnswersWith(run, "error");
     ASSERT_EQ(errors.size(), 1u) << run.log;
     EXPECT_EQ(errors[0]["line"], 8) << "only the tap before any video loaded is refused";
-    const std::vector<json> states = Answers(run, "game");
+    const std::vector<json> states = AnswersWith(run, "game");
     ASSERT_EQ(states.size(), 2u);
     const int sum = SumOf(states[0]);
     ASSERT_GT(sum, 0);
     EXPECT_EQ(states[1]["user"]["Coins"], outcome == "true" ? 3 * sum : sum) << "a repeated outcome pays nothing more";
-    const std::vector<json> calls = Answers(run, "calls");
+    const std::vector<json> calls = AnswersWith(run, "calls");
     EXPECT_TRUE(Has(Methods(calls[0]), "showRewardVideo[]")) << calls[0];
     EXPECT_TRUE(Has(Methods(calls[1]), "showOptionalAd[1]")) << calls[1];
   }
@@ -111,11 +104,11 @@ TEST(ResultsScreen, AGameWithoutDistanceOffersOnlyThePlainButtonPaysNothingAndWa
   const ScriptRun run = RunScript(dir.Path(), script, {"--seed", "7", "--native-mode", "manual"});
   ASSERT_EQ(run.exitStatus, 0) << run.log;
   for (const json& answer : run.answers) ASSERT_FALSE(answer.contains("error")) << answer << run.log;
-  const std::vector<json> states = Answers(run, "game");
+  const std::vector<json> states = AnswersWith(run, "game");
   ASSERT_EQ(states.size(), 3u);
   EXPECT_EQ(SumOf(states[0]), 0);
-  EXPECT_EQ(Answers(run, "active")[0]["active"], false) << "no video offer for nothing";
-  EXPECT_TRUE(Has(Methods(Answers(run, "calls")[0]), "showOptionalAd[1]")) << "the advert is asked for at once";
+  EXPECT_EQ(AnswersWith(run, "active")[0]["active"], false) << "no video offer for nothing";
+  EXPECT_TRUE(Has(Methods(AnswersWith(run, "calls")[0]), "showOptionalAd[1]")) << "the advert is asked for at once";
   EXPECT_EQ(states[1]["user"]["Coins"], 0);
   EXPECT_EQ(states[1]["game"]["State"], "Ending");
   EXPECT_EQ(states[2]["game"]["State"], "Waiting");

@@ -13,18 +13,11 @@
 namespace slugger {
 namespace {
 
+using app_testing::AnswersWith;
 using app_testing::RunScript;
 using app_testing::ScriptRun;
 using app_testing::TempDir;
 using nlohmann::json;
-
-std::vector<json> Answers(const ScriptRun& run, const char* key) {
-  std::vector<json> found;
-  for (const json& answer : run.answers) {
-    if (answer.contains(key)) found.push_back(answer);
-  }
-  return found;
-}
 
 TEST(ShopScreen, TwoPurchasesOfPowerCostTheFirstTwoPrices) {
   TempDir dir;
@@ -32,7 +25,7 @@ TEST(ShopScreen, TwoPurchasesOfPowerCostTheFirstTwoPrices) {
                                   {"--native-mode", "manual"});
   ASSERT_EQ(run.exitStatus, 0) << run.log;
   for (const json& answer : run.answers) ASSERT_FALSE(answer.contains("error")) << answer << run.log;
-  const std::vector<json> states = Answers(run, "user");
+  const std::vector<json> states = AnswersWith(run, "user");
   ASSERT_EQ(states.size(), 1u) << run.log;
   EXPECT_EQ(states[0]["user"]["PowerLevel"], 3);
   EXPECT_EQ(states[0]["user"]["PowerPrice"], 167);
@@ -50,22 +43,22 @@ TEST(ShopScreen, ALoadedVideoMakesTheOfferLiveAndAWatchedOneRaisesTheLevelForFre
   const ScriptRun run = RunScript(dir.Path(), script, {"--native-mode", "manual"});
   ASSERT_EQ(run.exitStatus, 0) << run.log;
   for (const json& answer : run.answers) ASSERT_FALSE(answer.contains("error")) << answer << run.log;
-  const std::vector<json> found = Answers(run, "components");
+  const std::vector<json> found = AnswersWith(run, "components");
   ASSERT_EQ(found.size(), 2u) << run.log;
   EXPECT_TRUE(found[0]["active"].get<bool>()) << "the caption stands in for the price";
   EXPECT_EQ(found[1]["components"].dump().find("206") != std::string::npos, true) << found[1];
-  const std::vector<json> calls = Answers(run, "calls");
+  const std::vector<json> calls = AnswersWith(run, "calls");
   ASSERT_EQ(calls.size(), 2u);
   EXPECT_EQ(calls[0].dump().find("showRewardVideo"), std::string::npos) << "no video before one has loaded";
   EXPECT_NE(calls[1].dump().find("showRewardVideo"), std::string::npos) << calls[1];
-  const std::vector<json> states = Answers(run, "user");
+  const std::vector<json> states = AnswersWith(run, "user");
   ASSERT_EQ(states.size(), 2u) << run.log;
   EXPECT_TRUE(states[0]["run"]["IsTitleViewingAds"].get<bool>());
   EXPECT_EQ(states[1]["user"]["PowerLevel"], 4);
   EXPECT_EQ(states[1]["user"]["PowerPrice"], 206);
   EXPECT_EQ(states[1]["user"]["Coins"], 50);
   EXPECT_FALSE(states[1]["run"]["IsTitleViewingAds"].get<bool>());
-  const std::vector<json> logs = Answers(run, "log");
+  const std::vector<json> logs = AnswersWith(run, "log");
   ASSERT_EQ(logs.size(), 1u);
   EXPECT_NE(logs[0].dump().find("# Video Ad finished - MainButtonPowerUp - isComplete : True"), std::string::npos)
       << logs[0];

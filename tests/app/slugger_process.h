@@ -14,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -134,6 +135,15 @@ struct ScriptRun {
   std::vector<std::string> badLines;    // lines of standard output that did not parse
   std::string log;                      // standard error
 };
+
+// The answers that carry `key`, in order.
+inline std::vector<nlohmann::json> AnswersWith(const ScriptRun& run, std::string_view key) {
+  std::vector<nlohmann::json> found;
+  for (const nlohmann::json& answer : run.answers) {
+    if (answer.contains(key)) found.push_back(answer);
+  }
+  return found;
+}
 
 // Runs `slugger --headless --data-dir DIR --script -` with the script on standard input, to its end.
 inline ScriptRun RunScript(const std::filesystem::path& dataDir, const std::string& script,
