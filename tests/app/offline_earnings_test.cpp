@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -64,7 +63,9 @@ std::vector<std::string> Headlines(const ScriptRun& run) {
   return texts;
 }
 
-int CoinsOf(const ScriptRun& run, size_t state) { return AnswersWith(run, "user").at(state)["user"]["Coins"].get<int>(); }
+int CoinsOf(const ScriptRun& run, size_t state) {
+  return AnswersWith(run, "user").at(state)["user"]["Coins"].get<int>();
+}
 
 TEST(OfflineEarnings, FromFifteenWholeMinutesThePlainClaimPaysPerLevel) {
   struct Case {
@@ -119,8 +120,10 @@ TEST(OfflineEarnings, AFirstStartNeverPaysAndAClockSetBackPaysNothing) {
   EXPECT_FALSE(PopUpShown(run, 1));
   EXPECT_EQ(CoinsOf(run, 0), 50);
   // The saved moment keeps whole seconds, so the 90 minutes back read as a little under 90.
-  EXPECT_TRUE(std::regex_search(run.log, std::regex("Offline reward -- Not Rewarded -(89\\.9[0-9]|90\\.00)")))
-      << run.log;
+  const std::string line = "Offline reward -- Not Rewarded -";
+  const size_t at = run.log.find(line);
+  ASSERT_NE(at, std::string::npos) << run.log;
+  EXPECT_NEAR(std::stod(run.log.substr(at + line.size(), 8)), 90.0, 0.1) << run.log;
 }
 
 TEST(OfflineEarnings, BackgroundAndReturnWithTheOfferOpenGrowsItUpToTheCap) {

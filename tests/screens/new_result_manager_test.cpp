@@ -45,8 +45,8 @@ class ResultsPanelTest : public GameFixture {
     Localization::SetLanguage("en");
   }
 
-  // The game's coin counter and results templates under an interface root, the results inactive as the scene has it, then opened with
-  // the given distances the way the end of a game opens it.
+  // The game's coin counter and results templates under an interface root, the results inactive as the scene has it,
+  // then opened with the given distances the way the end of a game opens it.
   void Open(const std::vector<int>& balls) {
     BuildScene();
     Object& ui = _engine.CreateObject("UI");
