@@ -38,7 +38,8 @@ bool SameFamily(std::string_view a, std::string_view b) {
 FontLibrary& FontLibrary::Instance() {
   static FontLibrary library(std::vector<FaceSource>{
       {LocateFace("DejaVu Sans", "Bold", LATIN_FONT_PATH), "DejaVu Sans Bold", "fonts-dejavu-core"},
-      {LocateFace("WenQuanYi Micro Hei", "Regular", CHINESE_FONT_PATH), "WenQuanYi Micro Hei", "fonts-wqy-microhei"}});
+      {LocateFace("WenQuanYi Micro Hei", "Regular", CHINESE_FONT_PATH), "WenQuanYi Micro Hei", "fonts-wqy-microhei",
+       /*embolden=*/true}});
   return library;
 }
 
@@ -128,6 +129,7 @@ void* FontLibrary::FontOf(Face& face, int pixelSize) {
     face.available = false;
     return nullptr;
   }
+  if (face.source.embolden) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
   face.fonts.emplace(pixelSize, font);
   return font;
 }

@@ -32,6 +32,9 @@ class FontLibrary {
     std::string path;
     std::string name;     // "DejaVu Sans Bold"
     std::string package;  // the Debian package that provides it
+    // The family has no bold cut: its glyphs are emboldened, for measuring and drawing alike, so its
+    // text carries the same weight as the bold Latin face beside it.
+    bool embolden = false;
   };
   // One glyph rendered to 8-bit coverage, rows top first, trimmed to its inked pixels (0 x 0 for a
   // space). `left` is the distance from the pen to the bitmap's left edge, `top` from the baseline up to

@@ -71,5 +71,26 @@ TEST(FontLibraryTest, GlyphsRenderWithTheFaceMeasuringChooses) {
   }
 }
 
+TEST(FontLibraryTest, AFaceWithoutABoldCutIsEmboldenedForMeasuringAndDrawing) {
+  const auto source = [](bool embolden) {
+    return std::vector<FontLibrary::FaceSource>{
+        {FontLibrary::CHINESE_FONT_PATH, "WenQuanYi Micro Hei", "fonts-wqy-microhei", embolden}};
+  };
+  FontLibrary regular(source(false));
+  FontLibrary bold(source(true));
+  ASSERT_TRUE(regular.IsAvailable(FontLibrary::CHINESE_FONT_PATH)) << "install fonts-wqy-microhei";
+  FontLibrary::GlyphBitmap thin;
+  FontLibrary::GlyphBitmap thick;
+  ASSERT_TRUE(regular.RenderGlyph(U'金', 40, thin));
+  ASSERT_TRUE(bold.RenderGlyph(U'金', 40, thick));
+  const auto ink = [](const FontLibrary::GlyphBitmap& glyph) {
+    long sum = 0;
+    for (uint8_t value : glyph.coverage) sum += value;
+    return sum;
+  };
+  EXPECT_GT(ink(thick), ink(thin) * 11 / 10) << "the strokes are heavier";
+  EXPECT_NEAR(thick.advance, bold.Width("金", 40), 1.0f) << "what is drawn is what was measured";
+}
+
 }  // namespace
 }  // namespace slugger
