@@ -43,9 +43,9 @@ TEST(ConsentDialog, AFreshPlayerAnswersOnTheTitleAndTheNativeSideStopsAsking) {
       // A reload and a late request from the native side keep it closed.
       "reload\nnative ShowGDRP\nwait 0.1\nfind " + DIALOG + "\npref get HAVE_GDPR\npref get SHOW_GDPR\n" +
       // The settings entry reopens it on the settings page with both switches on; full consent retires it.
-      "click UI/Setting/ButtonSetting\nwait 0.5\nclick UI/Setting/Panel/ConsentButton\nfind " + DIALOG +
+      "click UI/Setting/ButtonSetting\nwait 0.5\nclick UI/Setting/Panel/Frame/ConsentButton\nfind " + DIALOG +
       "/Popup2\nfind " + DIALOG + "/Popup2/ButtonSwitchA/On0\nclick " + DIALOG + "/Popup2/ButtonConfirm\ncalls\n" +
-      "find UI/Setting/Panel/ConsentButton\npref get HAVE_GDPR\n";
+      "find UI/Setting/Panel/Frame/ConsentButton\npref get HAVE_GDPR\n";
   const ScriptRun run = RunScript(dir.Path(), script, {"--native-mode", "manual"});
   ASSERT_EQ(run.exitStatus, 0) << run.log;
   for (const json& answer : run.answers) ASSERT_FALSE(answer.contains("error")) << answer << run.log;

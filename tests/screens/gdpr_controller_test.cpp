@@ -31,7 +31,7 @@ using testing_support::Journal;
 using testing_support::NativeServicesFixture;
 
 const std::string DIALOG = "UI/Consent/Frame/";
-const std::string ENTRY = "UI/Setting/Panel/ConsentButton";
+const std::string ENTRY = "UI/Setting/Panel/Frame/ConsentButton";
 
 class ConsentDialogTest : public NativeServicesFixture {
  protected:
@@ -48,7 +48,7 @@ class ConsentDialogTest : public NativeServicesFixture {
     ui.AddComponent<UIRoot>();
     Object& panel = _engine.CreateObject("Panel", &_engine.CreateObject("Setting", &ui));
     panel.SetActive(false);
-    if (!_loader.Instantiate(_engine, "UI/Setting/ConsentButton", &panel))
+    if (!_loader.Instantiate(_engine, "UI/Setting/ConsentButton", &_engine.CreateObject("Frame", &panel)))
       throw std::runtime_error("the settings entry's template did not load");
     Object* dialog = _loader.Instantiate(_engine, "UI/Consent", &ui);
     if (!dialog) throw std::runtime_error("the consent template did not load");
