@@ -2,7 +2,8 @@
 // side answering only when told: four games through the results and the advert pass without an offer,
 // the fifth opens it at the end of the versus intro, a watched video raises the game's power by half
 // (half a level's power, 0.2, at power level 1) and the pitcher starts only once the offer has closed;
-// declining starts the game without the drink.
+// declining starts the game without the drink. A fresh player gets there too, through the level-ups,
+// the bonus bar and the new pitcher that come between the first games.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -81,6 +82,53 @@ TEST(PowerUpDrink, DecliningStartsTheGameWithoutTheDrink) {
   EXPECT_EQ(states[0]["run"]["PowerScale"], 1.0);
   EXPECT_EQ(states[0]["batter"]["playerState"], "Prepare");
   EXPECT_EQ(states[1]["run"]["ActiveBall"], 4) << "the first pitch follows the offer's close";
+}
+
+// A fresh player's first games level up after every one of them, so the level-up, stadium and bonus
+// views come between the last ball and the results, and a new pitcher is announced on the way. The
+// player answers whatever is shown (Later, Next, No Thanks, the plain coins) until the title is back;
+// a tap on a button that is not shown is answered with an error and changes nothing.
+std::string FreshGameThroughWhateverShows() {
+  std::string script = "play\nautoplay on 0\nwait 45\n";
+  for (int step = 0; step < 12; ++step) {
+    script += "wait 1\nclick ButtonLater\nclick ButtonNext\nclick ButtonNoThanks\nclick ButtonGetCoin\n";
+  }
+  return script + "wait 3\nstate\n";
+}
+
+TEST(PowerUpDrink, AFreshPlayersFifthGameThroughTheTitleResultsAndAdvertsOffersTheDrink) {
+  TempDir dir;
+  std::string script = "wait 0.5\nclick UI/Consent/Frame/Popup0/ButtonAccept\n";
+  for (int game = 1; game <= 4; ++game) script += FreshGameThroughWhateverShows();
+  script +=
+      "native-mode manual\nplay\nwait 1\nfind UI/NewEnemy\nwait 9\nfind UI/PowerUp\nnative "
+      "FinishLoadRewardVideo\nclick " +
+      OFFER + "ButtonUse\nnative FinishedPlayingMovieAd true\nwait 0.3\nstate\n";
+  const ScriptRun run = RunScript(dir.Path(), script, {"--seed", "7", "--native-mode", "auto"});
+
+  const std::vector<json> states = AnswersWith(run, "game");
+  ASSERT_EQ(states.size(), 5u) << run.log;
+  for (int game = 0; game < 4; ++game) {
+    SCOPED_TRACE(game + 1);
+    EXPECT_EQ(states[game]["user"]["PlayCount"], game + 1) << "each game reached its results";
+    EXPECT_EQ(states[game]["game"]["State"], "Waiting") << "the advert closed and the title is back";
+  }
+  EXPECT_EQ(states[3]["user"]["CurrentLevel"], 4) << "level 4 brings the second pitcher";
+  const std::vector<json> finds = AnswersWith(run, "path");
+  ASSERT_EQ(finds.size(), 2u);
+  EXPECT_EQ(finds[0]["active"], true) << "the new pitcher is announced before its first game";
+  EXPECT_EQ(finds[1]["active"], true) << "the fifth game offers the drink after the announcement and the intro";
+  // Power from the upgrade level (never bought: 0) takes half a level's power with the drink.
+  EXPECT_EQ(states[4]["run"]["PowerScale"], 1.5);
+  EXPECT_NEAR(states[4]["run"]["Power"].get<double>(), 0.2, 1e-6);
+  // Only taps on buttons that were not shown at that moment were refused.
+  for (const json& answer : run.answers) {
+    if (!answer.contains("error")) continue;
+    const std::string error = answer["error"];
+    EXPECT_TRUE(error.find("ButtonLater") != std::string::npos || error.find("ButtonNext") != std::string::npos ||
+                error.find("ButtonNoThanks") != std::string::npos || error.find("ButtonGetCoin") != std::string::npos)
+        << error;
+  }
 }
 
 }  // namespace
