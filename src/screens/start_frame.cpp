@@ -3,6 +3,8 @@
 #include "core/define.h"
 #include "core/main_manager.h"
 #include "core/user_data.h"
+#include "field/pitcher.h"
+#include "field/player.h"
 #include "platform/log/log.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
@@ -99,7 +101,11 @@ Sequence StartFrame::ShowAnimationSeq(float /*delay*/) {
     offer->GetObject().SetActive(true);
     offer->Show();
   } else {
-    Log::Error("StartFrame: no powerUpQuest to offer the drink; the batter and the pitcher wait for it");
+    // The batter and the pitcher of a drink game wait for the offer: without one the game would never
+    // start, so they start here as a declined offer would start them.
+    Log::Error("StartFrame: no powerUpQuest to offer the drink; the game starts without it");
+    if (Player* player = GetEngine().FindComponent<Player>()) player->GameStart(false);
+    if (Pitcher* pitcher = GetEngine().FindComponent<Pitcher>()) pitcher->Pitching(0.0f);
   }
   GetEngine().Destroy(GetObject());
 }

@@ -50,7 +50,7 @@ class StartFrame : public Component {
   Ref<TweenScale> tweenScale;
   // Fades the dimmed backdrop; its object is hidden until the intro runs.
   Ref<TweenAlpha> backTween;
-  // The power-up drink offer, hidden in the scene.
+  // The power-up drink offer, hidden in the scene. Without one a drink game starts without the drink.
   Ref<PowerUpQuest> powerUpQuest;
 
   // Fields as above; method "ShowStartFrame".

@@ -104,6 +104,17 @@ TEST_F(StartFrameTest, TheIntroEndsInTheDrinkOfferExactlyOnDrinkGames) {
   }
 }
 
+TEST_F(StartFrameTest, ADrinkGameWithoutItsOfferStartsWithoutTheDrink) {
+  UserData::SetPlayCount(4);
+  Build();
+  intro->powerUpQuest = nullptr;
+  PlayThroughIntro();
+  EXPECT_TRUE(_log.Contains("StartFrame: no powerUpQuest to offer the drink; the game starts without it"));
+  EXPECT_EQ(Run().PowerScale(), 1.0f);
+  RunSeconds(2.5);
+  EXPECT_NE(ThrownBall(), nullptr) << "the pitcher did not wait for an offer that is not there";
+}
+
 TEST_F(StartFrameTest, InRecordingModeTheOfferWaitsTwoSecondsMore) {
   UserData::SetPlayCount(4);
   Run().SetIsVideoMode(true);
