@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "platform/assets/resources.h"
 #include "platform/device/png_image.h"
 #include "platform/log/log.h"
@@ -237,7 +239,9 @@ TEST_F(WidgetRendererTest, AnAtlasSpriteDrawsAndAMissingNameDrawsNothingAndIsLog
 }
 
 TEST_F(WidgetRendererTest, ATextureShowsItsPictureAndAnUnsafeAddressIsRefusedUnopened) {
-  const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "widget_renderer_pictures";
+  // One folder per process, so runs side by side do not clear each other's pictures.
+  const std::filesystem::path root =
+      std::filesystem::path(::testing::TempDir()) / ("widget_renderer_pictures_" + std::to_string(getpid()));
   std::filesystem::remove_all(root);
   std::vector<uint8_t> green(4 * 4 * 4, 0);
   for (size_t i = 0; i < green.size(); i += 4) green[i + 1] = green[i + 3] = 255;
