@@ -17,16 +17,13 @@ namespace slugger {
 namespace {
 
 using app_testing::AnswersWith;
+using app_testing::NO_POP_UPS;
 using app_testing::RunScript;
 using app_testing::ScriptRun;
 using app_testing::TempDir;
 using nlohmann::json;
 
 const std::string OFFER = "UI/PowerUp/Panel/";
-
-// The level target out of reach and every special character claimed, so that each game goes straight
-// from its last ball to the results.
-const std::string NO_POP_UPS = "user set IsUnlockedAllSpecial 1\npref set float Lvl_B 1000000\nreload\n";
 
 // One game from the title, played by the bot through its results (plain claim) and the advert's close;
 // `find` looks at the drink offer 3.5 s in, once the versus intro has ended.

@@ -26,8 +26,7 @@ const std::string PANEL = "UI/Results/Panel/";
 
 // A game played by the bot (or not at all) to its results, with the buttons shown.
 std::string ToResults(bool swing) {
-  return std::string("user set IsUnlockedAllSpecial 1\npref set float Lvl_B 1000000\nreload\nplay\n") +
-         (swing ? "autoplay on 0\n" : "") + "wait 70\n";
+  return app_testing::NO_POP_UPS + "play\n" + (swing ? "autoplay on 0\n" : "") + "wait 70\n";
 }
 
 int SumOf(const json& state) {

@@ -136,6 +136,10 @@ struct ScriptRun {
   std::string log;                      // standard error
 };
 
+// Script lines for a player whose level target is out of reach and who has claimed every special
+// character: each game then goes from its last ball straight to the results, with no pop-ups between.
+inline const std::string NO_POP_UPS = "user set IsUnlockedAllSpecial 1\npref set float Lvl_B 1000000\nreload\n";
+
 // The answers that carry `key`, in order.
 inline std::vector<nlohmann::json> AnswersWith(const ScriptRun& run, std::string_view key) {
   std::vector<nlohmann::json> found;
