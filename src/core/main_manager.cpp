@@ -32,6 +32,9 @@ void MainManager::Init() {
   InputSettings::SetMultiTouchEnabled(false);
   AlignUnlockIndicesWithLevel();
   CreateChildren();
+  Engine& engine = GetEngine();
+  engine.ApplicationPauseDelivered.Subscribe(this, &MainManager::SaveAfterPause);
+  engine.ApplicationQuitDelivered.Subscribe(*this, [] { UserData::Save(); });
 }
 
 void MainManager::AlignUnlockIndicesWithLevel() {
@@ -104,10 +107,8 @@ int MainManager::GetEnemyIdx() const {
   return enemy;
 }
 
-void MainManager::OnApplicationPause(bool paused) {
+void MainManager::SaveAfterPause(bool paused) {
   if (paused) UserData::Save();
 }
-
-void MainManager::OnApplicationQuit() { UserData::Save(); }
 
 }  // namespace slugger

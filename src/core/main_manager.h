@@ -33,10 +33,6 @@ class MainManager : public SingletonComponent<MainManager> {
   // The pitcher number, 1 to TOTAL_ENEMY, for the saved level.
   int GetEnemyIdx() const;
 
-  // Saves the player data when the application goes to the background (not when it comes back).
-  void OnApplicationPause(bool paused) override;
-  void OnApplicationQuit() override;
-
   // Balls left in the current game.
   int ActiveBall() const { return _activeBall; }
   void SetActiveBall(int value) { _activeBall = value; }
@@ -80,6 +76,10 @@ class MainManager : public SingletonComponent<MainManager> {
  private:
   void AlignUnlockIndicesWithLevel();
   void CreateChildren();
+  // Saves the player data when the application goes to the background (not when it comes back) and
+  // when it quits: after every component's own pause or quit handler, so what those write (the moment
+  // the offline earnings count from) reaches the device in the same save.
+  void SaveAfterPause(bool paused);
 
   int _activeBall = Define::ACTIVE_BALL;
   int _scoreTotal = 0;

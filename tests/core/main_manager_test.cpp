@@ -215,5 +215,58 @@ TEST(MainManagerSaveTest, PlayCountIsLostWithoutASaveAndKeptAfterPauseOrQuit) {
   UserData::ForgetCache();
 }
 
+// A scene component that stamps the store in its own pause and quit handlers, as the offline earnings
+// do with their moment; it comes after MainManager in the order the engine notifies components.
+class StampsOnPauseAndQuit : public Component {
+ public:
+  void OnApplicationPause(bool paused) override {
+    if (paused) Prefs::Store().SetInt("stamp", ++_stamps);
+  }
+  void OnApplicationQuit() override { Prefs::Store().SetInt("stamp", 100); }
+
+ private:
+  int _stamps = 0;
+};
+
+TEST(MainManagerSaveTest, WhatEveryPauseAndQuitHandlerWritesIsInTheSave) {
+  testing_support::ScratchDir dir;
+  const auto path = dir / "prefs.sqlite3";
+  struct Case {
+    const char* what;
+    std::function<void(Engine&)> lifecycle;
+    int stamp;  // on the device afterwards; -1: none
+  };
+  const Case cases[] = {
+      {"pause", [](Engine& e) { e.SetApplicationPaused(true); }, 1},
+      {"pause, resume, pause", [](Engine& e) {
+         e.SetApplicationPaused(true);
+         e.SetApplicationPaused(false);
+         e.SetApplicationPaused(true);
+       }, 2},
+      {"pause, resume, quit", [](Engine& e) {
+         e.SetApplicationPaused(true);
+         e.SetApplicationPaused(false);
+         e.Quit();
+       }, 100},
+      {"quit without a pause", [](Engine& e) { e.Quit(); }, 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(path);
+    {
+      UserData::ForgetCache();
+      PrefStore store(path);
+      Prefs::Use use(store);
+      Engine engine;
+      MainManager::CreateSelf();
+      engine.CreateObject("Stamper").AddComponent<StampsOnPauseAndQuit>();
+      engine.Frame(FRAME);
+      c.lifecycle(engine);
+    }
+    EXPECT_EQ(PrefStore(path).GetInt("stamp", -1), c.stamp);
+  }
+  UserData::ForgetCache();
+}
+
 }  // namespace
 }  // namespace slugger

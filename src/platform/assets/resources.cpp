@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +16,73 @@ namespace {
 std::filesystem::path FilePath(const std::string& root, std::string_view path) {
   return std::filesystem::path(root) / (std::string(path) + ".json");
 }
+
+// Walks a document without keeping it, to learn where parsing stops: the JSON pointer of the value the
+// parser was reading, and its text. The library's own failure names a line and column at best, and for
+// a number too large for a double (1e400) not even that.
+class WhereParsingStops : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  bool null() override { return Value(); }
+  bool boolean(bool) override { return Value(); }
+  bool number_integer(number_integer_t) override { return Value(); }
+  bool number_unsigned(number_unsigned_t) override { return Value(); }
+  bool number_float(number_float_t, const string_t&) override { return Value(); }
+  bool string(string_t&) override { return Value(); }
+  bool binary(binary_t&) override { return Value(); }
+  bool start_object(std::size_t) override {
+    _open.push_back({true, {}, 0});
+    return true;
+  }
+  bool key(string_t& name) override {
+    _open.back().key = name;
+    return true;
+  }
+  bool end_object() override {
+    _open.pop_back();
+    return Value();
+  }
+  bool start_array(std::size_t) override {
+    _open.push_back({false, {}, 0});
+    return true;
+  }
+  bool end_array() override {
+    _open.pop_back();
+    return Value();
+  }
+  bool parse_error(std::size_t, const std::string& lastToken, const nlohmann::json::exception&) override {
+    _token = lastToken;
+    return false;
+  }
+
+  // "" for the document itself, else "/sprites/3/x" (with "~" and "/" in names escaped).
+  std::string Pointer() const {
+    std::string pointer;
+    for (const Open& open : _open) {
+      pointer += '/';
+      if (!open.isObject) {
+        pointer += std::to_string(open.index);
+        continue;
+      }
+      for (char c : open.key) pointer += c == '~' ? "~0" : c == '/' ? "~1" : std::string(1, c);
+    }
+    return pointer;
+  }
+  const std::string& Token() const { return _token; }
+
+ private:
+  struct Open {
+    bool isObject;
+    std::string key;
+    size_t index;  // arrays: how many elements came before the one being read
+  };
+  bool Value() {
+    if (!_open.empty() && !_open.back().isObject) ++_open.back().index;
+    return true;
+  }
+
+  std::vector<Open> _open;
+  std::string _token;
+};
 
 }  // namespace
 
@@ -94,14 +162,23 @@ const nlohmann::json* Resources::Read(std::string_view path, std::string& error)
   }
   std::ostringstream text;
   text << file.rdbuf();
+  const std::string contents = text.str();
   auto document = std::make_unique<nlohmann::json>();
   try {
-    *document = nlohmann::json::parse(text.str());
+    *document = nlohmann::json::parse(contents);
   } catch (const nlohmann::json::parse_error& failure) {
     // "[json.exception.parse_error.101] parse error at line 3, column 5: ..." without the library's tag.
     std::string_view what = failure.what();
     if (const size_t tag = what.find("] "); tag != std::string_view::npos) what.remove_prefix(tag + 2);
     error = DisplayName(path) + ": JSON syntax: " + std::string(what);
+    return nullptr;
+  } catch (const nlohmann::json::exception&) {
+    // Well-formed, but a number beyond what a double holds (the only other failure parsing reports).
+    WhereParsingStops where;
+    nlohmann::json::sax_parse(contents, &where);
+    const std::string pointer = where.Pointer();
+    error = DisplayName(path) + (pointer.empty() ? "" : ": " + pointer) + ": the number " + where.Token() +
+            " is out of range";
     return nullptr;
   }
   const nlohmann::json* parsed = document.get();

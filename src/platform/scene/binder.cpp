@@ -27,6 +27,17 @@ void AppendToken(std::string& pointer, std::string_view token) {
   }
 }
 
+constexpr const char* OUT_OF_FLOAT_RANGE = "the number is out of range";
+
+// A JSON number as a float. False when it lies beyond what a float holds (1e39): a plain cast would
+// make it infinite, or worse.
+bool ToFloat(const json& value, float& out) {
+  const double number = value.get<double>();
+  if (!(std::fabs(number) <= static_cast<double>(std::numeric_limits<float>::max()))) return false;
+  out = static_cast<float>(number);
+  return true;
+}
+
 template <int N>
 void ReadVector(const json& value, glm::vec<N, float>& out, BindContext& context) {
   static const std::string EXPECTED = "expected an array of " + std::to_string(N) + " numbers";
@@ -40,7 +51,11 @@ void ReadVector(const json& value, glm::vec<N, float>& out, BindContext& context
       context.Error(EXPECTED);
       return;
     }
-    read[i] = value[i].get<float>();
+    if (!ToFloat(value[i], read[i])) {
+      BindContext::Step step(context, static_cast<size_t>(i));
+      context.Error(OUT_OF_FLOAT_RANGE);
+      return;
+    }
   }
   out = read;
 }
@@ -71,8 +86,8 @@ bool ReadColorArray(const json& value, Color& out) {
   if (value.size() != 3 && value.size() != 4) return false;
   float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
   for (size_t i = 0; i < value.size(); ++i) {
-    if (!value[i].is_number()) return false;
-    const float channel = value[i].get<float>();
+    float channel = 0.0f;
+    if (!value[i].is_number() || !ToFloat(value[i], channel)) return false;
     if (!(channel >= 0.0f && channel <= 1.0f)) return false;
     channels[i] = channel;
   }
@@ -88,8 +103,13 @@ bool ReadCurveKey(const json& item, Curve::Key& key, BindContext& context) {
       context.Error(CURVE_KEY_EXPECTED);
       return false;
     }
-    key.time = item[0].get<float>();
-    key.value = item[1].get<float>();
+    for (size_t i = 0; i < 2; ++i) {
+      if (!ToFloat(item[i], i == 0 ? key.time : key.value)) {
+        BindContext::Step step(context, i);
+        context.Error(OUT_OF_FLOAT_RANGE);
+        return false;
+      }
+    }
     return true;
   }
   if (!item.is_object()) {
@@ -115,12 +135,17 @@ bool ReadCurveKey(const json& item, Curve::Key& key, BindContext& context) {
       context.Error("expected a number");
       return false;
     }
+    float number = 0.0f;
+    if (!ToFloat(member, number)) {
+      context.Error(OUT_OF_FLOAT_RANGE);
+      return false;
+    }
     if (target) {
-      *target = member.get<float>();
+      *target = number;
     } else if (name == "in") {
-      key.inTangent = member.get<float>();
+      key.inTangent = number;
     } else {
-      key.outTangent = member.get<float>();
+      key.outTangent = number;
     }
   }
   if (!hasTime || !hasValue) {
@@ -180,7 +205,7 @@ void ReadValue(const json& value, float& out, BindContext& context) {
     context.Error("expected a number");
     return;
   }
-  out = value.get<float>();
+  if (!ToFloat(value, out)) context.Error(OUT_OF_FLOAT_RANGE);
 }
 
 void ReadValue(const json& value, bool& out, BindContext& context) {

@@ -359,6 +359,7 @@ void Engine::SetApplicationPaused(bool paused) {
   for (Component* component : components) {
     if (component->IsActiveAndEnabled()) component->OnApplicationPause(paused);
   }
+  ApplicationPauseDelivered.Raise(paused);
 }
 
 void Engine::Quit() {
@@ -368,6 +369,7 @@ void Engine::Quit() {
   for (Component* component : components) {
     if (component->IsActiveAndEnabled()) component->OnApplicationQuit();
   }
+  ApplicationQuitDelivered.Raise();
 }
 
 }  // namespace slugger

@@ -115,6 +115,11 @@ class Engine {
   // Delivers OnApplicationQuit once and records that the run should end.
   void Quit();
   bool QuitRequested() const { return _quitRequested; }
+  // Raised right after every component has had its OnApplicationPause (with the same value) or its
+  // OnApplicationQuit: whoever writes what those handlers changed to the device does it here, so
+  // nothing a handler writes depends on whether it ran before or after the writer.
+  Event<bool> ApplicationPauseDelivered;
+  Event<> ApplicationQuitDelivered;
 
   // Platform systems.
   template <class S, class... A>

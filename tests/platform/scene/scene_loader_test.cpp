@@ -252,6 +252,23 @@ INSTANTIATE_TEST_SUITE_P(
             "Errors/Syntax",
             "Scene \"Errors/Syntax\" cannot be loaded: content/Errors/Syntax.json: JSON syntax: parse error "
             "at line 2, column 19"},
+        // Numbers beyond what a double holds fail in the parser, beyond a float in the field they fill.
+        ContentErrorCase{"Errors/BeyondDouble",
+                         "Scene \"Errors/BeyondDouble\" cannot be loaded: content/Errors/BeyondDouble.json: "
+                         "/objects/1/components/0/fields/speed: the number 1e400 is out of range"},
+        ContentErrorCase{"Errors/BeyondDoubleInAnArray",
+                         "Scene \"Errors/BeyondDoubleInAnArray\" cannot be loaded: "
+                         "content/Errors/BeyondDoubleInAnArray.json: /objects/1/components/0/fields/points/1/1: "
+                         "the number -1e400 is out of range"},
+        ContentErrorCase{"Errors/BeyondFloat",
+                         "content/Errors/BeyondFloat.json: /objects/1/components/0/fields/speed: the number is out "
+                         "of range"},
+        ContentErrorCase{"Errors/BeyondFloatInAVector",
+                         "content/Errors/BeyondFloatInAVector.json: /objects/1/components/0/fields/v3/1: the number "
+                         "is out of range"},
+        ContentErrorCase{"Errors/BeyondFloatInACurve",
+                         "content/Errors/BeyondFloatInACurve.json: /objects/1/components/0/fields/curve/1/in: the "
+                         "number is out of range"},
         ContentErrorCase{"Errors/Missing",
                          "Scene \"Errors/Missing\" cannot be loaded: content/Errors/Missing.json is missing"},
         // Paths that would leave the content root are refused, not opened.
