@@ -238,16 +238,20 @@ TEST(MainManagerSaveTest, WhatEveryPauseAndQuitHandlerWritesIsInTheSave) {
   };
   const Case cases[] = {
       {"pause", [](Engine& e) { e.SetApplicationPaused(true); }, 1},
-      {"pause, resume, pause", [](Engine& e) {
+      {"pause, resume, pause",
+       [](Engine& e) {
          e.SetApplicationPaused(true);
          e.SetApplicationPaused(false);
          e.SetApplicationPaused(true);
-       }, 2},
-      {"pause, resume, quit", [](Engine& e) {
+       },
+       2},
+      {"pause, resume, quit",
+       [](Engine& e) {
          e.SetApplicationPaused(true);
          e.SetApplicationPaused(false);
          e.Quit();
-       }, 100},
+       },
+       100},
       {"quit without a pause", [](Engine& e) { e.Quit(); }, 100},
   };
   for (const Case& c : cases) {
