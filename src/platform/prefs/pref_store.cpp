@@ -1,10 +1,14 @@
 #include "platform/prefs/pref_store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <limits>
 #include <memory>
 #include <system_error>
@@ -28,9 +32,13 @@ constexpr int TYPE_INT = 0;
 constexpr int TYPE_FLOAT = 1;
 constexpr int TYPE_STRING = 2;
 
-// How long a save waits for a lock held by another connection (a second copy of the game, a tool)
-// before it gives up and reports failure.
-constexpr int BUSY_TIMEOUT_MS = 250;
+// How long opening waits for a lock held by another connection (a second copy of the game, a tool)
+// before it gives up, and how long a save waits. Opening waits longer: giving up there costs the run
+// its saves, giving up on a save costs only that save.
+constexpr int OPEN_BUSY_TIMEOUT_MS = 3000;
+constexpr int SAVE_BUSY_TIMEOUT_MS = 1000;
+// How much of a dropped entry's value its log line shows.
+constexpr int DROPPED_VALUE_SHOWN = 64;
 
 struct StatementDeleter {
   void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
@@ -71,6 +79,44 @@ fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
   fs::path result = path;
   result += std::string(suffix);
   return result;
+}
+
+// The file as a URI that opens it without locks, change detection or a write-ahead log: the only way
+// to read a write-ahead-logged store whose folder allows no new files.
+std::string ImmutableUri(const fs::path& path) {
+  const std::string text = path.string();
+  std::string uri = path.is_absolute() ? "file://" : "file:";
+  for (unsigned char c : text) {
+    if (c == '%' || c == '?' || c == '#' || c < 0x20 || c >= 0x7f) {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+      uri += escaped;
+    } else {
+      uri += static_cast<char>(c);
+    }
+  }
+  return uri + "?immutable=1";
+}
+
+// True when the file alone holds the latest save: no write-ahead log with frames, no rollback journal
+// of a write cut short. Only then may it be read as immutable.
+bool NothingBeside(const fs::path& path) {
+  std::error_code ec;
+  const fs::path wal = WithSuffix(path, "-wal");
+  if (Exists(wal) && (fs::file_size(wal, ec) != 0 || ec)) return false;
+  return !Exists(WithSuffix(path, "-journal"));
+}
+
+std::string ErrnoText(int error) { return std::error_code(error, std::generic_category()).message(); }
+
+// A dropped entry's value as its log line shows it.
+std::string ShownValue(sqlite3_stmt* row, int column) {
+  if (sqlite3_column_type(row, column) == SQLITE_NULL) return "NULL";
+  const unsigned char* text = sqlite3_column_text(row, column);
+  const int size = sqlite3_column_bytes(row, column);
+  if (text == nullptr) return "?";
+  std::string shown(reinterpret_cast<const char*>(text), static_cast<size_t>(std::min(size, DROPPED_VALUE_SHOWN)));
+  return size > DROPPED_VALUE_SHOWN ? shown + "..." : shown;
 }
 
 }  // namespace
@@ -138,91 +184,148 @@ void PrefStore::DeleteAll() { _values.clear(); }
 // consistent, since the WAL is synced before every checkpoint. FULL would add an fsync to every save,
 // milliseconds on phone flash, to guard only against power loss; saves happen at pause and quit.
 void PrefStore::Open() {
+  const std::string what = "preference store " + _path.string() + ": ";
   std::error_code ec;
   if (_path.has_parent_path()) {
     fs::create_directories(_path.parent_path(), ec);
-    if (ec) {
-      Log::Error("preference store " + _path.string() + ": cannot create its directory: " + ec.message());
-    }
+    if (ec) Log::Error(what + "cannot create its directory: " + ec.message());
   }
 
-  if (Exists(_path)) {
-    std::string reason;
-    if (LoadExisting(reason)) {
-      _writable = true;
-      return;
-    }
+  std::string reason;
+  Load load = Exists(_path) ? LoadExisting(/*readOnly=*/false, reason) : Load::Loaded;
+  if (load == Load::Unavailable) {
+    // Not the file's fault (a read-only folder, a full disk, a failing device): read what it holds
+    // without writing anything, and let every save try the file again.
+    const std::string why = reason;
     Close();
     _values.clear();
-    if (!MoveAside(reason)) return;
+    load = LoadExisting(/*readOnly=*/true, reason);
+    Close();
+    if (load == Load::Loaded) {
+      _loaded = true;
+      _notWritable = why;
+      Log::Error(what + why + "; its progress is read and left as it is, and saving fails until that changes " +
+                 "(each save tries again)");
+      return;
+    }
+    if (load != Load::Damaged) reason = why + "; nor can it be read (" + reason + ")";
   }
-  _writable = CreateFresh();
-  if (!_writable) Close();
+  switch (load) {
+    case Load::Loaded: break;
+    case Load::Damaged:
+      Close();
+      _values.clear();
+      if (!MoveAside(reason)) return;
+      break;
+    case Load::Busy:
+    case Load::Unavailable:
+      Close();
+      _values.clear();
+      Log::Error(what + reason + "; it is left as it is, and this run starts from empty values and never saves " +
+                 "over it");
+      return;
+  }
+  _loaded = true;
+  if (_db == nullptr && !OpenForWriting()) {
+    Log::Error(what + _notWritable + "; saving fails until that changes (each save tries again)");
+  }
 }
 
-// Loads the file that is there. False, with the reason, when it is not a readable store of ours.
-bool PrefStore::LoadExisting(std::string& reason) {
-  auto fail = [&](std::string why) {
+// Reads the file that is there, keeping the connection when not read-only. Loaded, or why not: the
+// file is not a readable store of ours (Damaged), another connection holds it (Busy), or it cannot be
+// opened or read as asked for now (Unavailable).
+PrefStore::Load PrefStore::LoadExisting(bool readOnly, std::string& reason) {
+  auto fail = [&](Load load, std::string why) {
     reason = std::move(why);
-    return false;
+    return load;
   };
   // Look before SQLite does: it would adopt (and on close, remove) a write-ahead log beside a file that
   // is not a database at all, and that log must go aside with its file instead.
   std::error_code ec;
-  if (!fs::is_regular_file(_path, ec)) return fail("is not a regular file");
-  uintmax_t size = fs::file_size(_path, ec);
-  if (ec) return fail("cannot be read: " + ec.message());
+  const fs::file_status status = fs::status(_path, ec);
+  if (ec) return fail(Load::Unavailable, "cannot be examined: " + ec.message());
+  if (!fs::is_regular_file(status)) return fail(Load::Damaged, "is not a regular file");
+  const uintmax_t size = fs::file_size(_path, ec);
+  if (ec) return fail(Load::Unavailable, "cannot be read: " + ec.message());
   if (size > 0) {
     char header[sizeof SQLITE_HEADER] = {};
-    std::ifstream in(_path, std::ios::binary);
-    if (!in.read(header, sizeof header)) return fail(in.is_open() ? "is not a database" : "cannot be read");
-    if (std::memcmp(header, SQLITE_HEADER, sizeof header) != 0) return fail("is not a database");
+    const int fd = ::open(_path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return fail(Load::Unavailable, "cannot be read: " + ErrnoText(errno));
+    const ssize_t got = ::read(fd, header, sizeof header);
+    const int readError = errno;
+    ::close(fd);
+    if (got < 0) return fail(Load::Unavailable, "cannot be read: " + ErrnoText(readError));
+    if (got < static_cast<ssize_t>(sizeof header) || std::memcmp(header, SQLITE_HEADER, sizeof header) != 0) {
+      return fail(Load::Damaged, "is not a database");
+    }
   }
 
-  if (sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-    return fail("cannot be opened: " + LastError());
+  // Opens and reads every page, so a damaged file is caught now, not at the first save.
+  const std::string cannot = readOnly ? "cannot be read: " : "cannot be opened for saving: ";
+  auto openAndCheck = [&](const std::string& name, int flags) {
+    Close();
+    if (sqlite3_open_v2(name.c_str(), &_db, flags, nullptr) != SQLITE_OK) return fail(Failure(), cannot + LastError());
+    sqlite3_extended_result_codes(_db, 1);
+    sqlite3_busy_timeout(_db, OPEN_BUSY_TIMEOUT_MS);
+    Statement quickCheck = Prepare(_db, "PRAGMA quick_check");
+    if (!quickCheck || sqlite3_step(quickCheck.get()) != SQLITE_ROW) return fail(Failure(), cannot + LastError());
+    if (ColumnBytes(quickCheck.get(), 0) != "ok") return fail(Load::Damaged, "is damaged (integrity check failed)");
+    return Load::Loaded;
+  };
+  Load opened = openAndCheck(_path.string(), readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+  if (readOnly && opened == Load::Unavailable && NothingBeside(_path)) {
+    opened = openAndCheck(ImmutableUri(_path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
   }
-  sqlite3_extended_result_codes(_db, 1);
-  sqlite3_busy_timeout(_db, BUSY_TIMEOUT_MS);
-
-  // Reads every page, so a damaged file is caught now, not at the first save.
-  Statement quickCheck = Prepare(_db, "PRAGMA quick_check");
-  if (!quickCheck || sqlite3_step(quickCheck.get()) != SQLITE_ROW) {
-    return fail("is not a readable store: " + LastError());
-  }
-  if (ColumnBytes(quickCheck.get(), 0) != "ok") return fail("is damaged (integrity check failed)");
-  quickCheck.reset();
+  if (opened != Load::Loaded) return opened;
 
   Statement version = Prepare(_db, "PRAGMA user_version");
-  if (!version || sqlite3_step(version.get()) != SQLITE_ROW) return fail("is not a readable store: " + LastError());
-  int userVersion = sqlite3_column_int(version.get(), 0);
+  if (!version || sqlite3_step(version.get()) != SQLITE_ROW) return fail(Failure(), "cannot be read: " + LastError());
+  const int userVersion = sqlite3_column_int(version.get(), 0);
   version.reset();
 
   if (userVersion == 0) {
     // An empty database (a store whose creation was cut short) is a fresh store; anything else
     // without our version mark is some other program's file.
     Statement count = Prepare(_db, "SELECT count(*) FROM sqlite_master");
-    if (!count || sqlite3_step(count.get()) != SQLITE_ROW) return fail("is not a readable store: " + LastError());
-    bool empty = sqlite3_column_int(count.get(), 0) == 0;
+    if (!count || sqlite3_step(count.get()) != SQLITE_ROW) return fail(Failure(), "cannot be read: " + LastError());
+    const bool empty = sqlite3_column_int(count.get(), 0) == 0;
     count.reset();
-    if (!empty) return fail("is a database but not a preference store");
-    if (!Configure() || !CreateSchema()) return fail("cannot be set up as a store: " + LastError());
-    return true;
+    if (!empty) return fail(Load::Damaged, "is a database but not a preference store");
+    if (readOnly) return Load::Loaded;
+    if (!Configure() || !CreateSchema()) return fail(Failure(), "cannot be set up as a store: " + LastError());
+    sqlite3_busy_timeout(_db, SAVE_BUSY_TIMEOUT_MS);
+    return Load::Loaded;
   }
-  if (userVersion != SCHEMA_VERSION) return fail("has an unknown format version " + std::to_string(userVersion));
-  if (!Configure()) return fail("is not a readable store: " + LastError());
-  return LoadRows(reason);
+  if (userVersion != SCHEMA_VERSION) {
+    return fail(Load::Damaged, "has an unknown format version " + std::to_string(userVersion));
+  }
+  if (!readOnly && !Configure()) return fail(Failure(), "cannot be set up for saving: " + LastError());
+  const Load rows = LoadRows(reason);
+  if (rows == Load::Loaded) sqlite3_busy_timeout(_db, SAVE_BUSY_TIMEOUT_MS);
+  return rows;
 }
 
-bool PrefStore::CreateFresh() {
+// Opens the file for saves, creating it when it is not there and its table when it lacks one. False,
+// with the cause in _notWritable, when it cannot be written now.
+bool PrefStore::OpenForWriting() {
+  Close();
   bool ok = sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
   if (ok) {
     sqlite3_extended_result_codes(_db, 1);
-    sqlite3_busy_timeout(_db, BUSY_TIMEOUT_MS);
-    ok = Configure() && CreateSchema();
+    sqlite3_busy_timeout(_db, SAVE_BUSY_TIMEOUT_MS);
+    Statement table = Prepare(_db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'");
+    ok = table && sqlite3_step(table.get()) == SQLITE_ROW;
+    const bool hasTable = ok && sqlite3_column_int(table.get(), 0) > 0;
+    table.reset();
+    ok = ok && Configure() && (hasTable || CreateSchema());
   }
-  if (!ok) Log::Error("preference store " + _path.string() + ": cannot be created: " + LastError());
-  return ok;
+  if (!ok) {
+    _notWritable = "cannot be opened for writing: " + LastError();
+    Close();
+    return false;
+  }
+  _notWritable.clear();
+  return true;
 }
 
 bool PrefStore::Configure() {
@@ -243,34 +346,50 @@ bool PrefStore::CreateSchema() {
   return ok;
 }
 
-bool PrefStore::LoadRows(std::string& reason) {
+// Reads every entry; an entry that cannot be one of ours (wrong type for its slot, an int beyond 32
+// bits, an unknown slot) is logged and dropped alone, so one bad row costs only itself.
+PrefStore::Load PrefStore::LoadRows(std::string& reason) {
   Statement select = Prepare(_db, "SELECT key, type, value FROM prefs");
   if (!select) {
+    // Marked as our format but without our table: not a store of ours.
+    const Load load = sqlite3_errcode(_db) == SQLITE_ERROR ? Load::Damaged : Failure();
     reason = "is not a preference store: " + LastError();
-    return false;
+    return load;
   }
-  auto badRow = [&](int64_t row) {
-    reason = "has an unreadable entry (row " + std::to_string(row) + ")";
-    return false;
-  };
   std::map<std::string, Value, std::less<>> values;
   int64_t rowNumber = 0;
   int rc;
   while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
     ++rowNumber;
     sqlite3_stmt* row = select.get();
-    int keyType = sqlite3_column_type(row, 0);
-    int valueType = sqlite3_column_type(row, 2);
-    if ((keyType != SQLITE_TEXT && keyType != SQLITE_BLOB) || sqlite3_column_type(row, 1) != SQLITE_INTEGER) {
-      return badRow(rowNumber);
+    const int keyType = sqlite3_column_type(row, 0);
+    const bool hasKey = keyType == SQLITE_TEXT || keyType == SQLITE_BLOB;
+    std::string key = hasKey ? ColumnBytes(row, 0) : std::string();
+    auto drop = [&](const std::string& why) {
+      Log::Error("preference store " + _path.string() + ": " +
+                 (hasKey ? "the entry \"" + key + "\"" : "entry " + std::to_string(rowNumber)) + " is dropped, " + why +
+                 " (its value: " + ShownValue(row, 2) + ")");
+    };
+    if (!hasKey) {
+      drop("its key is not a text");
+      continue;
     }
-    std::string key = ColumnBytes(row, 0);
-    switch (sqlite3_column_int64(row, 1)) {
+    if (sqlite3_column_type(row, 1) != SQLITE_INTEGER) {
+      drop("its type is not a number");
+      continue;
+    }
+    const int valueType = sqlite3_column_type(row, 2);
+    const int64_t type = sqlite3_column_int64(row, 1);
+    switch (type) {
       case TYPE_INT: {
-        if (valueType != SQLITE_INTEGER) return badRow(rowNumber);
-        int64_t value = sqlite3_column_int64(row, 2);
+        if (valueType != SQLITE_INTEGER) {
+          drop("an int whose value is not a whole number");
+          continue;
+        }
+        const int64_t value = sqlite3_column_int64(row, 2);
         if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) {
-          return badRow(rowNumber);
+          drop("an int beyond 32 bits");
+          continue;
         }
         values.insert_or_assign(std::move(key), static_cast<int32_t>(value));
         break;
@@ -282,33 +401,45 @@ bool PrefStore::LoadRows(std::string& reason) {
         } else if (valueType == SQLITE_FLOAT || valueType == SQLITE_INTEGER) {
           values.insert_or_assign(std::move(key), static_cast<float>(sqlite3_column_double(row, 2)));
         } else {
-          return badRow(rowNumber);
+          drop("a float whose value is not a number");
+          continue;
         }
         break;
       case TYPE_STRING:
-        if (valueType != SQLITE_TEXT && valueType != SQLITE_BLOB) return badRow(rowNumber);
+        if (valueType != SQLITE_TEXT && valueType != SQLITE_BLOB) {
+          drop("a string whose value is not a text");
+          continue;
+        }
         values.insert_or_assign(std::move(key), ColumnBytes(row, 2));
         break;
-      default: return badRow(rowNumber);
+      default: drop("of an unknown type " + std::to_string(type)); continue;
     }
   }
   if (rc != SQLITE_DONE) {
-    reason = "is not a readable store: " + LastError();
-    return false;
+    reason = "cannot be read: " + LastError();
+    return Failure();
   }
   _values = std::move(values);
-  return true;
+  return Load::Loaded;
 }
 
 bool PrefStore::Save() {
   if (_path.empty()) return true;
-  if (!_writable || _db == nullptr) {
-    Log::Error("preference store " + _path.string() + ": not saved, the store file could not be opened");
+  const std::string what = "preference store " + _path.string() + ": ";
+  if (!_loaded) {
+    Log::Error(what + "not saved: the file there could not be read when the game started, and a save would " +
+               "write over it");
+    return false;
+  }
+  if (_db == nullptr && !OpenForWriting()) {
+    Log::Error(what + "save failed, the player data did not reach the device: " + _notWritable +
+               "; the game goes on and tries again at the next save");
     return false;
   }
 
   auto fail = [&](const char* step) {
-    Log::Error("preference store " + _path.string() + ": save failed (" + step + "): " + LastError());
+    Log::Error(what + "save failed (" + step + "), the player data did not reach the device: " + LastError() +
+               "; the game goes on and tries again at the next save");
     if (!sqlite3_get_autocommit(_db)) sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
     return false;
   };
@@ -383,9 +514,34 @@ bool PrefStore::MoveAside(std::string_view reason) {
 
 bool PrefStore::Exec(const char* sql) { return sqlite3_exec(_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
+PrefStore::Load PrefStore::Failure() const {
+  switch (sqlite3_extended_errcode(_db) & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_FORMAT: return Load::Damaged;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return Load::Busy;
+    default: return Load::Unavailable;
+  }
+}
+
+// SQLite's message, with what it means for the player's saves in words first.
 std::string PrefStore::LastError() const {
   if (_db == nullptr) return "no database handle";
-  return std::string(sqlite3_errmsg(_db)) + " (code " + std::to_string(sqlite3_extended_errcode(_db)) + ")";
+  const int code = sqlite3_extended_errcode(_db);
+  const int error = sqlite3_system_errno(_db);
+  std::string meaning;
+  if ((code & 0xff) == SQLITE_FULL || error == ENOSPC) {
+    meaning = "the disk is full";
+  } else if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED) {
+    meaning = "another program holds the store's lock";
+  } else if ((code & 0xff) == SQLITE_READONLY || error == EACCES || error == EPERM || error == EROFS) {
+    meaning = "its folder or file is read-only";
+  } else if ((code & 0xff) == SQLITE_IOERR) {
+    meaning = "the device reports an I/O error";
+  }
+  return (meaning.empty() ? std::string() : meaning + ": ") + sqlite3_errmsg(_db) + " (code " + std::to_string(code) +
+         ")";
 }
 
 }  // namespace slugger

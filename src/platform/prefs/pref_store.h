@@ -8,8 +8,14 @@
 // - Set/Delete change memory only. Save writes the whole store in one transaction: after a process kill
 //   at any moment the file holds exactly one whole save. The store never saves by itself, not even on
 //   destruction: the host calls Save when the application is paused and when it quits.
-// - A file that cannot be opened or read as a store is logged, moved aside next to itself (never
-//   deleted, never overwritten) and the store starts empty. Nothing here throws or crashes on bad data.
+// - Only a file that is not a readable store of ours (not SQLite, damaged pages, another program's or a
+//   later format's database) is logged, moved aside next to itself (never deleted, never overwritten)
+//   and replaced by an empty store. One unreadable entry is logged and dropped alone.
+// - Trouble that is not the file's fault leaves the file as it is. A lock held by another program is
+//   waited for; a read-only folder, a full disk or a failing device open the store read-only, with
+//   every save tried again and logged while it fails. When the file could not be read at all (still
+//   locked, unreadable), the run goes on from empty values and never saves over it.
+//   Nothing here throws or crashes on bad data.
 // - An empty path gives a store that lives in memory only (tests); its Save does nothing and succeeds.
 // Main thread only.
 #pragma once
@@ -52,31 +58,38 @@ class PrefStore {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
-  // Writes the whole store to its file in one transaction. On failure the SQLite error is logged with
-  // the path, the file keeps the previous save, memory is unchanged, and false is returned.
+  // Writes the whole store to its file in one transaction. On failure the cause is logged with the
+  // path, the file keeps the previous save, memory is unchanged, and false is returned.
   bool Save();
 
   const std::filesystem::path& Path() const { return _path; }
 
  private:
   using Value = std::variant<int32_t, float, std::string>;
+  // How reading the file that is there went.
+  enum class Load { Loaded, Damaged, Busy, Unavailable };
 
   void Open();
-  bool LoadExisting(std::string& reason);
-  bool CreateFresh();
+  void LoadReadOnly(std::string_view why);
+  Load LoadExisting(bool readOnly, std::string& reason);
+  bool OpenForWriting();
   bool Configure();
   bool CreateSchema();
-  bool LoadRows(std::string& reason);
+  Load LoadRows(std::string& reason);
   void Close();
   bool MoveAside(std::string_view reason);
   bool Exec(const char* sql);
+  Load Failure() const;
   std::string LastError() const;
 
   std::filesystem::path _path;
+  // The connection saves go through; none while the file cannot be written.
   sqlite3* _db = nullptr;
-  // False when the file could not be set up (or moved aside): Save then refuses rather than risk
-  // writing over data that is still there.
-  bool _writable = false;
+  // Memory started from what the file held (or there was none to hold anything). False only when the
+  // file is there but could not be read: Save then refuses rather than write over it.
+  bool _loaded = false;
+  // Why the file could not be opened for writing, for the log of a save that fails because of it.
+  std::string _notWritable;
   std::map<std::string, Value, std::less<>> _values;
 };
 

@@ -1,10 +1,12 @@
 #include "platform/prefs/pref_store.h"
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sqlite3.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,14 +17,17 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <thread>
 #include <vector>
 
 #include "platform/log/log.h"
+#include "platform/prefs/faulty_vfs.h"
 #include "platform/prefs/prefs_writer_values.h"
 #include "support/scratch_dir.h"
 
@@ -250,17 +255,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, PrefStoreBadFileTest,
                                                      MakeStoreWithOneKey(path);
                                                      MakeDatabase(path, "PRAGMA user_version=99");
                                                    }},
-                                           BadFile{"UnknownValueType",
-                                                   [](const fs::path& path) {
-                                                     MakeStoreWithOneKey(path);
-                                                     MakeDatabase(path, "UPDATE prefs SET type = 7 WHERE key = 'a'");
-                                                   }},
-                                           BadFile{"IntOutOfRange",
-                                                   [](const fs::path& path) {
-                                                     MakeStoreWithOneKey(path);
-                                                     MakeDatabase(
-                                                         path, "UPDATE prefs SET value = 5000000000 WHERE key = 'a'");
-                                                   }},
                                            BadFile{"Truncated",
                                                    [](const fs::path& path) {
                                                      MakeStoreWithOneKey(path);
@@ -273,6 +267,202 @@ INSTANTIATE_TEST_SUITE_P(Cases, PrefStoreBadFileTest,
                                                      WriteBytes(path / "inside", "x");
                                                    }}),
                          [](const ::testing::TestParamInfo<BadFile>& info) { return info.param.name; });
+
+TEST(PrefStoreTest, AnUnreadableEntryIsDroppedAloneAndLogged) {
+  struct Case {
+    const char* sql;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"UPDATE prefs SET value = 'lots' WHERE key = 'a'", "an int whose value is not a whole number (its value: lots)"},
+      {"UPDATE prefs SET value = 5000000000 WHERE key = 'a'", "an int beyond 32 bits (its value: 5000000000)"},
+      {"UPDATE prefs SET type = 7 WHERE key = 'a'", "of an unknown type 7"},
+      {"UPDATE prefs SET type = 'int' WHERE key = 'a'", "its type is not a number"},
+      {"UPDATE prefs SET type = 1, value = 'fast' WHERE key = 'a'", "a float whose value is not a number"},
+      {"UPDATE prefs SET type = 2, value = 3 WHERE key = 'a'", "a string whose value is not a text"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sql);
+    ScratchDir dir;
+    const fs::path path = dir / "prefs.sqlite3";
+    MakeStoreWithOneKey(path);
+    MakeDatabase(path, c.sql);
+    Log::Capture capture;
+    {
+      PrefStore store(path);
+      EXPECT_TRUE(capture.Contains(path.string() + ": the entry \"a\" is dropped, " + c.logged));
+      EXPECT_FALSE(store.HasKey("a"));
+      EXPECT_EQ(store.GetString("key"), std::string(20000, 'z'));
+      EXPECT_TRUE(AsideFiles(dir.Path()).empty());
+      EXPECT_TRUE(store.Save());
+    }
+    capture.Take();
+    PrefStore reopened(path);
+    EXPECT_FALSE(HasErrorOrWarning(capture)) << "the save wrote the store without the bad entry";
+    EXPECT_EQ(reopened.GetString("key"), std::string(20000, 'z'));
+  }
+}
+
+// Permission checks as a plain user meets them, also when the tests run as root: runs `body` on a
+// thread of its own without the capabilities that override file modes (capabilities are per thread).
+void AsAPlainUser(const std::function<void()>& body) {
+  std::thread thread([&body] {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct caps[_LINUX_CAPABILITY_U32S_3] = {};
+    if (syscall(SYS_capget, &header, caps) == 0) {
+      caps[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+      syscall(SYS_capset, &header, caps);
+    }
+    body();
+  });
+  thread.join();
+}
+
+// Another connection holding the store's lock (exclusive locking mode keeps readers out too), as a
+// second copy of the game or a tool could.
+sqlite3* HoldLock(const fs::path& path) {
+  sqlite3* other = nullptr;
+  sqlite3_open(path.c_str(), &other);
+  sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+  return other;
+}
+
+void ReleaseLock(sqlite3* other) {
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+}
+
+enum class Kept { Everything, AllButTheBadEntry, Nothing };
+
+struct Trouble {
+  const char* name;
+  // Brings the trouble about on the saved store; returns what ends it.
+  std::function<std::function<void()>(const fs::path& path, testing_support::FaultyVfs& vfs)> begin;
+  const char* logged;  // a line logged while the store opens says this; "": nothing is logged
+  Kept kept;           // what the opened store holds of the saved values
+  bool movedAside;
+  bool savesMeanwhile;  // a save succeeds while the trouble lasts
+};
+void PrintTo(const Trouble& trouble, std::ostream* out) { *out << trouble.name; }
+
+class PrefStoreTroubleTest : public ::testing::TestWithParam<Trouble> {};
+
+// Only a file that really is not a readable store goes aside. Whatever else goes wrong leaves the file
+// as it is: the saved progress is read when it can be, each save tries again and says why it failed,
+// and a store that could not read the file never saves over it.
+TEST_P(PrefStoreTroubleTest, OnlyADamagedFileGoesAsideAndSavingResumesWhenTheTroubleEnds) {
+  const Trouble& trouble = GetParam();
+  testing_support::FaultyVfs vfs;
+  ScratchDir dir;
+  const fs::path folder = dir / "data";
+  const fs::path path = folder / "prefs.sqlite3";
+  {
+    PrefStore store(path);
+    store.SetInt("a", 1);
+    store.SetFloat("speed", 2.5f);
+    store.SetString("key", std::string(20000, 'z'));
+    ASSERT_TRUE(store.Save());
+  }
+  const std::string original = ReadBytes(path);
+  const std::function<void()> end = trouble.begin(path, vfs);
+
+  AsAPlainUser([&] {
+    {
+      Log::Capture capture;
+      PrefStore store(path);
+      if (*trouble.logged) {
+        EXPECT_TRUE(capture.Contains(trouble.logged)) << ::testing::PrintToString(capture.Lines().size());
+        EXPECT_TRUE(capture.Contains(path.string()));
+      } else {
+        EXPECT_FALSE(HasErrorOrWarning(capture));
+      }
+      EXPECT_EQ(store.GetInt("a", -1), trouble.kept == Kept::Everything ? 1 : -1);
+      EXPECT_EQ(store.GetFloat("speed", -1.0f), trouble.kept == Kept::Nothing ? -1.0f : 2.5f);
+      EXPECT_EQ(store.HasKey("key"), trouble.kept != Kept::Nothing);
+      EXPECT_EQ(AsideFiles(folder).size(), trouble.movedAside ? 1u : 0u);
+
+      store.SetInt("after", 9);
+      capture.Take();
+      EXPECT_EQ(store.Save(), trouble.savesMeanwhile);
+      if (!trouble.savesMeanwhile) {
+        EXPECT_TRUE(capture.Contains("not"));  // "not saved", "did not reach the device"
+        EXPECT_EQ(ReadBytes(path), original) << "left as it is";
+      }
+      end();
+      // Once the trouble is over, a store that read the file saves again; one that could not read it
+      // still refuses, since a save would write over progress it never saw.
+      EXPECT_EQ(store.Save(), trouble.kept != Kept::Nothing || trouble.movedAside);
+    }
+    PrefStore reopened(path);
+    if (trouble.kept == Kept::Nothing && !trouble.movedAside) {
+      EXPECT_EQ(reopened.GetInt("a", -1), 1) << "the saved progress is all there";
+      EXPECT_EQ(reopened.GetString("key"), std::string(20000, 'z'));
+      EXPECT_FALSE(reopened.HasKey("after"));
+    } else {
+      EXPECT_EQ(reopened.GetInt("after", -1), 9);
+    }
+  });
+  fs::permissions(folder, fs::perms::owner_all);
+}
+
+std::function<void()> Nothing() {
+  return [] {};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrefStoreTroubleTest,
+    ::testing::Values(
+        Trouble{"EntryOfTheWrongType",
+                [](const fs::path& path, testing_support::FaultyVfs&) {
+                  MakeDatabase(path, "UPDATE prefs SET value = 'lots' WHERE key = 'a'");
+                  return Nothing();
+                },
+                "the entry \"a\" is dropped", Kept::AllButTheBadEntry, false, true},
+        Trouble{"LockedByAnotherConnection",
+                [](const fs::path& path, testing_support::FaultyVfs&) {
+                  sqlite3* other = HoldLock(path);
+                  return std::function<void()>([other] { ReleaseLock(other); });
+                },
+                "another program holds the store's lock", Kept::Nothing, false, false},
+        Trouble{"BusyThenFree",
+                [](const fs::path& path, testing_support::FaultyVfs&) {
+                  sqlite3* other = HoldLock(path);
+                  auto release = std::make_shared<std::thread>([other] {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+                    ReleaseLock(other);
+                  });
+                  return std::function<void()>([release] { release->join(); });
+                },
+                "", Kept::Everything, false, true},
+        Trouble{"ReadOnlyFolder",
+                [](const fs::path& path, testing_support::FaultyVfs&) {
+                  const fs::path folder = path.parent_path();
+                  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+                  return std::function<void()>([folder] { fs::permissions(folder, fs::perms::owner_all); });
+                },
+                "read-only", Kept::Everything, false, false},
+        Trouble{"DiskFull",
+                [](const fs::path&, testing_support::FaultyVfs& vfs) {
+                  vfs.Set(testing_support::FaultyVfs::Fault::DiskFull);
+                  return std::function<void()>([&vfs] { vfs.Set(testing_support::FaultyVfs::Fault::None); });
+                },
+                "the disk is full", Kept::Everything, false, false},
+        Trouble{"ReadErrors",
+                [](const fs::path&, testing_support::FaultyVfs& vfs) {
+                  vfs.Set(testing_support::FaultyVfs::Fault::ReadError);
+                  return std::function<void()>([&vfs] { vfs.Set(testing_support::FaultyVfs::Fault::None); });
+                },
+                "the device reports an I/O error", Kept::Nothing, false, false},
+        Trouble{"DamagedPage",
+                [](const fs::path& path, testing_support::FaultyVfs&) {
+                  std::string bytes = ReadBytes(path);
+                  std::mt19937 rng(11);
+                  for (size_t i = 4096; i < 8192 && i < bytes.size(); ++i) bytes[i] = static_cast<char>(rng());
+                  WriteBytes(path, bytes);
+                  return Nothing();
+                },
+                "moved aside", Kept::Nothing, true, true}),
+    [](const ::testing::TestParamInfo<Trouble>& info) { return info.param.name; });
 
 TEST(PrefStoreTest, MovingAsideNeverOverwritesAnEarlierCopy) {
   ScratchDir dir;
