@@ -35,6 +35,17 @@ namespace {
 constexpr const char* DEFAULT_ATLAS = "UI/Atlas";
 constexpr float PI = 3.14159265358979f;
 
+// A number of an atlas description, 0 when absent; one that is no number or out of a float's range is
+// a content error (logged once per file, naming the JSON pointer) and reads as 0 too.
+float AtlasNumber(const nlohmann::json& object, const char* name, BindContext& context) {
+  float number = 0.0f;
+  if (const auto found = object.find(name); found != object.end()) {
+    BindContext::Step step(context, name);
+    ReadValue(*found, number, context);
+  }
+  return number;
+}
+
 const char* VERTEX_SOURCE = R"(#version 330 core
 layout(location = 0) in vec2 a_position;
 layout(location = 1) in vec2 a_uv;
@@ -562,16 +573,21 @@ const Atlas& WidgetRenderer::State::AtlasOf(const std::string& path) {
   if (atlas.texture == 0) return atlas;
   atlas.pixels = glm::vec2(glm::max(pixels, glm::ivec2(1)));
   if (const auto list = d.find("sprites"); list != d.end() && list->is_array()) {
-    for (const nlohmann::json& entry : *list) {
-      if (!entry.is_object() || !entry.contains("name")) continue;
+    BindContext context(resources.DisplayName(path));
+    BindContext::Step sprites(context, "sprites");
+    for (size_t i = 0; i < list->size(); ++i) {
+      const nlohmann::json& entry = (*list)[i];
+      if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string()) continue;
+      BindContext::Step item(context, i);
       AtlasSprite sprite;
-      sprite.rect = {entry.value("x", 0.0f), entry.value("y", 0.0f), entry.value("width", 0.0f),
-                     entry.value("height", 0.0f)};
+      sprite.rect = {AtlasNumber(entry, "x", context), AtlasNumber(entry, "y", context),
+                     AtlasNumber(entry, "width", context), AtlasNumber(entry, "height", context)};
       if (const auto border = entry.find("border"); border != entry.end() && border->is_object()) {
-        sprite.border = {border->value("left", 0.0f), border->value("top", 0.0f), border->value("right", 0.0f),
-                         border->value("bottom", 0.0f)};
+        BindContext::Step borderStep(context, "border");
+        sprite.border = {AtlasNumber(*border, "left", context), AtlasNumber(*border, "top", context),
+                         AtlasNumber(*border, "right", context), AtlasNumber(*border, "bottom", context)};
       }
-      atlas.sprites[entry.value("name", std::string())] = sprite;
+      atlas.sprites[entry["name"].get<std::string>()] = sprite;
     }
   }
   return atlas;

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -236,6 +237,36 @@ TEST_F(WidgetRendererTest, AnAtlasSpriteDrawsAndAMissingNameDrawsNothingAndIsLog
   int mentions = 0;
   for (const Log::Line& line : log.Lines()) mentions += line.text.find("no_such_sprite") != std::string::npos ? 1 : 0;
   EXPECT_EQ(mentions, 1);
+}
+
+// A number in an atlas description that is not one, or beyond a float, is a content error naming the
+// file and the JSON pointer (once per file); its sprite reads it as 0 and the others still draw.
+TEST_F(WidgetRendererTest, AnAtlasNumberOfTheWrongKindIsAContentErrorAndTheRestStillDraws) {
+  const std::filesystem::path root =
+      std::filesystem::path(::testing::TempDir()) / ("widget_renderer_atlas_" + std::to_string(getpid()));
+  std::filesystem::remove_all(root);
+  std::vector<uint8_t> green(4 * 4 * 4, 0);
+  for (size_t i = 0; i < green.size(); i += 4) green[i + 1] = green[i + 3] = 255;
+  std::string error;
+  ASSERT_TRUE(WritePngImage(root / "content/UI/Picked.png", 4, 4, green, error)) << error;
+  std::ofstream(root / "content/UI/Picked.json")
+      << R"({"image": "Picked.png", "sprites": [{"name": "typed", "x": 0, "y": 0, "width": "wide", "height": 4},)"
+      << R"( {"name": "huge", "x": 1e39, "y": 0, "width": 4, "height": 4},)"
+      << R"( {"name": "good", "x": 0, "y": 0, "width": 4, "height": 4}]})";
+  Start(64, 96, std::make_unique<Resources>((root / "content").string()));
+  Log::Capture log;
+  Sprite& sprite = Rect({0.0f, 0.0f}, {300.0f, 300.0f}, Color{1.0f, 1.0f, 1.0f, 1.0f});
+  sprite.atlas = "UI/Picked";
+  sprite.spriteName = "good";
+  Draw();
+  EXPECT_GT(LitShare({-140.0f, -140.0f}, {140.0f, 140.0f}, 1), 0.9f);
+  EXPECT_TRUE(log.ContainsExactly("content/UI/Picked.json: /sprites/0/width: expected a number"));
+  for (const char* name : {"typed", "huge"}) {
+    sprite.spriteName = name;
+    Draw();
+  }
+  EXPECT_EQ(log.Lines().size(), 1u);
+  std::filesystem::remove_all(root);
 }
 
 TEST_F(WidgetRendererTest, ATextureShowsItsPictureAndAnUnsafeAddressIsRefusedUnopened) {
