@@ -48,6 +48,22 @@ class WidgetRendererTest : public ::testing::Test {
     ui->AddComponent<UIRoot>();
   }
 
+  // A fresh folder of this process's own (so runs side by side do not clear each other's pictures)
+  // holding a green 4 x 4 picture at each relative path given.
+  static std::filesystem::path FolderWithGreenPictures(const std::string& name,
+                                                       const std::vector<std::string>& pictures) {
+    const std::filesystem::path root =
+        std::filesystem::path(::testing::TempDir()) / ("widget_renderer_" + name + "_" + std::to_string(getpid()));
+    std::filesystem::remove_all(root);
+    std::vector<uint8_t> green(4 * 4 * 4, 0);
+    for (size_t i = 0; i < green.size(); i += 4) green[i + 1] = green[i + 3] = 255;
+    for (const std::string& picture : pictures) {
+      std::string error;
+      EXPECT_TRUE(WritePngImage(root / picture, 4, 4, green, error)) << error;
+    }
+    return root;
+  }
+
   Sprite& Rect(glm::vec2 position, glm::vec2 size, Color color, Object* parent = nullptr) {
     Object& object = engine.CreateObject("Rect", parent ? parent : ui);
     object.GetTransform().SetLocalPosition({position, 0.0f});
@@ -242,13 +258,7 @@ TEST_F(WidgetRendererTest, AnAtlasSpriteDrawsAndAMissingNameDrawsNothingAndIsLog
 // A number in an atlas description that is not one, or beyond a float, is a content error naming the
 // file and the JSON pointer (once per file); its sprite reads it as 0 and the others still draw.
 TEST_F(WidgetRendererTest, AnAtlasNumberOfTheWrongKindIsAContentErrorAndTheRestStillDraws) {
-  const std::filesystem::path root =
-      std::filesystem::path(::testing::TempDir()) / ("widget_renderer_atlas_" + std::to_string(getpid()));
-  std::filesystem::remove_all(root);
-  std::vector<uint8_t> green(4 * 4 * 4, 0);
-  for (size_t i = 0; i < green.size(); i += 4) green[i + 1] = green[i + 3] = 255;
-  std::string error;
-  ASSERT_TRUE(WritePngImage(root / "content/UI/Picked.png", 4, 4, green, error)) << error;
+  const std::filesystem::path root = FolderWithGreenPictures("atlas", {"content/UI/Picked.png"});
   std::ofstream(root / "content/UI/Picked.json")
       << R"({"image": "Picked.png", "sprites": [{"name": "typed", "x": 0, "y": 0, "width": "wide", "height": 4},)"
       << R"( {"name": "huge", "x": 1e39, "y": 0, "width": 4, "height": 4},)"
@@ -270,15 +280,7 @@ TEST_F(WidgetRendererTest, AnAtlasNumberOfTheWrongKindIsAContentErrorAndTheRestS
 }
 
 TEST_F(WidgetRendererTest, ATextureShowsItsPictureAndAnUnsafeAddressIsRefusedUnopened) {
-  // One folder per process, so runs side by side do not clear each other's pictures.
-  const std::filesystem::path root =
-      std::filesystem::path(::testing::TempDir()) / ("widget_renderer_pictures_" + std::to_string(getpid()));
-  std::filesystem::remove_all(root);
-  std::vector<uint8_t> green(4 * 4 * 4, 0);
-  for (size_t i = 0; i < green.size(); i += 4) green[i + 1] = green[i + 3] = 255;
-  std::string error;
-  ASSERT_TRUE(WritePngImage(root / "content/Assets/green.png", 4, 4, green, error)) << error;
-  ASSERT_TRUE(WritePngImage(root / "outside.png", 4, 4, green, error)) << error;
+  const std::filesystem::path root = FolderWithGreenPictures("pictures", {"content/Assets/green.png", "outside.png"});
   Start(64, 96, std::make_unique<Resources>((root / "content").string()));
   Object& object = engine.CreateObject("Picture", ui);
   Texture& texture = object.AddComponent<Texture>();
