@@ -75,6 +75,12 @@ void MakeDatabase(const fs::path& path, const char* sql) {
   sqlite3_close(db);
 }
 
+std::string Logged(const Log::Capture& capture) {
+  std::string text;
+  for (const Log::Line& line : capture.Lines()) text += line.text + "\n";
+  return text;
+}
+
 bool HasErrorOrWarning(const Log::Capture& capture) {
   for (const Log::Line& line : capture.Lines()) {
     if (line.level != Log::Level::Info) return true;
@@ -371,8 +377,8 @@ TEST_P(PrefStoreTroubleTest, OnlyADamagedFileGoesAsideAndSavingResumesWhenTheTro
       Log::Capture capture;
       PrefStore store(path);
       if (*trouble.logged) {
-        EXPECT_TRUE(capture.Contains(trouble.logged)) << ::testing::PrintToString(capture.Lines().size());
-        EXPECT_TRUE(capture.Contains(path.string()));
+        EXPECT_TRUE(capture.Contains(trouble.logged)) << Logged(capture);
+        EXPECT_TRUE(capture.Contains(path.string())) << Logged(capture);
       } else {
         EXPECT_FALSE(HasErrorOrWarning(capture));
       }
@@ -385,7 +391,9 @@ TEST_P(PrefStoreTroubleTest, OnlyADamagedFileGoesAsideAndSavingResumesWhenTheTro
       capture.Take();
       EXPECT_EQ(store.Save(), trouble.savesMeanwhile);
       if (!trouble.savesMeanwhile) {
-        EXPECT_TRUE(capture.Contains("not"));  // "not saved", "did not reach the device"
+        EXPECT_TRUE(capture.Contains(path.string() + ": not saved") ||
+                    capture.Contains(path.string() + ": save failed, the player data did not reach the device"))
+            << Logged(capture);
         EXPECT_EQ(ReadBytes(path), original) << "left as it is";
       }
       end();
