@@ -530,18 +530,30 @@ std::string PrefStore::LastError() const {
   if (_db == nullptr) return "no database handle";
   const int code = sqlite3_extended_errcode(_db);
   const int error = sqlite3_system_errno(_db);
-  std::string meaning;
-  if ((code & 0xff) == SQLITE_FULL || error == ENOSPC) {
-    meaning = "the disk is full";
-  } else if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED) {
-    meaning = "another program holds the store's lock";
-  } else if ((code & 0xff) == SQLITE_READONLY || error == EACCES || error == EPERM || error == EROFS) {
-    meaning = "its folder or file is read-only";
-  } else if ((code & 0xff) == SQLITE_IOERR) {
-    meaning = "the device reports an I/O error";
+  constexpr const char* FULL = "the disk is full";
+  constexpr const char* READ_ONLY = "its folder or file is read-only";
+  const char* meaning = "";
+  switch (code & 0xff) {
+    case SQLITE_FULL: meaning = FULL; break;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: meaning = "another program holds the store's lock"; break;
+    case SQLITE_READONLY:
+    case SQLITE_PERM: meaning = READ_ONLY; break;
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+      // The system's error says more: a shared-memory index that cannot grow is a full disk too.
+      if (error == ENOSPC) {
+        meaning = FULL;
+      } else if (error == EACCES || error == EPERM || error == EROFS) {
+        meaning = READ_ONLY;
+      } else if ((code & 0xff) == SQLITE_IOERR) {
+        meaning = "the device reports an I/O error";
+      }
+      break;
+    default: break;
   }
-  return (meaning.empty() ? std::string() : meaning + ": ") + sqlite3_errmsg(_db) + " (code " + std::to_string(code) +
-         ")";
+  return (*meaning ? std::string(meaning) + ": " : std::string()) + sqlite3_errmsg(_db) + " (code " +
+         std::to_string(code) + ")";
 }
 
 }  // namespace slugger
