@@ -1,12 +1,11 @@
 #include "screens/main_button_buyer.h"
 
-#include <cmath>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 #include "core/delay_extension.h"
 #include "core/main_manager.h"
+#include "core/saturating.h"
 #include "core/user_data.h"
 #include "field/value_item.h"
 #include "game/game_manager.h"
@@ -31,13 +30,10 @@ void SetTitleViewingAds(bool value) {
 }  // namespace
 
 int MainButtonBuyer::NextPrice(int price, float coinR, float coinW) {
-  const auto raise = static_cast<int64_t>(coinR);
-  const float next = std::rint(coinW * static_cast<float>(static_cast<int64_t>(price) + raise));
-  // Tuning values are typed in by hand and there is no level cap: saturate rather than overflow.
-  if (std::isnan(next)) return price;
-  if (next >= 2147483648.0f) return std::numeric_limits<int>::max();
-  if (next <= -2147483648.0f) return std::numeric_limits<int>::min();
-  return static_cast<int>(next);
+  // Tuning values are typed in by hand and there is no level cap: saturate rather than overflow, and keep
+  // the price when a tuning value is not a number.
+  const int raise = Saturating::Truncate(coinR, 0);
+  return Saturating::Round(coinW * static_cast<float>(static_cast<int64_t>(price) + raise), price);
 }
 
 void MainButtonBuyer::Start() {
@@ -134,7 +130,7 @@ void MainButtonBuyer::Up() {
   MainButtonItem* item = mainButtonItem.Get();
   if (item == nullptr) return;
   const Row& row = Describe();
-  const int level = row.level() + 1;
+  const int level = Saturating::Add(row.level(), 1);
   row.setLevel(level);
   const int price = NextPrice(row.price(), ValueItem::Stored(ValueItem::ValueType::Coin_R),
                               ValueItem::Stored(ValueItem::ValueType::Coin_W));
@@ -188,7 +184,7 @@ void MainButtonBuyer::OnClick() {
     }
     return;
   }
-  UserData::SetCoins(UserData::Coins() - Describe().price());
+  UserData::SetCoins(Saturating::Subtract(UserData::Coins(), Describe().price()));
   Up();
 }
 

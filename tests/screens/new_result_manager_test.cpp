@@ -246,7 +246,7 @@ TEST_F(ResultsPanelTest, EveryOpeningCountsAPlayAndTheFirstAndFifthAreReported) 
   }
 }
 
-TEST_F(ResultsPanelTest, ThePlainClaimPaysTheTotalWhenTheFirstCoinLandsThenWaitsForTheAdvert) {
+TEST_F(ResultsPanelTest, ThePlainClaimStoresTheTotalAtOnceTheCounterCountsWhenTheFirstCoinLands) {
   UserData::SetCoins(100);
   Open({12, 0, 30, 7, 41});
   RunIntro();
@@ -255,12 +255,14 @@ TEST_F(ResultsPanelTest, ThePlainClaimPaysTheTotalWhenTheFirstCoinLandsThenWaits
   EXPECT_FALSE(Shown("ButtonGetCoin"));
   EXPECT_FALSE(Shown("ButtonGetCoinX3"));
   EXPECT_EQ(Find("UI/Results/CoinReward").Children().size(), 1u + 20u) << "90 coins show as 20 beside the base";
+  EXPECT_EQ(UserData::Coins(), 190) << "stored at the claim, so a quit during the flight keeps them";
+  const auto counter = [this] { return Find("UI/CoinCounter/CoinGroup/CoinText").GetComponent<Label>()->Text(); };
   RunSeconds(0.5 + 0.19);
-  EXPECT_EQ(UserData::Coins(), 100) << "nothing is paid before the first coin can land";
-  RunSeconds(0.22);
-  EXPECT_EQ(UserData::Coins(), 190);
+  EXPECT_EQ(counter(), "100") << "the counter waits for the first coin to land";
+  RunSeconds(0.32);
+  EXPECT_GT(std::stoi(counter()), 100);
   panel->GetCoin(true);
-  RunSeconds(1.0);
+  RunSeconds(0.9);
   EXPECT_EQ(UserData::Coins(), 190) << "a second claim pays nothing";
   EXPECT_FALSE(Journaled("showOptionalAd(1)"));
   RunSeconds(0.25);
