@@ -60,7 +60,12 @@ void MainButtonBuyer::OnEnable() {
   ChangeCoin(UserData::Coins());
 }
 
-void MainButtonBuyer::OnDisable() { UnsubscribeAll(); }
+void MainButtonBuyer::OnDisable() {
+  UnsubscribeAll();
+  // The answer still to come pays nothing now, so it must not keep the title's Play blocked either.
+  if (_request.IsPending()) SetTitleViewingAds(false);
+  _request.Drop();
+}
 
 void MainButtonBuyer::SubscribeCoins() {
   if (_coinsSubscribed) return;
@@ -151,7 +156,7 @@ void MainButtonBuyer::OnVideoLoaded(AdManager::RewardType type) {
 }
 
 void MainButtonBuyer::OnVideoComplete(AdManager::RewardType type, bool isSuccess) {
-  if (type != Describe().rewardType) return;
+  if (type != Describe().rewardType || !_request.Settle()) return;
   Log::Info("# Video Ad finished - " + std::string(Describe().className) +
             " - isComplete : " + (isSuccess ? "True" : "False"));
   if (isSuccess) {
@@ -172,12 +177,7 @@ void MainButtonBuyer::OnClick() {
   if (item == nullptr || !item->IsEnableMe) return;
   ButtonAssistant::OnClick();
   if (IsAdPrice) {
-    if (AdManager* ads = AdManager::Instance()) {
-      ads->ShowVideoAd(Describe().rewardType);
-    } else {
-      Log::Error(std::string(Describe().className) + ": no advertising layer to show a video");
-      return;
-    }
+    if (!_request.Ask(Describe().rewardType, Describe().className)) return;
     if (isVideoReady) {
       SetTitleViewingAds(true);
       isWatchOne = true;

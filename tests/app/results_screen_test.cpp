@@ -118,5 +118,29 @@ TEST(ResultsScreen, AGameWithoutDistanceOffersOnlyThePlainButtonPaysNothingAndWa
   EXPECT_EQ(states[2]["game"]["State"], "Waiting");
 }
 
+TEST(ResultsScreen, AVideoAnswerAfterThePlainClaimPaysNothingInTheNextGame) {
+  TempDir dir;
+  // The first game: a video asked for, then the plain claim while it is still out; the advert closes.
+  const std::string first = ToResults(true) + "native FinishLoadRewardVideo\nclick " + PANEL +
+                            "ButtonGetCoinX3\nclick " + PANEL + "ButtonGetCoin\nwait 2.5\nstate\n" +
+                            "native FinishInterstial\nwait 0.5\n";
+  // The second game: its video offer is live when the first game's answer finally comes.
+  const std::string second = "play\nautoplay on 0\nwait 70\nnative FinishLoadRewardVideo\nstate\n"
+                             "native FinishedPlayingMovieAd true\nwait 2.5\nstate\nfind " +
+                             PANEL + "ButtonGetCoinX3\nlog\n";
+  const ScriptRun run = RunScript(dir.Path(), first + second, {"--seed", "7", "--native-mode", "manual"});
+  ASSERT_EQ(run.exitStatus, 0) << run.log;
+  for (const json& answer : run.answers) ASSERT_FALSE(answer.contains("error")) << answer << run.log;
+  const std::vector<json> states = AnswersWith(run, "game");
+  ASSERT_EQ(states.size(), 3u);
+  const int firstGame = SumOf(states[0]);
+  ASSERT_GT(firstGame, 0);
+  EXPECT_EQ(states[0]["user"]["Coins"], firstGame);
+  EXPECT_EQ(states[1]["game"]["State"], "Ending") << "the second game is on its results";
+  EXPECT_EQ(states[2]["user"]["Coins"], firstGame) << "no tap in the second game, no coins";
+  EXPECT_EQ(AnswersWith(run, "active")[0]["active"], true) << "the second game's offer still stands";
+  EXPECT_NE(AnswersWith(run, "log")[0].dump().find("has closed; it pays nothing"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace slugger

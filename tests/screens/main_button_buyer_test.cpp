@@ -276,15 +276,25 @@ TEST_F(ShopTest, AVideoClosedEarlyChangesNothingAndTheOfferStaysForAnotherTry) {
   EXPECT_EQ(UserData::PowerLevel(), 4);
 }
 
-TEST_F(ShopTest, OtherVideosOutcomesAndThoseWhileHiddenLeaveTheButtonAlone) {
+TEST_F(ShopTest, OnlyTheAnswerToItsOwnRequestWhileShownUpgrades) {
   SetPlayer(3, 50, 0);
   Open();
-  AdManager::RewardVideoComplete.Raise(AdManager::RewardType::ResultX3, true);
+  // Videos the button did not ask for, of another type and of its own.
+  for (const AdManager::RewardType type : {AdManager::RewardType::ResultX3, AdManager::RewardType::Power}) {
+    AdManager::Instance()->ShowVideoAd(type);
+    Deliver("FinishedPlayingMovieAd", "true");
+  }
   EXPECT_EQ(UserData::PowerLevel(), 3);
   ExpectOffer("ButtonPower", true);
+  // Its own request, answered after the title was hidden and shown again.
+  Click("ButtonPower");
+  EXPECT_TRUE(Run().IsTitleViewingAds());
   Find("UI/Title").SetActive(false);
-  AdManager::RewardVideoComplete.Raise(AdManager::RewardType::Power, true);
-  EXPECT_EQ(UserData::PowerLevel(), 3) << "a hidden button hears no outcome";
+  EXPECT_FALSE(Run().IsTitleViewingAds()) << "an answer that pays nothing does not hold Play back";
+  Find("UI/Title").SetActive(true);
+  Deliver("FinishedPlayingMovieAd", "true");
+  EXPECT_EQ(UserData::PowerLevel(), 3) << "the offer closed before its answer came";
+  EXPECT_EQ(UserData::Coins(), 50);
 }
 
 TEST_F(ShopTest, AButtonShownAgainCatchesUpWithTheCoinsAndKeepsListening) {
