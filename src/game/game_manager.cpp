@@ -176,7 +176,8 @@ void GameManager::UpdateActiveBall(int activeball) {
 }
 
 void GameManager::UpdateResultType(ResultType type, float energyValue) {
-  if (NotifyFrame* notice = notifyFrame.Get()) notice->ShowNotifyFrameType(type, score);
+  if (NotifyFrame* notice = notifyFrame.Get())
+    notice->ShowNotifyFrameType(type, score, BallEnergyManager::ShowsChange(energyValue));
   _resultType = type;
   if (type == ResultType::HomeRun) OnHomeRun.Raise();
   StartSequence(DelayExtension::DelayMethod(*this, ENERGY_UPDATE_DELAY, [this, energyValue] {
