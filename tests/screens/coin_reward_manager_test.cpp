@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "core/user_data.h"
@@ -111,6 +112,17 @@ TEST_F(CoinRewardTest, TheBurstStoresAtOnceCountsUpFromTheFirstLandingAndEndsAtD
   EXPECT_EQ(reward->GetObject().Children().size(), 1u) << "only the base coin is left";
   RunSeconds(0.5);
   EXPECT_EQ(Shown(), "1300");
+}
+
+TEST_F(CoinRewardTest, AClaimOnABalanceNearTheLimitStopsAtItAndTheCounterCountsOnlyWhatWasAdded) {
+  UserData::SetCoins(2147483600);
+  Build();
+  reward->ShowReward(433, {}, 100.0f);
+  EXPECT_EQ(UserData::Coins(), std::numeric_limits<int>::max());
+  RunSeconds(0.5 + 0.19);
+  EXPECT_EQ(Shown(), "2147483600") << "the counter still waits for the first coin";
+  RunSeconds(2.5);
+  EXPECT_EQ(Shown(), "2147483647");
 }
 
 TEST_F(CoinRewardTest, NothingToPayStartsNothingAndKeepsTheLastDuration) {

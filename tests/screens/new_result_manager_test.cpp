@@ -4,6 +4,8 @@
 // advert and the reload.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -271,6 +273,18 @@ TEST_F(ResultsPanelTest, ThePlainClaimStoresTheTotalAtOnceTheCounterCountsWhenTh
   ASSERT_TRUE(Deliver("FinishInterstial"));
   RunFrames(2);
   EXPECT_FALSE(resultsObject) << "the advert's close reloads the play scene";
+}
+
+TEST_F(ResultsPanelTest, DistancesAndABalanceNearTheLimitPayWithinIt) {
+  constexpr int MAX = std::numeric_limits<int>::max();
+  UserData::SetCoins(MAX - 10);
+  Open({MAX, MAX, 5, 0, 0});
+  RunIntro();
+  RunSeconds(1.95);
+  EXPECT_EQ(Text("ButtonGetCoin/NormalCoinText"), "2147483647");
+  EXPECT_EQ(Text("ButtonGetCoinX3/X3CoinText"), "2147483647");
+  panel->GetCoin(true);
+  EXPECT_EQ(UserData::Coins(), MAX);
 }
 
 TEST_F(ResultsPanelTest, TheVideoClaimPaysThreeTimesForAWatchedVideoAndThePlainAmountOtherwise) {
