@@ -10,6 +10,7 @@
 #include "core/delay_extension.h"
 #include "core/main_manager.h"
 #include "core/prefs_utility.h"
+#include "core/saturating.h"
 #include "core/user_data.h"
 #include "field/flag_point.h"
 #include "field/notify_frame.h"
@@ -224,7 +225,7 @@ void GameManager::End(bool isClear, float delayTime) {
   int64_t sum = 0;
   for (int distance : ScoreList) sum += distance;
   if (sum > UserData::HighScore()) {
-    UserData::SetHighScore(static_cast<int>(sum));
+    UserData::SetHighScore(Saturating::Narrow(sum));
     cache.IsNewRecored = true;
   }
 

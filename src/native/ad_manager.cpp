@@ -159,7 +159,8 @@ void AdManager::FinishedPlayingMovieAd(const std::string& text) {
   const bool outerTaken = std::exchange(_isAnswerTaken, false);
   RewardVideoComplete.Raise(_rewardType, text == "true");
   if (!_isAnswerTaken) {
-    Log::Warning("FinishedPlayingMovieAd(\"" + text + "\"): the offer that asked for this video has closed; it pays nothing");
+    Log::Warning("FinishedPlayingMovieAd(\"" + text +
+                 "\"): the offer that asked for this video has closed; it pays nothing");
   }
   _answeredVideo = outerAnswer;
   _isAnswerTaken = outerTaken;

@@ -26,9 +26,9 @@ const std::string SAVED_MOMENT = "Key_next_date_reward";
 
 // What the first run did before it ended, as its answers tell.
 struct Claimed {
-  int coins = -1;                 // the balance the claim should leave
-  json momentBefore;              // the offline moment saved before the claim (absent on a first start)
-  json momentAtEnd;               // the moment saved by the pause (only when the run was killed after one)
+  int coins = -1;     // the balance the claim should leave
+  json momentBefore;  // the offline moment saved before the claim (absent on a first start)
+  json momentAtEnd;   // the moment saved by the pause (only when the run was killed after one)
 };
 
 int SumOf(const json& state) {

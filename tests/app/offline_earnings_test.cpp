@@ -114,8 +114,8 @@ TEST(OfflineEarnings, AVideoAnswerAfterThePlainClaimPaysNothingToTheNextOffer) {
   TempDir dir;
   // A video asked for, the plain claim while it is out, then the next stay's offer with its video live.
   const std::string script = AwayAndLook(1, "15") + "native FinishLoadRewardVideo\nclick " + PANEL +
-                             "BtnMultipleGet\nclick " + PANEL + "BtnNormalGet\nwait 3\nstate\n" +
-                             AwayAndLook(1, "15") + "native FinishLoadRewardVideo\n" +
+                             "BtnMultipleGet\nclick " + PANEL + "BtnNormalGet\nwait 3\nstate\n" + AwayAndLook(1, "15") +
+                             "native FinishLoadRewardVideo\n" +
                              "native FinishedPlayingMovieAd true\nwait 3\nstate\nfind " + POP_UP + "\n";
   const ScriptRun run = RunScript(dir.Path(), script, MANUAL);
   ExpectNoErrors(run);

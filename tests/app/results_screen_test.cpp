@@ -125,9 +125,10 @@ TEST(ResultsScreen, AVideoAnswerAfterThePlainClaimPaysNothingInTheNextGame) {
                             "ButtonGetCoinX3\nclick " + PANEL + "ButtonGetCoin\nwait 2.5\nstate\n" +
                             "native FinishInterstial\nwait 0.5\n";
   // The second game: its video offer is live when the first game's answer finally comes.
-  const std::string second = "play\nautoplay on 0\nwait 70\nnative FinishLoadRewardVideo\nstate\n"
-                             "native FinishedPlayingMovieAd true\nwait 2.5\nstate\nfind " +
-                             PANEL + "ButtonGetCoinX3\nlog\n";
+  const std::string second =
+      "play\nautoplay on 0\nwait 70\nnative FinishLoadRewardVideo\nstate\n"
+      "native FinishedPlayingMovieAd true\nwait 2.5\nstate\nfind " +
+      PANEL + "ButtonGetCoinX3\nlog\n";
   const ScriptRun run = RunScript(dir.Path(), first + second, {"--seed", "7", "--native-mode", "manual"});
   ASSERT_EQ(run.exitStatus, 0) << run.log;
   for (const json& answer : run.answers) ASSERT_FALSE(answer.contains("error")) << answer << run.log;

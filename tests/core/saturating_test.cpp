@@ -43,10 +43,18 @@ TEST(Saturating, FloatsCutOrRoundWithinTheLimitsAndNaNGivesTheFallback) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float inf = std::numeric_limits<float>::infinity();
   const Case cases[] = {
-      {250.9f, 250, 251},       {-250.9f, -250, -251},     {2.5f, 2, 2},           {3.5f, 3, 4},
-      {2147483520.0f, 2147483520, 2147483520},              {2147483648.0f, MAX, MAX},
-      {-2147483648.0f, MIN, MIN},                           {1e30f, MAX, MAX},
-      {-1e30f, MIN, MIN},       {inf, MAX, MAX},           {-inf, MIN, MIN},       {nan, 7, 7},
+      {250.9f, 250, 251},
+      {-250.9f, -250, -251},
+      {2.5f, 2, 2},
+      {3.5f, 3, 4},
+      {2147483520.0f, 2147483520, 2147483520},
+      {2147483648.0f, MAX, MAX},
+      {-2147483648.0f, MIN, MIN},
+      {1e30f, MAX, MAX},
+      {-1e30f, MIN, MIN},
+      {inf, MAX, MAX},
+      {-inf, MIN, MIN},
+      {nan, 7, 7},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);

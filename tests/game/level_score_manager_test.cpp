@@ -47,12 +47,9 @@ TEST_F(LevelScoreManagerTest, LevelsAtTheLimitAndTuningThatIsNoNumberKeepTargets
     int levelAfter, targetAfter;
   };
   const Case cases[] = {
-      {"at the limit", MAX, nullptr, 0.0f, MAX, MAX},
-      {"one below the limit", MAX - 1, nullptr, 0.0f, MAX, MAX},
-      {"Lvl_B no number", 2, "Lvl_B", nan, 3, 550},
-      {"Lvl_R no number", 2, "Lvl_R", nan, 3, 550},
-      {"Lvl_W no number", 2, "Lvl_W", nan, 3, 550},
-      {"Lvl_B beyond an int", 2, "Lvl_B", 1e30f, 3, MAX},
+      {"at the limit", MAX, nullptr, 0.0f, MAX, MAX}, {"one below the limit", MAX - 1, nullptr, 0.0f, MAX, MAX},
+      {"Lvl_B no number", 2, "Lvl_B", nan, 3, 550},   {"Lvl_R no number", 2, "Lvl_R", nan, 3, 550},
+      {"Lvl_W no number", 2, "Lvl_W", nan, 3, 550},   {"Lvl_B beyond an int", 2, "Lvl_B", 1e30f, 3, MAX},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -82,9 +82,8 @@ TEST_F(AdManagerTest, AnAnswerIsTakenOnlyForItsOwnRequestWhileItIsRaisedAndAnUnt
   EXPECT_FALSE(Ads().TakeAnswer(second)) << "no answer is being raised";
   std::vector<std::pair<bool, bool>> taken;
   bool takeSecond = true;
-  const Subscription listening = AdManager::RewardVideoComplete.Subscribe([&](RewardType, bool) {
-    taken.emplace_back(Ads().TakeAnswer(first), takeSecond && Ads().TakeAnswer(second));
-  });
+  const Subscription listening = AdManager::RewardVideoComplete.Subscribe(
+      [&](RewardType, bool) { taken.emplace_back(Ads().TakeAnswer(first), takeSecond && Ads().TakeAnswer(second)); });
   Log::Capture log;
   ASSERT_TRUE(Deliver("FinishedPlayingMovieAd", "true"));
   EXPECT_FALSE(Ads().TakeAnswer(second)) << "only while it is raised";

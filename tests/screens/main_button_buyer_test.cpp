@@ -4,9 +4,8 @@
 // the price label's place by the price's length, the analytics keys, and the developer test build.
 #include <gtest/gtest.h>
 
-#include <limits>
-
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 

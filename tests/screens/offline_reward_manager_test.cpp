@@ -5,11 +5,10 @@
 // coin layout of long amounts, and the stored moment's text under other zones and locales.
 #include <gtest/gtest.h>
 
-#include <limits>
-
 #include <algorithm>
 #include <clocale>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "core/common_define.h"
