@@ -59,8 +59,8 @@ bool AdManager::CheckCanShowVideo(RewardType type) {
 
 AdManager::VideoRequestId AdManager::ShowVideoAd(RewardType type) {
   _rewardType = type;
-  _awaitedVideo = ++_lastVideoRequest;
-  const VideoRequestId id = _awaitedVideo;
+  const VideoRequestId id = ++_lastVideoRequest;
+  _awaitedVideo = id;
   if (AdPlugin* plugin = Plugin("ShowVideoAd")) plugin->ShowRewardVideo();
   return id;
 }
