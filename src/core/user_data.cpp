@@ -1,10 +1,10 @@
 #include "core/user_data.h"
 
-#include <cmath>
-#include <limits>
 #include <optional>
+#include <string>
 
 #include "core/prefs_utility.h"
+#include "core/saturating.h"
 #include "platform/log/log.h"
 #include "platform/prefs/prefs.h"
 
@@ -27,6 +27,25 @@ int ReadInt(std::string_view key, int def) { return PrefsUtility::LoadInt(key, d
 void WriteInt(std::string_view key, int value, Event<int>* changed = nullptr) {
   PrefsUtility::SaveInt(key, value);
   if (changed) changed->Raise(value);
+}
+
+// Coins and prices are never below 0: a negative price would make a purchase add coins, and a negative
+// balance (an old save, a hand-edited store) would take the next reward with it. A negative value read
+// back is put right in the store at once, so it is logged once.
+int ReadAmount(std::string_view key, int def) {
+  const int value = ReadInt(key, def);
+  if (value >= 0) return value;
+  Log::Warning("UserData: " + std::string(key) + " held " + std::to_string(value) + "; clamped to 0");
+  PrefsUtility::SaveInt(key, 0);
+  return 0;
+}
+
+void WriteAmount(std::string_view key, int value, Event<int>* changed) {
+  if (value < 0) {
+    Log::Warning("UserData: " + std::string(key) + " set to " + std::to_string(value) + "; clamped to 0");
+    value = 0;
+  }
+  WriteInt(key, value, changed);
 }
 
 }  // namespace
@@ -90,8 +109,14 @@ void UserData::SetCurrentLevel(int value) { WriteInt(KEY_LEVEL, value, &OnChange
 int UserData::NewEnemyIndex() { return ReadInt(KEY_NEW_ENEMY_INDEX, 0); }
 void UserData::SetNewEnemyIndex(int value) { WriteInt(KEY_NEW_ENEMY_INDEX, value); }
 
-int UserData::Coins() { return ReadInt(KEY_COINS, 0); }
-void UserData::SetCoins(int value) { WriteInt(KEY_COINS, value, &OnChangeCoins); }
+int UserData::Coins() { return ReadAmount(KEY_COINS, 0); }
+void UserData::SetCoins(int value) { WriteAmount(KEY_COINS, value, &OnChangeCoins); }
+
+int UserData::AddCoins(int value) {
+  const int balance = Saturating::Add(Coins(), value);
+  SetCoins(balance);
+  return Coins();
+}
 
 int UserData::ScoreTotal() { return ReadInt(KEY_SCORE_TOTAL, 0); }
 void UserData::SetScoreTotal(int value) { WriteInt(KEY_SCORE_TOTAL, value); }
@@ -105,20 +130,20 @@ void UserData::SetHighScorePerBall(int value) { WriteInt(KEY_HIGH_SCORE_BALL, va
 int UserData::PowerLevel() { return ReadInt(KEY_POWER_LEVEL, 1); }
 void UserData::SetPowerLevel(int value) { WriteInt(KEY_POWER_LEVEL, value, &OnChangePowerLevel); }
 
-int UserData::PowerPrice() { return ReadInt(KEY_POWER_PRICE, BasePrice()); }
-void UserData::SetPowerPrice(int value) { WriteInt(KEY_POWER_PRICE, value, &OnChangePowerPrice); }
+int UserData::PowerPrice() { return ReadAmount(KEY_POWER_PRICE, BasePrice()); }
+void UserData::SetPowerPrice(int value) { WriteAmount(KEY_POWER_PRICE, value, &OnChangePowerPrice); }
 
 int UserData::EnergyLevel() { return ReadInt(KEY_ENERGY_LEVEL, 1); }
 void UserData::SetEnergyLevel(int value) { WriteInt(KEY_ENERGY_LEVEL, value, &OnChangeEnergyLevel); }
 
-int UserData::EnergyPrice() { return ReadInt(KEY_ENERGY_PRICE, BasePrice()); }
-void UserData::SetEnergyPrice(int value) { WriteInt(KEY_ENERGY_PRICE, value, &OnChangeEnergyPrice); }
+int UserData::EnergyPrice() { return ReadAmount(KEY_ENERGY_PRICE, BasePrice()); }
+void UserData::SetEnergyPrice(int value) { WriteAmount(KEY_ENERGY_PRICE, value, &OnChangeEnergyPrice); }
 
 int UserData::OfflineLevel() { return ReadInt(KEY_OFFLINE_LEVEL, 1); }
 void UserData::SetOfflineLevel(int value) { WriteInt(KEY_OFFLINE_LEVEL, value, &OnChangeOfflineLevel); }
 
-int UserData::OfflinePrice() { return ReadInt(KEY_OFFLINE_PRICE, BasePrice()); }
-void UserData::SetOfflinePrice(int value) { WriteInt(KEY_OFFLINE_PRICE, value, &OnChangeOfflinePrice); }
+int UserData::OfflinePrice() { return ReadAmount(KEY_OFFLINE_PRICE, BasePrice()); }
+void UserData::SetOfflinePrice(int value) { WriteAmount(KEY_OFFLINE_PRICE, value, &OnChangeOfflinePrice); }
 
 int UserData::CountPitcherBall() { return ReadInt(KEY_COUNT_PITCHER_BALL, 0); }
 void UserData::SetCountPitcherBall(int value) { WriteInt(KEY_COUNT_PITCHER_BALL, value); }
@@ -142,13 +167,14 @@ int UserData::StadiumUnlockedIndex() { return ReadInt(KEY_STADIUM_UNLOCKED_COUNT
 void UserData::SetStadiumUnlockedIndex(int value) { WriteInt(KEY_STADIUM_UNLOCKED_COUNT, value); }
 
 int UserData::BasePrice() {
-  const float price = PrefsUtility::LoadFloat(KEY_BASE_PRICE, DEFAULT_BASE_PRICE);
-  // Cut toward zero. The tuning value is typed in by hand: a value no int can hold saturates instead
-  // of being undefined, and a NaN falls back to the default.
-  if (std::isnan(price)) return static_cast<int>(DEFAULT_BASE_PRICE);
-  if (price >= 2147483648.0f) return std::numeric_limits<int>::max();
-  if (price <= -2147483648.0f) return std::numeric_limits<int>::min();
-  return static_cast<int>(price);
+  // Cut toward zero. The tuning value is typed in by hand: a value no int can hold saturates, a NaN falls
+  // back to the default, and a negative one is no price at all.
+  const int price = Saturating::Truncate(PrefsUtility::LoadFloat(KEY_BASE_PRICE, DEFAULT_BASE_PRICE),
+                                         static_cast<int>(DEFAULT_BASE_PRICE));
+  if (price >= 0) return price;
+  Log::Warning("UserData: " + std::string(KEY_BASE_PRICE) + " gives a price of " + std::to_string(price) +
+               "; clamped to 0");
+  return 0;
 }
 
 void UserData::Save() {

@@ -7,6 +7,8 @@
 // - PlayCount and TimeOfPushedHouseAdButton are read from the store once per run and kept in memory;
 //   their setters change only that cache, and they reach the store only at Save (application pause and
 //   quit). A change made without a later Save is lost with the process.
+// - Coins and the three prices are never below 0: a negative value read or written is logged and
+//   clamped to 0 (a negative price would make buying add coins).
 // - The events are static and outlive scenes: scene components subscribe bound to themselves, so a
 //   destroyed subscriber is skipped, never called.
 // Main thread only.
@@ -73,6 +75,8 @@ class UserData {
   static void SetNewEnemyIndex(int value);
   static int Coins();
   static void SetCoins(int value);
+  // Adds value to the balance, stopping at the int limits (and at 0); returns the stored balance.
+  static int AddCoins(int value);
   static int ScoreTotal();
   static void SetScoreTotal(int value);
   static int HighScore();

@@ -1,5 +1,6 @@
 #include "field/energy_point_manager.h"
 
+#include "core/saturating.h"
 #include "core/user_data.h"
 #include "platform/render/text_mesh.h"
 #include "platform/text/text_format.h"
@@ -42,9 +43,9 @@ void EnergyPointManager::OnDestroy() {
 
 void EnergyPointManager::EnergyLevelUp(int level) {
   // The energy a hit in each zone gives (1, 2 or 3 points plus the upgrade bonus), shown ten times larger.
-  WriteSigns(ListEnergy1, level + 9);
-  WriteSigns(ListEnergy2, level + 19);
-  WriteSigns(ListEnergy3, level + 29);
+  WriteSigns(ListEnergy1, Saturating::Add(level, 9));
+  WriteSigns(ListEnergy2, Saturating::Add(level, 19));
+  WriteSigns(ListEnergy3, Saturating::Add(level, 29));
 }
 
 }  // namespace slugger

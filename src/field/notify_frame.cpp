@@ -62,7 +62,7 @@ void NotifyFrame::Bind(Binder<NotifyFrame>& b) {
   b.Field("tweenScale", &NotifyFrame::tweenScale);
 }
 
-void NotifyFrame::ShowNotifyFrameType(GameManager::ResultType type, int meter) {
+void NotifyFrame::ShowNotifyFrameType(GameManager::ResultType type, int meter, bool energyChanged) {
   const bool hit = type == GameManager::ResultType::HomeRun || type == GameManager::ResultType::Normal;
   const std::string_view energyKey = hit ? "ENERGY UP!!" : "ENERGY DOWN";
   const Color& energyColor = hit ? ColorEnergyUp : ColorEnergyDown;
@@ -79,7 +79,9 @@ void NotifyFrame::ShowNotifyFrameType(GameManager::ResultType type, int meter) {
 
   const bool homeRun = type == GameManager::ResultType::HomeRun;
   SetLine(NotifyText, std::move(firstLine), homeRun ? HOME_RUN_FIRST_LINE_Y : FIRST_LINE_Y, nullptr);
-  SetLine(EnergyText, Localization::Get(energyKey), homeRun ? HOME_RUN_SECOND_LINE_Y : SECOND_LINE_Y, &energyColor);
+  // A miss with no energy to lose shows no loss.
+  std::string energyLine = hit || energyChanged ? Localization::Get(energyKey) : std::string();
+  SetLine(EnergyText, std::move(energyLine), homeRun ? HOME_RUN_SECOND_LINE_Y : SECOND_LINE_Y, &energyColor);
 
   SetActive(FrameHomeRun, homeRun);
   SetActive(Frame, !homeRun);

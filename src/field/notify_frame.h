@@ -1,6 +1,7 @@
 // NotifyFrame: the banner shown after every judged ball: the distance and "ENERGY UP!!" for a hit or a
-// home run, "FOUL" or "STRIKE" and "ENERGY DOWN" otherwise, each with its own frame, colours and sound,
-// slid in, popped, held and taken out again by its two tweens.
+// home run, "FOUL" or "STRIKE" and "ENERGY DOWN" otherwise (no energy line when there was no energy to
+// lose), each with its own frame, colours and sound, slid in, popped, held and taken out again by its two
+// tweens.
 #pragma once
 
 #include "game/game_manager.h"
@@ -38,8 +39,9 @@ class NotifyFrame : public Component {
   // Fields under the names above.
   static void Bind(Binder<NotifyFrame>& b);
 
-  // Shows the banner for the result; meter is the ball's distance, shown for hits and home runs.
-  void ShowNotifyFrameType(GameManager::ResultType type, int meter);
+  // Shows the banner for the result; meter is the ball's distance, shown for hits and home runs;
+  // energyChanged tells whether the ball changed the energy (a foul or a strike with none left did not).
+  void ShowNotifyFrameType(GameManager::ResultType type, int meter, bool energyChanged);
   // Hides the home-run caption and frame, shows the normal frame.
   void ResetDefault();
 

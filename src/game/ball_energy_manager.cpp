@@ -74,9 +74,11 @@ void BallEnergyManager::UpdateEnergy(float value) {
   if (Label* text = EnergyText.Get()) text->SetText(FormatText(ENERGY_FORMAT, ShownEnergy(value)));
 }
 
+bool BallEnergyManager::ShowsChange(float value) { return ShownEnergy(std::fabs(value)) != 0; }
+
 void BallEnergyManager::ShowPowNotify(float value) {
   Label* notice = EnergyNotifyText.Get();
-  if (notice == nullptr) return;
+  if (notice == nullptr || !ShowsChange(value)) return;
 
   // The notice sits further right as the energy number beside it grows longer.
   const MainManager* run = MainManager::Instance();

@@ -63,13 +63,16 @@ class BallEnergyManager : public Component {
   // Shows value as energy (times 10, nearest, halves to even).
   void UpdateEnergy(float value);
   // The floating notice of an energy change (a loss as a negative value, 0 when nothing was lost); a new
-  // notice restarts the movement and the fade.
+  // notice restarts the movement and the fade. A change that shows as 0 shows no notice: with no energy
+  // left, a foul or a strike loses nothing.
   void ShowPowNotify(float value);
   // Starts the slide-out; the panel's object is deactivated once the slide has played.
   void GameEnd(bool value);
 
   // The shown energy of value: value times 10, nearest, halves to even.
   static int ShownEnergy(float value);
+  // Whether a change of value shows as any energy at all, up or down.
+  static bool ShowsChange(float value);
 
  private:
   // Waits `delay`, plays the slide-in backwards, waits its duration and hides the panel.

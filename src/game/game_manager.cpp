@@ -10,6 +10,7 @@
 #include "core/delay_extension.h"
 #include "core/main_manager.h"
 #include "core/prefs_utility.h"
+#include "core/saturating.h"
 #include "core/user_data.h"
 #include "field/flag_point.h"
 #include "field/notify_frame.h"
@@ -176,7 +177,8 @@ void GameManager::UpdateActiveBall(int activeball) {
 }
 
 void GameManager::UpdateResultType(ResultType type, float energyValue) {
-  if (NotifyFrame* notice = notifyFrame.Get()) notice->ShowNotifyFrameType(type, score);
+  if (NotifyFrame* notice = notifyFrame.Get())
+    notice->ShowNotifyFrameType(type, score, BallEnergyManager::ShowsChange(energyValue));
   _resultType = type;
   if (type == ResultType::HomeRun) OnHomeRun.Raise();
   StartSequence(DelayExtension::DelayMethod(*this, ENERGY_UPDATE_DELAY, [this, energyValue] {
@@ -223,7 +225,7 @@ void GameManager::End(bool isClear, float delayTime) {
   int64_t sum = 0;
   for (int distance : ScoreList) sum += distance;
   if (sum > UserData::HighScore()) {
-    UserData::SetHighScore(static_cast<int>(sum));
+    UserData::SetHighScore(Saturating::Narrow(sum));
     cache.IsNewRecored = true;
   }
 

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "core/cache_data.h"
 #include "core/define.h"
 #include "core/main_manager.h"
+#include "core/saturating.h"
 #include "core/user_data.h"
 #include "field/value_item.h"
 #include "game/game_analytics.h"
@@ -35,6 +37,12 @@ void SetShown(Object* object, bool shown) {
 }
 
 Object* ObjectOf(const Ref<Label>& label) { return label ? &label->GetObject() : nullptr; }
+
+// A tuning value typed in by hand that is not a number stands for its default.
+float Tuning(ValueItem::ValueType type) {
+  const float value = ValueItem::Stored(type);
+  return std::isnan(value) ? ValueItem::DefaultOf(type) : value;
+}
 
 }  // namespace
 
@@ -75,12 +83,14 @@ void LevelScoreManager::LateUpdate() {
 }
 
 int LevelScoreManager::TargetScoreOf(int lvl) {
-  const int base = static_cast<int>(ValueItem::Stored(ValueItem::ValueType::Lvl_B));
-  const int rise = static_cast<int>(ValueItem::Stored(ValueItem::ValueType::Lvl_R));
-  const float shift = ValueItem::Stored(ValueItem::ValueType::Lvl_W);
+  const int base = Saturating::Truncate(Tuning(ValueItem::ValueType::Lvl_B), 0);
+  const int rise = Saturating::Truncate(Tuning(ValueItem::ValueType::Lvl_R), 0);
+  const float shift = Tuning(ValueItem::ValueType::Lvl_W);
   const float level = static_cast<float>(lvl);
   const float target = (level - shift) * level * static_cast<float>(rise) + static_cast<float>(base);
-  return static_cast<int>(std::lrint(target));
+  // Beyond the int limits (a saved level near them) the target stops at the limit; infinities less
+  // infinities leave no number, and such a level is out of reach.
+  return Saturating::Round(target, std::numeric_limits<int>::max());
 }
 
 void LevelScoreManager::UpdateLevel(int lvl) {
@@ -90,7 +100,7 @@ void LevelScoreManager::UpdateLevel(int lvl) {
 
 void LevelScoreManager::UpdateScore(int score) {
   SetText(ScoreText, METRES_FORMAT, score);
-  if (!isEndGame) SetText(LeftScoreText, METRES_FORMAT, score - UserData::ScoreTotal());
+  if (!isEndGame) SetText(LeftScoreText, METRES_FORMAT, Saturating::Subtract(score, UserData::ScoreTotal()));
   // A level whose target is not yet computed (or tuned to nothing) counts as reached: a full bar.
   TargetFill = TargetScore > 0
                    ? FirstFill + (1.0f - FirstFill) * static_cast<float>(score) / static_cast<float>(TargetScore)
@@ -100,7 +110,7 @@ void LevelScoreManager::UpdateScore(int score) {
 
 void LevelScoreManager::ResetValue() {
   if (LevelUpCount > 0) {
-    UserData::SetCurrentLevel(UserData::CurrentLevel() - LevelUpCount);
+    UserData::SetCurrentLevel(Saturating::Subtract(UserData::CurrentLevel(), LevelUpCount));
     LevelUpCount = 0;
   }
   Level = UserData::CurrentLevel();
@@ -121,7 +131,7 @@ void LevelScoreManager::ResetValue() {
 
 void LevelScoreManager::LevelUp() {
   ++LevelUpCount;
-  ++Level;
+  Level = Saturating::Add(Level, 1);
   UserData::SetCurrentLevel(Level);
   GameAnalytics::ReportLevel(AnalyticsKey::PLAYER_LV, Level);
 

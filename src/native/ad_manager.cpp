@@ -1,5 +1,7 @@
 #include "native/ad_manager.h"
 
+#include <utility>
+
 #include "core/user_data.h"
 #include "native/ad_plugin.h"
 #include "native/common_native_manager.h"
@@ -55,10 +57,18 @@ bool AdManager::CheckCanShowVideo(RewardType type) {
   return plugin != nullptr && plugin->CanShowRewardVideo();
 }
 
-void AdManager::ShowVideoAd(RewardType type) {
+AdManager::VideoRequestId AdManager::ShowVideoAd(RewardType type) {
   _rewardType = type;
-  _isVideoAwaited = true;
+  const VideoRequestId id = ++_lastVideoRequest;
+  _awaitedVideo = id;
   if (AdPlugin* plugin = Plugin("ShowVideoAd")) plugin->ShowRewardVideo();
+  return id;
+}
+
+bool AdManager::TakeAnswer(VideoRequestId id) {
+  if (id == 0 || id != _answeredVideo) return false;
+  _isAnswerTaken = true;
+  return true;
 }
 
 void AdManager::ShowSplashAd(InterstitialType type) {
@@ -139,13 +149,21 @@ void AdManager::OnInitNative(const std::string& text) {
 void AdManager::FinishLoadRewardVideo() { RewardVideoLoaded.Raise(_rewardTypeLoad); }
 
 void AdManager::FinishedPlayingMovieAd(const std::string& text) {
-  if (!_isVideoAwaited) {
+  if (_awaitedVideo == 0) {
     Log::Warning("FinishedPlayingMovieAd(\"" + text + "\") with no rewarded video asked for: ignored");
     return;
   }
-  // Cleared first: a handler may ask for the next video at once.
-  _isVideoAwaited = false;
+  // Cleared first: a handler may ask for the next video at once (and its answer may even come within).
+  const VideoRequestId answered = std::exchange(_awaitedVideo, 0);
+  const VideoRequestId outerAnswer = std::exchange(_answeredVideo, answered);
+  const bool outerTaken = std::exchange(_isAnswerTaken, false);
   RewardVideoComplete.Raise(_rewardType, text == "true");
+  if (!_isAnswerTaken) {
+    Log::Warning("FinishedPlayingMovieAd(\"" + text +
+                 "\"): the offer that asked for this video has closed; it pays nothing");
+  }
+  _answeredVideo = outerAnswer;
+  _isAnswerTaken = outerTaken;
 }
 
 void AdManager::FinishInterstial() {
@@ -189,7 +207,10 @@ void AdManager::ShowGDRP() {
   }
 }
 
-void AdManager::CheatReward(RewardType type) { RewardVideoComplete.Raise(type, true); }
+void AdManager::CheatReward(RewardType type) {
+  _rewardType = type;
+  FinishedPlayingMovieAd("true");
+}
 
 void AdManager::CheatInter(InterstitialType type) { InterAdClose.Raise(type); }
 

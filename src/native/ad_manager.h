@@ -7,8 +7,12 @@
 //
 // Contracts:
 // - One rewarded video is tracked at a time: a second ShowVideoAd before the answer redirects that one
-//   answer to the second type. FinishLoadRewardVideo raises RewardVideoLoaded with the type of the latest
-//   availability check, whichever offer made it.
+//   answer to the second type and request. FinishLoadRewardVideo raises RewardVideoLoaded with the type of
+//   the latest availability check, whichever offer made it.
+// - Every ShowVideoAd is a request with an id of its own, and RewardVideoComplete answers the latest one:
+//   an offer pays only when TakeAnswer names its own request (VideoRequest does this for offers), so an
+//   answer that comes after its offer closed, or after the scene reloaded, pays no other offer. An answer
+//   that no offer takes is logged.
 // - An answer nothing waits for is logged and changes nothing: FinishedPlayingMovieAd when no video was
 //   asked for since the last answer, FinishInterstial when no optional advert was asked for since the
 //   last one. A callback that arrives twice therefore never credits or reloads twice.
@@ -16,6 +20,7 @@
 // Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -75,8 +80,13 @@ class AdManager : public SingletonComponent<AdManager> {
   // Requests of the game.
   // Remembers the type as the one a load report names, then asks the native side.
   bool CheckCanShowVideo(RewardType type);
-  // Remembers the type as the one the answer pays, then asks for the video.
-  void ShowVideoAd(RewardType type);
+  // Identifies one ShowVideoAd; 0 is no request.
+  using VideoRequestId = uint64_t;
+  // Remembers the type as the one the answer pays, then asks for the video; the id of this request.
+  VideoRequestId ShowVideoAd(RewardType type);
+  // While RewardVideoComplete is raised: whether it answers request `id`, which the caller then takes.
+  // False at any other time and for any other request.
+  bool TakeAnswer(VideoRequestId id);
   // Remembers the type for InterAdClose, then asks for the optional advert with the play count.
   void ShowSplashAd(InterstitialType type);
   // Nothing: the native side decides by itself when a splash advert shows.
@@ -114,7 +124,8 @@ class AdManager : public SingletonComponent<AdManager> {
   // Opens the scene's consent dialog (GDPRController::ShowGDRP); logged when the scene has none.
   void ShowGDRP();
 
-  // Development aids: raise the outcome events as if the native side had answered.
+  // Development aids: answer as if the native side had (CheatReward: the awaited video, watched to the
+  // end, paying `type`).
   void CheatReward(RewardType type);
   void CheatInter(InterstitialType type);
 
@@ -129,8 +140,13 @@ class AdManager : public SingletonComponent<AdManager> {
   RewardType _rewardType = RewardType::None;
   RewardType _rewardTypeLoad = RewardType::None;
   InterstitialType _interType = InterstitialType::None;
-  // A request whose answer has not come yet.
-  bool _isVideoAwaited = false;
+  // The video request whose answer has not come yet (0: none), the one being answered while
+  // RewardVideoComplete is raised, whether an offer took that answer, and the last id given out.
+  VideoRequestId _awaitedVideo = 0;
+  VideoRequestId _answeredVideo = 0;
+  bool _isAnswerTaken = false;
+  VideoRequestId _lastVideoRequest = 0;
+  // An optional advert whose close has not come yet.
   bool _isInterAwaited = false;
 };
 

@@ -1,5 +1,8 @@
 #include "screens/coin_manager.h"
 
+#include <algorithm>
+
+#include "core/saturating.h"
 #include "core/user_data.h"
 #include "game/game_manager.h"
 #include "platform/log/log.h"
@@ -23,7 +26,7 @@ void CoinManager::Bind(Binder<CoinManager>& b) {
 }
 
 void CoinManager::Start() {
-  ChangeCoin(UserData::Coins());
+  ChangeCoin(ShownBalance());
   if (GameManager* game = GameManager::Instance()) {
     game->OnGamePrepareStart.Subscribe(this, &CoinManager::PrepareStart);
     game->OnShowEnding.Subscribe(this, &CoinManager::Ending);
@@ -33,12 +36,22 @@ void CoinManager::Start() {
   UserData::OnChangeCoins.Subscribe(this, &CoinManager::ChangeCoin);
 }
 
-void CoinManager::UpdateCoin(int value) {
-  const int start = UserData::Coins();
-  // Stored before the count-up, which then overwrites the label the store's change event just set.
-  UserData::SetCoins(start + value);
-  IncreaseAnimation(start, start + value, COUNT_UP_SECONDS);
+void CoinManager::Credit(int value) {
+  const int before = UserData::Coins();
+  const int balance = Saturating::Add(before, std::max(value, 0));
+  // Held before the store's change event, so the label it updates still shows the balance before.
+  _heldCoins = Saturating::Add(_heldCoins, balance - before);
+  UserData::SetCoins(balance);
 }
+
+void CoinManager::UpdateCoin(int value) {
+  const int landed = std::clamp(value, 0, _heldCoins);
+  const int start = ShownBalance();
+  _heldCoins -= landed;
+  IncreaseAnimation(start, Saturating::Add(start, landed), COUNT_UP_SECONDS);
+}
+
+int CoinManager::ShownBalance() const { return std::max(0, UserData::Coins() - _heldCoins); }
 
 void CoinManager::IncreaseAnimation(int start, int total, float duration) {
   Ref<Label> label = CoinText;
@@ -49,7 +62,7 @@ void CoinManager::IncreaseAnimation(int start, int total, float duration) {
 }
 
 void CoinManager::ChangeCoin(int /*value*/) {
-  if (Label* text = CoinText.Get()) text->SetText(FormatText(COIN_FORMAT, UserData::Coins()));
+  if (Label* text = CoinText.Get()) text->SetText(FormatText(COIN_FORMAT, ShownBalance()));
 }
 
 void CoinManager::PrepareStart() {

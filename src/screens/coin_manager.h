@@ -2,8 +2,9 @@
 // when coins are credited through it, and hides while a game is played (it returns with the results).
 //
 // Contracts:
-// - UpdateCoin stores the new balance at once; only the label takes a second to get there, so leaving the
-//   scene during the count-up keeps the coins.
+// - Credit stores the new balance at once, when the reward is claimed; the label keeps showing the
+//   balance before it until the coins land (UpdateCoin) and then takes a second to count up. Leaving the
+//   scene, or the process ending, at any point after the claim keeps the coins.
 // - The first-active step subscribes to the game manager's OnGamePrepareStart and OnShowEnding (when there
 //   is a game manager) and to the player data's OnChangeCoins, bound to this component.
 // Main thread only.
@@ -32,8 +33,11 @@ class CoinManager : public Component {
 
   void Start() override;
 
-  // Credits value coins: the balance is stored now and the label counts up to it over COUNT_UP_SECONDS,
-  // with a light haptic tick each frame.
+  // Credits value coins: the balance is stored now (stopping at the int limit), while the label holds the
+  // balance before them until they land.
+  void Credit(int value);
+  // value credited coins land: the label counts up over them in COUNT_UP_SECONDS, with a light haptic
+  // tick each frame.
   void UpdateCoin(int value);
   // The label counting from start to total over duration seconds.
   void IncreaseAnimation(int start, int total, float duration);
@@ -42,6 +46,13 @@ class CoinManager : public Component {
   // Game events: hidden for a game, shown with the results.
   void PrepareStart();
   void Ending();
+
+ private:
+  // The balance the label stands for: the stored one less the coins credited but not yet landed.
+  int ShownBalance() const;
+
+  // Coins stored by Credit that have not yet landed on the label.
+  int _heldCoins = 0;
 };
 
 }  // namespace slugger

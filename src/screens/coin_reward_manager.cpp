@@ -65,6 +65,12 @@ Object* CoinRewardManager::MakeCoin(const Object& base) {
 
 void CoinRewardManager::ShowReward(int value, const glm::vec3& startPosition, float radius) {
   if (value <= 0) return;
+  if (CoinManager* counter = coinManager.Get()) {
+    counter->Credit(value);
+  } else {
+    Log::Error("CoinRewardManager: no coinManager; " + std::to_string(value) + " coins are stored without a count-up");
+    UserData::AddCoins(value);
+  }
   SEManager::PlayNow(AudioName::SE_MONEY_2, "CoinRewardManager");
   const int count = CoinCountFor(value);
   const Object* base = BaseCoin.Get();
@@ -117,12 +123,7 @@ Sequence CoinRewardManager::CollectCoin(int value, float delayCollect) {
     TweenScale::Begin(*coin, flightSeconds, glm::vec3(0.0f)).delay = departure;
   }
   co_await Wait(firstArrival);
-  if (CoinManager* counter = coinManager.Get()) {
-    counter->UpdateCoin(value);
-  } else {
-    Log::Error("CoinRewardManager: no coinManager; " + std::to_string(value) + " coins are stored without a count-up");
-    UserData::SetCoins(UserData::Coins() + value);
-  }
+  if (CoinManager* counter = coinManager.Get()) counter->UpdateCoin(value);
   co_await Wait(_delayToFinished - delayCollect - firstArrival);
   ResetCoinList();
   OnCoinRewardFinished.Raise();

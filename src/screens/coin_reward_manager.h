@@ -1,15 +1,15 @@
 // CoinRewardManager: the one animation every coin reward is paid through. A burst of coins springs out
-// around a point, pauses, then the coins fly one after another into the coin counter; the amount is
-// credited to the counter when the first coin lands, and the coins are removed when the burst ends,
-// DelayToFinished seconds after it began.
+// around a point, pauses, then the coins fly one after another into the coin counter, which counts up as
+// the first coin lands; the coins are removed when the burst ends, DelayToFinished seconds after it began.
 //
 // Contracts:
 // - The coins are copies of BaseCoin's sprite made under this manager's object, at most MAX_COINS of them
 //   whatever the amount; they exist only while the burst runs.
+// - The amount is stored when the burst starts, that is when the player claims it: the flight only shows
+//   it. A quit, a scene reload or the process ending during the flight keeps the coins.
 // - A burst without its coins (no BaseCoin) or its counter (no coinManager) still stores the amount: the
 //   player never loses coins to missing content.
-// - A deactivated or destroyed manager drops its burst: a scene reload before the first coin lands
-//   credits nothing; after it, the coins are already stored.
+// - A deactivated or destroyed manager drops its burst (the coins stay stored).
 // Main thread only.
 #pragma once
 
@@ -56,8 +56,8 @@ class CoinRewardManager : public Component {
   // 50, 100, 500, 1000 and 2000; 0 for 0 or less.
   static int CoinCountFor(int value);
 
-  // Starts a burst that pays value coins, springing out up to radius around startPosition (local). Nothing
-  // at all for value 0 or less (DelayToFinished keeps its value).
+  // Stores value coins and starts the burst that shows them, springing out up to radius around
+  // startPosition (local). Nothing at all for value 0 or less (DelayToFinished keeps its value).
   void ShowReward(int value, const glm::vec3& startPosition, float radius);
   // Seconds from the start of the latest burst to its end (0 before any burst).
   float DelayToFinished() const { return _delayToFinished; }
@@ -66,7 +66,8 @@ class CoinRewardManager : public Component {
   void ResetCoinList();
 
  private:
-  // The flight after delayCollect seconds, the payment at the first landing and the end of the burst.
+  // The flight after delayCollect seconds, the counter's count-up at the first landing and the end of
+  // the burst.
   Sequence CollectCoin(int value, float delayCollect);
   Object* MakeCoin(const Object& base);
 

@@ -1,7 +1,8 @@
 #include "screens/count_up.h"
 
-#include <cmath>
+#include <cstdint>
 
+#include "core/saturating.h"
 #include "platform/scene/frame_clock.h"
 
 namespace slugger {
@@ -15,9 +16,9 @@ Sequence CountUp::Run(const FrameClock& clock, int start, int total, float durat
   float t = 0.0f;
   for (;;) {
     t += rate * clock.DeltaTime();
-    float value = t * static_cast<float>(total - start) + static_cast<float>(start);
-    if (value >= static_cast<float>(total)) value = static_cast<float>(total);
-    show(static_cast<int>(std::lrint(value)));
+    const float value = t * static_cast<float>(static_cast<int64_t>(total) - start) + static_cast<float>(start);
+    // The end shows total itself: near the int limits a float no longer holds it exactly.
+    show(value >= static_cast<float>(total) ? total : Saturating::Round(value, total));
     if (t >= 1.0f) co_return;
     co_await NextFrame();
   }

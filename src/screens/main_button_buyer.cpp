@@ -1,12 +1,11 @@
 #include "screens/main_button_buyer.h"
 
-#include <cmath>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 #include "core/delay_extension.h"
 #include "core/main_manager.h"
+#include "core/saturating.h"
 #include "core/user_data.h"
 #include "field/value_item.h"
 #include "game/game_manager.h"
@@ -31,13 +30,10 @@ void SetTitleViewingAds(bool value) {
 }  // namespace
 
 int MainButtonBuyer::NextPrice(int price, float coinR, float coinW) {
-  const auto raise = static_cast<int64_t>(coinR);
-  const float next = std::rint(coinW * static_cast<float>(static_cast<int64_t>(price) + raise));
-  // Tuning values are typed in by hand and there is no level cap: saturate rather than overflow.
-  if (std::isnan(next)) return price;
-  if (next >= 2147483648.0f) return std::numeric_limits<int>::max();
-  if (next <= -2147483648.0f) return std::numeric_limits<int>::min();
-  return static_cast<int>(next);
+  // Tuning values are typed in by hand and there is no level cap: saturate rather than overflow, and keep
+  // the price when a tuning value is not a number.
+  const int raise = Saturating::Truncate(coinR, 0);
+  return Saturating::Round(coinW * static_cast<float>(static_cast<int64_t>(price) + raise), price);
 }
 
 void MainButtonBuyer::Start() {
@@ -64,7 +60,12 @@ void MainButtonBuyer::OnEnable() {
   ChangeCoin(UserData::Coins());
 }
 
-void MainButtonBuyer::OnDisable() { UnsubscribeAll(); }
+void MainButtonBuyer::OnDisable() {
+  UnsubscribeAll();
+  // The answer still to come pays nothing now, so it must not keep the title's Play blocked either.
+  if (_request.IsPending()) SetTitleViewingAds(false);
+  _request.Drop();
+}
 
 void MainButtonBuyer::SubscribeCoins() {
   if (_coinsSubscribed) return;
@@ -134,7 +135,7 @@ void MainButtonBuyer::Up() {
   MainButtonItem* item = mainButtonItem.Get();
   if (item == nullptr) return;
   const Row& row = Describe();
-  const int level = row.level() + 1;
+  const int level = Saturating::Add(row.level(), 1);
   row.setLevel(level);
   const int price = NextPrice(row.price(), ValueItem::Stored(ValueItem::ValueType::Coin_R),
                               ValueItem::Stored(ValueItem::ValueType::Coin_W));
@@ -155,7 +156,7 @@ void MainButtonBuyer::OnVideoLoaded(AdManager::RewardType type) {
 }
 
 void MainButtonBuyer::OnVideoComplete(AdManager::RewardType type, bool isSuccess) {
-  if (type != Describe().rewardType) return;
+  if (type != Describe().rewardType || !_request.Settle()) return;
   Log::Info("# Video Ad finished - " + std::string(Describe().className) +
             " - isComplete : " + (isSuccess ? "True" : "False"));
   if (isSuccess) {
@@ -176,19 +177,14 @@ void MainButtonBuyer::OnClick() {
   if (item == nullptr || !item->IsEnableMe) return;
   ButtonAssistant::OnClick();
   if (IsAdPrice) {
-    if (AdManager* ads = AdManager::Instance()) {
-      ads->ShowVideoAd(Describe().rewardType);
-    } else {
-      Log::Error(std::string(Describe().className) + ": no advertising layer to show a video");
-      return;
-    }
+    if (!_request.Ask(Describe().rewardType, Describe().className)) return;
     if (isVideoReady) {
       SetTitleViewingAds(true);
       isWatchOne = true;
     }
     return;
   }
-  UserData::SetCoins(UserData::Coins() - Describe().price());
+  UserData::SetCoins(Saturating::Subtract(UserData::Coins(), Describe().price()));
   Up();
 }
 

@@ -9,8 +9,8 @@
 // Contracts:
 // - Listens to coin changes from its first activation while it is shown, and catches up with the coins
 //   when shown again; while a video offer stands, coin changes do not touch the button.
-// - Listens to the advertising layer's video events only while shown, and takes only those of its own
-//   reward type.
+// - Listens to the advertising layer's video events only while shown, and takes only the answer to the
+//   video it asked for itself; hiding the button forgets that request.
 // - A watched video ends the offer: the level goes up without taking coins, and from then on the button
 //   prices in coins again (never offering another video while the title lives).
 // - A video started from the button sets the run's IsTitleViewingAds (the title's Play then ignores taps)
@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "native/ad_manager.h"
+#include "native/video_request.h"
 #include "platform/scene/binder.h"
 #include "platform/scene/ref.h"
 #include "services/button_assistant.h"
@@ -98,6 +99,8 @@ class MainButtonBuyer : public ButtonAssistant {
   bool _started = false;
   bool _coinsSubscribed = false;
   bool _videosSubscribed = false;
+  // The video this button asked for, until its answer comes or the button is hidden.
+  VideoRequest _request;
 };
 
 }  // namespace slugger

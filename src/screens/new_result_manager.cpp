@@ -6,6 +6,7 @@
 #include "core/cache_data.h"
 #include "core/delay_extension.h"
 #include "core/main_manager.h"
+#include "core/saturating.h"
 #include "core/scene_name.h"
 #include "core/user_data.h"
 #include "game/game_manager.h"
@@ -127,7 +128,7 @@ void NewResultManager::CountScore() {
       IncreaseAnimation(row, 0, score, ShowListDuration, delayNext);
     }
     delayNext += ShowListDuration;
-    totalScore += score;
+    totalScore = Saturating::Add(totalScore, score);
     if (bestRow == nullptr || score > bestScore) {
       bestScore = score;
       bestRow = row;
@@ -139,7 +140,7 @@ void NewResultManager::CountScore() {
   }
 
   if (Label* text = NormalCoinText.Get()) text->SetText(FormatText(COIN_FORMAT, totalScore));
-  if (Label* text = X3CoinText.Get()) text->SetText(FormatText(COIN_FORMAT, 3 * totalScore));
+  if (Label* text = X3CoinText.Get()) text->SetText(FormatText(COIN_FORMAT, Saturating::Multiply(3, totalScore)));
   CenterCoin(NormalCoinText.Get(), NORMAL_LABEL_MAX_WIDTH, NormalCoinIcon.Get(), NORMAL_CENTER_X, NORMAL_MIN_X);
   CenterCoin(X3CoinText.Get(), X3_LABEL_MAX_WIDTH, X3CoinIcon.Get(), X3_CENTER_X, X3_MIN_X);
 
@@ -199,11 +200,11 @@ void NewResultManager::GetCoin(bool isX3) {
     LeaveResults();
     return;
   }
-  const int amount = isX3 ? 3 * totalScore : totalScore;
+  const int amount = isX3 ? Saturating::Multiply(3, totalScore) : totalScore;
   CoinRewardManager* coins = coinRewardManager.Get();
   if (coins == nullptr) {
     Log::Error("NewResultManager: no coinRewardManager; " + std::to_string(amount) + " coins are stored unseen");
-    UserData::SetCoins(UserData::Coins() + amount);
+    UserData::AddCoins(amount);
     LeaveResults();
     return;
   }

@@ -9,6 +9,7 @@
 #include "core/common_define.h"
 #include "core/delay_extension.h"
 #include "core/main_manager.h"
+#include "core/saturating.h"
 #include "core/user_data.h"
 #include "game/game_manager.h"
 #include "platform/device/date_time.h"
@@ -149,7 +150,7 @@ void OfflineRewardManager::ShowContainer() {
       continue;
     }
     const Layout& layout = layouts[i];
-    label->SetText(FormatText(layout.format, layout.multiplier * CoinWillGet));
+    label->SetText(FormatText(layout.format, Saturating::Multiply(layout.multiplier, CoinWillGet)));
     NewResultManager::CenterCoin(label, layout.labelMaxWidth, icon, layout.centerX, layout.minX);
   }
 }
@@ -161,7 +162,7 @@ void OfflineRewardManager::NormalRewardTouched() {
 }
 
 void OfflineRewardManager::BonusRewardTouched() {
-  ClamCoin(BONUS_MULTIPLIER * CoinWillGet);
+  ClamCoin(Saturating::Multiply(BONUS_MULTIPLIER, CoinWillGet));
   SetShown(_btnNormalGet, false);
 }
 
@@ -171,10 +172,13 @@ void OfflineRewardManager::ClamCoin(int value) {
     return;
   }
   _offer = Offer::Paying;
+  // The time away is paid now: its moment is kept with the coins, so whatever ends the program from here
+  // on, the next save stores both or neither.
+  SaveNow("Offline reward -- claimed. saved. ");
   CoinRewardManager* coins = coinRewardManager.Get();
   if (coins == nullptr) {
     Log::Error("Offline reward: no coinRewardManager; " + std::to_string(value) + " coins are stored unseen");
-    UserData::SetCoins(UserData::Coins() + value);
+    UserData::AddCoins(value);
     SetPopUpShown(false);
     return;
   }
@@ -188,7 +192,7 @@ void OfflineRewardManager::ClamCoin(int value) {
 int OfflineRewardManager::CoinsFor(double minutesAway, int offlineLevel) {
   if (!(minutesAway > 0.0)) return 0;
   const int counted = static_cast<int>(std::min(std::floor(minutesAway), static_cast<double>(MAX_COUNTED_MINUTES)));
-  return counted * (offlineLevel + 1);
+  return Saturating::Multiply(counted, Saturating::Add(offlineLevel, 1));
 }
 
 double OfflineRewardManager::MinutesBetween(const DateTime& since, const DateTime& now) {

@@ -41,7 +41,10 @@ void VideoOfferButton::Start() {
 }
 
 void VideoOfferButton::OnEnable() { Subscribe(); }
-void VideoOfferButton::OnDisable() { Unsubscribe(); }
+void VideoOfferButton::OnDisable() {
+  Unsubscribe();
+  _request.Drop();
+}
 
 void VideoOfferButton::Subscribe() {
   if (_subscribed) return;
@@ -73,7 +76,7 @@ void VideoOfferButton::OnVideoLoaded(AdManager::RewardType typeReward) {
 }
 
 void VideoOfferButton::AdManager_RewardVideoComplete(AdManager::RewardType type, bool isSuccess) {
-  if (type != Describe().rewardType) return;
+  if (type != Describe().rewardType || !_request.Settle()) return;
   if (!Describe().tapEvent.empty()) {
     if (CommonNativeManager* common = CommonNativeManager::Instance()) common->ReportAnalytic(Describe().tapEvent);
   }
@@ -100,11 +103,7 @@ void VideoOfferButton::OnClick() {
     finishedVideo(true);
     return;
   }
-  if (AdManager* ads = AdManager::Instance()) {
-    ads->ShowVideoAd(Describe().rewardType);
-  } else {
-    Log::Error(std::string(Describe().className) + ": no advertising layer to show a video");
-  }
+  _request.Ask(Describe().rewardType, Describe().className);
 }
 
 }  // namespace slugger

@@ -2,13 +2,15 @@
 // live (normal colouring, attention tween running, taps taken) only while the advertising layer says a
 // video of its reward type can be shown; a tap asks for the video, and the video's outcome goes to the
 // screen that owns the button. It listens to the advertising layer's video events only while it is
-// shown, so a button its owner has hidden never applies a late outcome. Subclasses name their reward
+// shown, and pays only the answer to the video it asked for itself: a hidden button forgets its request,
+// so a late answer, or one to another offer's request, is never applied. Subclasses name their reward
 // type, analytics events and log name (Offer) and what the owner does with the outcome (OnVideoOutcome).
 #pragma once
 
 #include <string_view>
 
 #include "native/ad_manager.h"
+#include "native/video_request.h"
 #include "platform/scene/binder.h"
 #include "platform/scene/ref.h"
 #include "services/button_assistant.h"
@@ -42,7 +44,8 @@ class VideoOfferButton : public ButtonAssistant {
   // no taps, collider off, disabled colouring, the tween stopped.
   void EnableMe(bool isEnable);
   void VideoReady();
-  // Handlers of the advertising layer's events; other reward types are ignored.
+  // Handlers of the advertising layer's events; other reward types are ignored, and so is an outcome that
+  // does not answer this button's own request.
   void OnVideoLoaded(AdManager::RewardType typeReward);
   void AdManager_RewardVideoComplete(AdManager::RewardType type, bool isSuccess);
   // Logs "# Video Ad finished - <class> - isComplete : True" (or "False"), then hands the outcome on.
@@ -77,6 +80,8 @@ class VideoOfferButton : public ButtonAssistant {
   void Subscribe();
   void Unsubscribe();
   bool _subscribed = false;
+  // The video this button asked for, until its answer comes or the button is hidden.
+  VideoRequest _request;
 };
 
 }  // namespace slugger

@@ -110,6 +110,21 @@ TEST(OfflineEarnings, AWatchedVideoTriplesAndAFailedOneLeavesBothButtons) {
   EXPECT_NE(run.log.find("# Video Ad finished - OfflineRewardButtonCoinx3 - isComplete : False"), std::string::npos);
 }
 
+TEST(OfflineEarnings, AVideoAnswerAfterThePlainClaimPaysNothingToTheNextOffer) {
+  TempDir dir;
+  // A video asked for, the plain claim while it is out, then the next stay's offer with its video live.
+  const std::string script = AwayAndLook(1, "15") + "native FinishLoadRewardVideo\nclick " + PANEL +
+                             "BtnMultipleGet\nclick " + PANEL + "BtnNormalGet\nwait 3\nstate\n" + AwayAndLook(1, "15") +
+                             "native FinishLoadRewardVideo\n" +
+                             "native FinishedPlayingMovieAd true\nwait 3\nstate\nfind " + POP_UP + "\n";
+  const ScriptRun run = RunScript(dir.Path(), script, MANUAL);
+  ExpectNoErrors(run);
+  EXPECT_EQ(CoinsOf(run, 0), 30);
+  EXPECT_TRUE(PopUpShown(run, 1)) << "the next stay offers again";
+  EXPECT_EQ(CoinsOf(run, 1), 30) << "the old answer pays nothing to the new offer";
+  EXPECT_TRUE(PopUpShown(run, 2)) << "and the new offer still stands";
+}
+
 TEST(OfflineEarnings, AFirstStartNeverPaysAndAClockSetBackPaysNothing) {
   TempDir dir;
   const std::string script = "user set Coins 50\nclock advance 600\nreload\nwait 0.5\nfind " + POP_UP +

@@ -23,6 +23,7 @@ using app_testing::TempDir;
 using nlohmann::json;
 
 const std::string PANEL = "UI/Results/Panel/";
+const std::string COUNTER = "UI/CoinCounter/CoinGroup/CoinText";
 
 // A game played by the bot (or not at all) to its results, with the buttons shown.
 std::string ToResults(bool swing) {
@@ -45,10 +46,11 @@ bool Has(const std::vector<std::string>& list, const std::string& item) {
   return std::find(list.begin(), list.end(), item) != list.end();
 }
 
-TEST(ResultsScreen, ThePlainClaimPaysTheDistancesThenTheAdvertsCloseReloadsTheScene) {
+TEST(ResultsScreen, ThePlainClaimPaysTheDistancesAtTheTapThenTheAdvertsCloseReloadsTheScene) {
   TempDir dir;
   const std::string script = ToResults(true) + "state\nfind " + PANEL + "RowTotal/ValueText\ncalls\nclick " + PANEL +
-                             "ButtonGetCoin\nwait 0.6\nstate\nwait 0.4\nstate\nwait 1.2\ncalls\nstate\n"
+                             "ButtonGetCoin\nwait 0.6\nstate\nfind " + COUNTER + "\nwait 0.4\nstate\nfind " + COUNTER +
+                             "\nwait 1.2\ncalls\nstate\n"
                              "native FinishInterstial\nwait 0.2\nstate\n";
   const ScriptRun run = RunScript(dir.Path(), script, {"--seed", "7", "--native-mode", "manual"});
   ASSERT_EQ(run.exitStatus, 0) << run.log;
@@ -61,8 +63,11 @@ TEST(ResultsScreen, ThePlainClaimPaysTheDistancesThenTheAdvertsCloseReloadsTheSc
   EXPECT_EQ(states[0]["user"]["PlayCount"], 1);
   EXPECT_EQ(AnswersWith(run, "components")[0].dump().find(std::to_string(sum) + "M") != std::string::npos, true)
       << AnswersWith(run, "components")[0];
-  EXPECT_EQ(states[1]["user"]["Coins"], 0) << "no coin has landed 0.6 s after the tap";
-  EXPECT_EQ(states[2]["user"]["Coins"], sum) << "the first coin has landed by 1.0 s";
+  EXPECT_EQ(states[1]["user"]["Coins"], sum) << "stored at the tap";
+  const std::vector<json> counter = AnswersWith(run, "components");
+  ASSERT_EQ(counter.size(), 3u);
+  EXPECT_EQ(counter[1]["components"]["Label"]["text"], "0") << "no coin has landed 0.6 s after the tap";
+  EXPECT_NE(counter[2]["components"]["Label"]["text"], "0") << "the first coin has landed by 1.0 s";
   const std::vector<json> calls = AnswersWith(run, "calls");
   ASSERT_EQ(calls.size(), 2u);
   EXPECT_FALSE(Has(Methods(calls[0]), "showOptionalAd[1]"));
@@ -111,6 +116,31 @@ TEST(ResultsScreen, AGameWithoutDistanceOffersOnlyThePlainButtonPaysNothingAndWa
   EXPECT_EQ(states[1]["user"]["Coins"], 0);
   EXPECT_EQ(states[1]["game"]["State"], "Ending");
   EXPECT_EQ(states[2]["game"]["State"], "Waiting");
+}
+
+TEST(ResultsScreen, AVideoAnswerAfterThePlainClaimPaysNothingInTheNextGame) {
+  TempDir dir;
+  // The first game: a video asked for, then the plain claim while it is still out; the advert closes.
+  const std::string first = ToResults(true) + "native FinishLoadRewardVideo\nclick " + PANEL +
+                            "ButtonGetCoinX3\nclick " + PANEL + "ButtonGetCoin\nwait 2.5\nstate\n" +
+                            "native FinishInterstial\nwait 0.5\n";
+  // The second game: its video offer is live when the first game's answer finally comes.
+  const std::string second =
+      "play\nautoplay on 0\nwait 70\nnative FinishLoadRewardVideo\nstate\n"
+      "native FinishedPlayingMovieAd true\nwait 2.5\nstate\nfind " +
+      PANEL + "ButtonGetCoinX3\nlog\n";
+  const ScriptRun run = RunScript(dir.Path(), first + second, {"--seed", "7", "--native-mode", "manual"});
+  ASSERT_EQ(run.exitStatus, 0) << run.log;
+  for (const json& answer : run.answers) ASSERT_FALSE(answer.contains("error")) << answer << run.log;
+  const std::vector<json> states = AnswersWith(run, "game");
+  ASSERT_EQ(states.size(), 3u);
+  const int firstGame = SumOf(states[0]);
+  ASSERT_GT(firstGame, 0);
+  EXPECT_EQ(states[0]["user"]["Coins"], firstGame);
+  EXPECT_EQ(states[1]["game"]["State"], "Ending") << "the second game is on its results";
+  EXPECT_EQ(states[2]["user"]["Coins"], firstGame) << "no tap in the second game, no coins";
+  EXPECT_EQ(AnswersWith(run, "active")[0]["active"], true) << "the second game's offer still stands";
+  EXPECT_NE(AnswersWith(run, "log")[0].dump().find("has closed; it pays nothing"), std::string::npos);
 }
 
 }  // namespace

@@ -137,6 +137,28 @@ TEST_F(UserDataTest, PricesStartFromTheBasePriceCutTowardZero) {
   EXPECT_EQ(UserData::PowerPrice(), 100);
 }
 
+TEST_F(UserDataTest, NegativeCoinsAndPricesAreLoggedAndClampedAndAddingCoinsStopsAtTheLimit) {
+  Log::Capture log;
+  _store.SetInt("KEY_COINS", -5);
+  _store.SetInt("KEY_POWER_PRICE", -50);
+  EXPECT_EQ(UserData::Coins(), 0);
+  EXPECT_EQ(UserData::PowerPrice(), 0);
+  EXPECT_EQ(_store.GetInt("KEY_COINS", 1), 0) << "put right in the store, so it is logged once";
+  EXPECT_TRUE(log.Contains("KEY_COINS held -5; clamped to 0"));
+  EXPECT_TRUE(log.Contains("KEY_POWER_PRICE held -50; clamped to 0"));
+  UserData::SetEnergyPrice(-1);
+  EXPECT_EQ(UserData::EnergyPrice(), 0);
+  EXPECT_TRUE(log.Contains("KEY_ENERGY_PRICE set to -1; clamped to 0"));
+  _store.DeleteKey("KEY_OFFLINE_PRICE");
+  _store.SetFloat("Coin_B", -30.0f);
+  EXPECT_EQ(UserData::OfflinePrice(), 0) << "a negative base price is no price either";
+
+  UserData::SetCoins(2147483600);
+  EXPECT_EQ(UserData::AddCoins(433), std::numeric_limits<int>::max());
+  EXPECT_EQ(UserData::AddCoins(-100), std::numeric_limits<int>::max() - 100);
+  EXPECT_EQ(UserData::AddCoins(std::numeric_limits<int>::min()), 0);
+}
+
 TEST_F(UserDataTest, CachedValuesReachTheStoreOnlyAtSave) {
   _store.SetInt("PLAY_COUNT_KEY", 4);
   EXPECT_EQ(UserData::PlayCount(), 4);

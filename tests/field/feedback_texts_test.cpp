@@ -2,6 +2,7 @@
 // again while it shows; and the power-zone signs that follow the energy upgrade.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "core/user_data.h"
@@ -126,6 +127,9 @@ TEST_F(FeedbackTextsTest, EnergySignsFollowTheEnergyLevelAndTheWordIsLocalised) 
   EXPECT_EQ(shown("One"), "+13");
   EXPECT_EQ(shown("Two"), "+23");
   EXPECT_EQ(shown("Three"), "+33");
+  UserData::SetEnergyLevel(std::numeric_limits<int>::max() - 15);  // a saved level near the limit
+  EXPECT_EQ(shown("One"), "+2147483641");
+  EXPECT_EQ(shown("Three"), "+2147483647");
 
   _engine.Destroy(signs);
   RunFrames(1);

@@ -88,7 +88,7 @@ TEST_F(NotifyFrameTest, EachResultShowsItsLinesFramesSoundAndHoldsForItsTime) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.first);
-    Notify().ShowNotifyFrameType(c.type, 131);
+    Notify().ShowNotifyFrameType(c.type, 131, true);
     EXPECT_EQ(Line("NotifyText").Text(), c.first);
     EXPECT_EQ(Line("EnergyText").Text(), c.second);
     EXPECT_EQ(Line("EnergyText").color, c.secondColour);
@@ -128,7 +128,7 @@ TEST_F(NotifyFrameTest, EachResultShowsItsLinesFramesSoundAndHoldsForItsTime) {
 
 TEST_F(NotifyFrameTest, TheHomeRunCaptionCyclesThroughThreeColoursWhileShown) {
   const Label& caption = Line("HomeRunCaption");
-  Notify().ShowNotifyFrameType(Result::HomeRun, 150);
+  Notify().ShowNotifyFrameType(Result::HomeRun, 150, true);
   std::vector<Color> seen = {caption.color};
   for (int i = 0; i < 63; ++i) {  // just over a second: four steps of 0.25 s
     RunFrames(1);

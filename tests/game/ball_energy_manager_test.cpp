@@ -58,7 +58,6 @@ TEST_F(BallEnergyManagerTest, EnergyNoticesShowGainsAndLossesInPlace) {
   };
   const std::vector<Case> cases = {
       {6.1f, 6.1f, "+61", "FFFF00", -10.0f, 25.0f},     // a home run's gain
-      {0.0f, 0.0f, "-0", "00FFFF", -35.0f, -25.0f},     // a foul with nothing left to lose
       {0.5f, -2.25f, "-22", "00FFFF", -35.0f, -25.0f},  // 22.5 goes to the even 22
       {1.5f, 0.35f, "+4", "FFFF00", -10.0f, 25.0f},     // 3.5 goes to the even 4
       {10.0f, 1.0f, "+10", "FFFF00", 15.0f, 25.0f},

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -243,11 +244,13 @@ TEST_F(GameManagerTest, InRecordingModeTheGameStartsAfterFourSeconds) {
 }
 
 TEST_F(GameManagerTest, EndSavesTheTotalAndANewRecordOnlyAboveTheHighScore) {
+  constexpr int MAX = std::numeric_limits<int>::max();
   struct Case {
     std::vector<int> balls;
-    bool record;
+    int highScore;  // 0: not a record
   };
-  for (const Case& c : {Case{{100, 0, 50, 0, 50}, false}, Case{{100, 0, 51, 0, 50}, true}, Case{{}, false}}) {
+  for (const Case& c :
+       {Case{{100, 0, 50, 0, 50}, 0}, Case{{100, 0, 51, 0, 50}, 201}, Case{{}, 0}, Case{{MAX, MAX, 1, 0, 0}, MAX}}) {
     SCOPED_TRACE(c.balls.size());
     UserData::SetHighScore(200);
     CacheData::Entity().Refresh();
@@ -257,8 +260,8 @@ TEST_F(GameManagerTest, EndSavesTheTotalAndANewRecordOnlyAboveTheHighScore) {
     Run().SetScoreTotal(777);
     game->End(true, 2.0f);
     EXPECT_EQ(UserData::ScoreTotal(), 777);
-    EXPECT_EQ(UserData::HighScore(), c.record ? 201 : 200);
-    EXPECT_EQ(CacheData::Entity().IsNewRecored, c.record);
+    EXPECT_EQ(UserData::HighScore(), c.highScore > 0 ? c.highScore : 200) << "a sum beyond an int stops at it";
+    EXPECT_EQ(CacheData::Entity().IsNewRecored, c.highScore > 0);
     EXPECT_EQ(Run().PowerScale(), 1.0f);
     DestroyScene();
   }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "core/prefs_utility.h"
 #include "game/game_fixture.h"
 #include "platform/log/log.h"
+#include "platform/prefs/prefs.h"
 
 namespace slugger {
 namespace {
@@ -32,6 +34,42 @@ TEST_F(LevelScoreManagerTest, TargetsFollowTheTuningValuesReadEachTime) {
   EXPECT_EQ(LevelScoreManager::TargetScoreOf(1), 400);  // 400.5
   EXPECT_EQ(LevelScoreManager::TargetScoreOf(3), 408);  // 407.5
   EXPECT_EQ(LevelScoreManager::TargetScoreOf(2), 403);
+}
+
+TEST_F(LevelScoreManagerTest, LevelsAtTheLimitAndTuningThatIsNoNumberKeepTargetsWithinTheLimits) {
+  constexpr int MAX = std::numeric_limits<int>::max();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    const char* name;
+    int level;
+    const char* key;  // a tuning value set to `tuning`, or none
+    float tuning;
+    int levelAfter, targetAfter;
+  };
+  const Case cases[] = {
+      {"at the limit", MAX, nullptr, 0.0f, MAX, MAX}, {"one below the limit", MAX - 1, nullptr, 0.0f, MAX, MAX},
+      {"Lvl_B no number", 2, "Lvl_B", nan, 3, 550},   {"Lvl_R no number", 2, "Lvl_R", nan, 3, 550},
+      {"Lvl_W no number", 2, "Lvl_W", nan, 3, 550},   {"Lvl_B beyond an int", 2, "Lvl_B", 1e30f, 3, MAX},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* key : {"Lvl_B", "Lvl_R", "Lvl_W"}) Prefs::Store().DeleteKey(key);
+    if (c.key != nullptr) PrefsUtility::SaveFloat(c.key, c.tuning);
+    UserData::SetCurrentLevel(c.level);
+    UserData::SetScoreTotal(100);
+    BuildScene();
+    level->LevelUp();
+    EXPECT_EQ(level->Level, c.levelAfter);
+    EXPECT_EQ(UserData::CurrentLevel(), c.levelAfter);
+    EXPECT_EQ(level->TargetScore, c.targetAfter);
+    EXPECT_EQ(UserData::ScoreTotal(), 0);
+    DestroyScene();
+  }
+  // A saved total near the other limit still shows the game's own metres within the limits.
+  UserData::SetScoreTotal(std::numeric_limits<int>::min() + 5);
+  BuildScene();
+  level->UpdateScore(100);
+  EXPECT_EQ(level->LeftScoreText->Text(), "2147483647M");
 }
 
 TEST_F(LevelScoreManagerTest, TheTitleShowsTheSavedLevelAndTotalWithoutAnimation) {

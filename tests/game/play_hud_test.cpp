@@ -157,7 +157,7 @@ TEST_F(PlayHudTest, EachResultShowsItsBannerInsideItsFrameAndLeaves) {
                         Case{Result::Foul, "FOUL", "ENERGY DOWN", "00FFFF", false},
                         Case{Result::Strike, "STRIKE", "ENERGY DOWN", "00FFFF", false}}) {
     SCOPED_TRACE(c.first + std::string(" ") + (c.homeRun ? "home run" : ""));
-    notify->ShowNotifyFrameType(c.type, 131);
+    notify->ShowNotifyFrameType(c.type, 131, true);
     RunFrames(40);  // slid in and popped
     EXPECT_EQ(notify->GetTransform().LocalPosition(), notify->tweenPosition->to);
     EXPECT_EQ(notify->tweenScale->GetTransform().LocalScale(), glm::vec3(1.0f));
@@ -187,6 +187,31 @@ TEST_F(PlayHudTest, EachResultShowsItsBannerInsideItsFrameAndLeaves) {
     EXPECT_TRUE(Shown(banner + "Frame"));
   }
   for (const Log::Line& l : Errors()) ADD_FAILURE() << l.text;
+}
+
+TEST_F(PlayHudTest, AFoulOrStrikeWithNoEnergyLeftShowsNoLossAndOneWithEnergyDoes) {
+  BuildHud();
+  Play();
+  RunFrames(121 + 30);  // the panel shows 2 s into the game and slides in
+  ASSERT_TRUE(panel->GetObject().ActiveSelf());
+  const Label& energyLine = LabelAt("UI/PlayHud/NotifyFrame/Body/EnergyText");
+  const Label& notice = *panel->EnergyNotifyText;
+  struct Case {
+    Result type;
+    float lost;  // the energy before the ball, all of it lost
+    const char* line;
+    const char* notice;
+  };
+  for (const Case& c : {Case{Result::Foul, 0.0f, "", ""}, Case{Result::Strike, 0.0f, "", ""},
+                        Case{Result::Foul, 0.04f, "", ""}, Case{Result::Strike, 1.5f, "ENERGY DOWN", "-15"}}) {
+    SCOPED_TRACE(std::to_string(c.lost));
+    Run().SetEnergyInGame(0.0f);
+    game->UpdateResultType(c.type, -c.lost);
+    EXPECT_EQ(energyLine.Text(), c.line);
+    RunSeconds(GameManager::ENERGY_UPDATE_DELAY + 1.0 / 60);
+    EXPECT_EQ(notice.Text(), c.notice);
+    RunFrames(240);
+  }
 }
 
 TEST_F(PlayHudTest, TheNiceHitCaptionPopsAndGoesAndTheFloatingTextRisesAndGoes) {

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "native/native_services_fixture.h"
 #include "platform/log/log.h"
 #include "platform/native/native_callback_system.h"
@@ -70,6 +73,27 @@ TEST_F(AdManagerTest, ASecondVideoRequestRedirectsTheOneAnswer) {
   Deliver("FinishedPlayingMovieAd", "true");
   EXPECT_EQ(TakeJournal(),
             (testing_support::Journal{"showRewardVideo()", "showRewardVideo()", "RewardVideoComplete 3 true"}));
+}
+
+TEST_F(AdManagerTest, AnAnswerIsTakenOnlyForItsOwnRequestWhileItIsRaisedAndAnUntakenOneIsLogged) {
+  const AdManager::VideoRequestId first = Ads().ShowVideoAd(RewardType::Power);
+  const AdManager::VideoRequestId second = Ads().ShowVideoAd(RewardType::Power);
+  EXPECT_NE(first, second);
+  EXPECT_FALSE(Ads().TakeAnswer(second)) << "no answer is being raised";
+  std::vector<std::pair<bool, bool>> taken;
+  bool takeSecond = true;
+  const Subscription listening = AdManager::RewardVideoComplete.Subscribe(
+      [&](RewardType, bool) { taken.emplace_back(Ads().TakeAnswer(first), takeSecond && Ads().TakeAnswer(second)); });
+  Log::Capture log;
+  ASSERT_TRUE(Deliver("FinishedPlayingMovieAd", "true"));
+  EXPECT_FALSE(Ads().TakeAnswer(second)) << "only while it is raised";
+  EXPECT_FALSE(log.Contains("pays nothing"));
+  takeSecond = false;
+  Ads().ShowVideoAd(RewardType::Power);
+  ASSERT_TRUE(Deliver("FinishedPlayingMovieAd", "true"));
+  EXPECT_EQ(taken, (std::vector<std::pair<bool, bool>>{{false, true}, {false, false}}));
+  EXPECT_TRUE(log.Contains("the offer that asked for this video has closed; it pays nothing"));
+  AdManager::RewardVideoComplete.Unsubscribe(listening);
 }
 
 TEST_F(AdManagerTest, TheTenthGamesAdvertAsksForTheReviewPromptBeforeItCloses) {

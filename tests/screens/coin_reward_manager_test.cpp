@@ -1,9 +1,10 @@
-// The coin fly-in and the coin counter: how many coins an amount shows, the burst's timeline (spring out,
-// fly, pay at the first landing, gone at DelayToFinished), the balance stored before the counter has
-// counted up to it, and an amount of nothing starting nothing.
+// The coin fly-in and the coin counter: how many coins an amount shows, the burst's timeline (stored at
+// once, spring out, fly, the counter counting from the first landing, gone at DelayToFinished), and an
+// amount of nothing starting nothing.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "core/user_data.h"
@@ -78,7 +79,7 @@ TEST_F(CoinRewardTest, AnAmountShowsItsShareOfCoinsAndNeverMoreThanSixty) {
   }
 }
 
-TEST_F(CoinRewardTest, TheBurstPaysAtTheFirstLandingStoresBeforeTheCountUpEndsAndEndsAtDelayToFinished) {
+TEST_F(CoinRewardTest, TheBurstStoresAtOnceCountsUpFromTheFirstLandingAndEndsAtDelayToFinished) {
   UserData::SetCoins(1000);
   Build();
   EXPECT_EQ(Shown(), "1000");
@@ -95,10 +96,9 @@ TEST_F(CoinRewardTest, TheBurstPaysAtTheFirstLandingStoresBeforeTheCountUpEndsAn
     EXPECT_LE(std::abs(at.y - start.y), 100.0f);
     EXPECT_FLOAT_EQ(coin->GetTransform().LocalScale().x, 2.0f) << "coins spring out at the base coin's size";
   }
+  EXPECT_EQ(UserData::Coins(), 1300) << "stored as the burst starts";
   RunUntil(0.5 + 0.19);
-  EXPECT_EQ(UserData::Coins(), 1000) << "no coin can land within 0.2 s of the flight";
-  RunUntil(0.5 + 0.42);
-  EXPECT_EQ(UserData::Coins(), 1300) << "stored when the first coin lands";
+  EXPECT_EQ(Shown(), "1000") << "no coin can land within 0.2 s of the flight: the counter still waits";
   RunUntil(1.2);
   const int counting = std::stoi(Shown());
   EXPECT_GT(counting, 1000);
@@ -112,6 +112,17 @@ TEST_F(CoinRewardTest, TheBurstPaysAtTheFirstLandingStoresBeforeTheCountUpEndsAn
   EXPECT_EQ(reward->GetObject().Children().size(), 1u) << "only the base coin is left";
   RunSeconds(0.5);
   EXPECT_EQ(Shown(), "1300");
+}
+
+TEST_F(CoinRewardTest, AClaimOnABalanceNearTheLimitStopsAtItAndTheCounterCountsOnlyWhatWasAdded) {
+  UserData::SetCoins(2147483600);
+  Build();
+  reward->ShowReward(433, {}, 100.0f);
+  EXPECT_EQ(UserData::Coins(), std::numeric_limits<int>::max());
+  RunSeconds(0.5 + 0.19);
+  EXPECT_EQ(Shown(), "2147483600") << "the counter still waits for the first coin";
+  RunSeconds(2.5);
+  EXPECT_EQ(Shown(), "2147483647");
 }
 
 TEST_F(CoinRewardTest, NothingToPayStartsNothingAndKeepsTheLastDuration) {

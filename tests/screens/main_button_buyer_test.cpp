@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -276,15 +277,60 @@ TEST_F(ShopTest, AVideoClosedEarlyChangesNothingAndTheOfferStaysForAnotherTry) {
   EXPECT_EQ(UserData::PowerLevel(), 4);
 }
 
-TEST_F(ShopTest, OtherVideosOutcomesAndThoseWhileHiddenLeaveTheButtonAlone) {
+TEST_F(ShopTest, SavedValuesAtTheLimitsAndTuningThatIsNoNumberBuyWithinTheLimits) {
+  constexpr int MAX = std::numeric_limits<int>::max();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    const char* name;
+    int level, price, coins;
+    float coinR, coinW;
+    int levelAfter, priceAfter, coinsAfter;
+  };
+  const Case cases[] = {
+      {"level at the limit", MAX, 100, 1000, 20.0f, 1.1f, MAX, 132, 900},
+      {"price and coins at the limit", 5, MAX - 5, MAX, 20.0f, 1.1f, 6, MAX, 5},
+      {"a negative price is free, never a gain", 1, -50, 10, 20.0f, 1.1f, 2, 22, 10},
+      {"Coin_R no number", 4, 100, 100, nan, 1.1f, 5, 110, 0},
+      {"Coin_W no number", 4, 100, 100, 20.0f, nan, 5, 100, 0},
+      {"Coin_W beyond an int", 4, 100, 100, 20.0f, 1e30f, 5, MAX, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UserData::SetPowerLevel(c.level);
+    PrefsUtility::SaveInt(UserData::KEY_POWER_PRICE, c.price);
+    UserData::SetCoins(c.coins);
+    PrefsUtility::SaveFloat("Coin_R", c.coinR);
+    PrefsUtility::SaveFloat("Coin_W", c.coinW);
+    Open();
+    ASSERT_TRUE(Item("ButtonPower").IsEnableMe);
+    Click("ButtonPower");
+    EXPECT_EQ(UserData::PowerLevel(), c.levelAfter);
+    EXPECT_EQ(UserData::PowerPrice(), c.priceAfter);
+    EXPECT_EQ(UserData::Coins(), c.coinsAfter);
+    _engine.Destroy(Find("UI"));
+    DestroyScene();
+  }
+}
+
+TEST_F(ShopTest, OnlyTheAnswerToItsOwnRequestWhileShownUpgrades) {
   SetPlayer(3, 50, 0);
   Open();
-  AdManager::RewardVideoComplete.Raise(AdManager::RewardType::ResultX3, true);
+  // Videos the button did not ask for, of another type and of its own.
+  for (const AdManager::RewardType type : {AdManager::RewardType::ResultX3, AdManager::RewardType::Power}) {
+    AdManager::Instance()->ShowVideoAd(type);
+    Deliver("FinishedPlayingMovieAd", "true");
+  }
   EXPECT_EQ(UserData::PowerLevel(), 3);
   ExpectOffer("ButtonPower", true);
+  // Its own request, answered after the title was hidden and shown again.
+  Click("ButtonPower");
+  EXPECT_TRUE(Run().IsTitleViewingAds());
   Find("UI/Title").SetActive(false);
-  AdManager::RewardVideoComplete.Raise(AdManager::RewardType::Power, true);
-  EXPECT_EQ(UserData::PowerLevel(), 3) << "a hidden button hears no outcome";
+  EXPECT_FALSE(Run().IsTitleViewingAds()) << "an answer that pays nothing does not hold Play back";
+  Find("UI/Title").SetActive(true);
+  Deliver("FinishedPlayingMovieAd", "true");
+  EXPECT_EQ(UserData::PowerLevel(), 3) << "the offer closed before its answer came";
+  EXPECT_EQ(UserData::Coins(), 50);
 }
 
 TEST_F(ShopTest, AButtonShownAgainCatchesUpWithTheCoinsAndKeepsListening) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -246,7 +247,7 @@ TEST_F(ResultsPanelTest, EveryOpeningCountsAPlayAndTheFirstAndFifthAreReported) 
   }
 }
 
-TEST_F(ResultsPanelTest, ThePlainClaimPaysTheTotalWhenTheFirstCoinLandsThenWaitsForTheAdvert) {
+TEST_F(ResultsPanelTest, ThePlainClaimStoresTheTotalAtOnceTheCounterCountsWhenTheFirstCoinLands) {
   UserData::SetCoins(100);
   Open({12, 0, 30, 7, 41});
   RunIntro();
@@ -255,12 +256,14 @@ TEST_F(ResultsPanelTest, ThePlainClaimPaysTheTotalWhenTheFirstCoinLandsThenWaits
   EXPECT_FALSE(Shown("ButtonGetCoin"));
   EXPECT_FALSE(Shown("ButtonGetCoinX3"));
   EXPECT_EQ(Find("UI/Results/CoinReward").Children().size(), 1u + 20u) << "90 coins show as 20 beside the base";
+  EXPECT_EQ(UserData::Coins(), 190) << "stored at the claim, so a quit during the flight keeps them";
+  const auto counter = [this] { return Find("UI/CoinCounter/CoinGroup/CoinText").GetComponent<Label>()->Text(); };
   RunSeconds(0.5 + 0.19);
-  EXPECT_EQ(UserData::Coins(), 100) << "nothing is paid before the first coin can land";
-  RunSeconds(0.22);
-  EXPECT_EQ(UserData::Coins(), 190);
+  EXPECT_EQ(counter(), "100") << "the counter waits for the first coin to land";
+  RunSeconds(0.32);
+  EXPECT_GT(std::stoi(counter()), 100);
   panel->GetCoin(true);
-  RunSeconds(1.0);
+  RunSeconds(0.9);
   EXPECT_EQ(UserData::Coins(), 190) << "a second claim pays nothing";
   EXPECT_FALSE(Journaled("showOptionalAd(1)"));
   RunSeconds(0.25);
@@ -269,6 +272,18 @@ TEST_F(ResultsPanelTest, ThePlainClaimPaysTheTotalWhenTheFirstCoinLandsThenWaits
   ASSERT_TRUE(Deliver("FinishInterstial"));
   RunFrames(2);
   EXPECT_FALSE(resultsObject) << "the advert's close reloads the play scene";
+}
+
+TEST_F(ResultsPanelTest, DistancesAndABalanceNearTheLimitPayWithinIt) {
+  constexpr int MAX = std::numeric_limits<int>::max();
+  UserData::SetCoins(MAX - 10);
+  Open({MAX, MAX, 5, 0, 0});
+  RunIntro();
+  RunSeconds(1.95);
+  EXPECT_EQ(Text("ButtonGetCoin/NormalCoinText"), "2147483647");
+  EXPECT_EQ(Text("ButtonGetCoinX3/X3CoinText"), "2147483647");
+  panel->GetCoin(true);
+  EXPECT_EQ(UserData::Coins(), MAX);
 }
 
 TEST_F(ResultsPanelTest, TheVideoClaimPaysThreeTimesForAWatchedVideoAndThePlainAmountOtherwise) {

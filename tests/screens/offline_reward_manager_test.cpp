@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <clocale>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "core/common_define.h"
@@ -130,6 +131,20 @@ TEST_F(OfflineRewardTest, WholeMinutesFromFifteenUpToTheCapPayPerOfflineLevel) {
     EXPECT_EQ(UserData::Coins(), coins);
     EXPECT_FALSE(Shown()) << "the pop-up closes when the fly-in ends";
   }
+}
+
+TEST_F(OfflineRewardTest, AnOfflineLevelAndBalanceNearTheLimitPayWithinIt) {
+  constexpr int MAX = std::numeric_limits<int>::max();
+  UserData::SetOfflineLevel(MAX);
+  UserData::SetCoins(MAX - 100);
+  Open();
+  Away(200.0);
+  ASSERT_TRUE(Shown());
+  EXPECT_EQ(manager->CoinWillGet, MAX);
+  EXPECT_EQ(Text("ListLabelNormal0"), "+2147483647");
+  EXPECT_EQ(Text("BtnMultipleGet/ListLabelNormal2"), "2147483647");
+  TakePlain();
+  EXPECT_EQ(UserData::Coins(), MAX);
 }
 
 TEST_F(OfflineRewardTest, AWatchedVideoPaysThreeTimesAndAFailedOneLeavesBothButtons) {

@@ -52,9 +52,8 @@ class SpecialCharaProgessTest : public LevelUpFixture {
     RunToButtons();
     RunSeconds(SpecialCharaProgess::NO_THANKS_DELAY);
   }
-  static void VideoOutcome(bool success) {
-    AdManager::RewardVideoComplete.Raise(AdManager::RewardType::SpecialChara, success);
-  }
+  // The native side's answer to the video the claim asked for.
+  void VideoOutcome(bool success) { Deliver("FinishedPlayingMovieAd", success ? "true" : "false"); }
 
   SpecialCharaProgess* bar = nullptr;
 };
