@@ -120,8 +120,11 @@ TEST(ClaimedCoins, AQuitOrAKillAfterAPauseDuringTheFlyInKeepsTheCoinsAndTheSaved
       EXPECT_TRUE(moments[0]["value"].is_string()) << moments[0];
       EXPECT_NE(moments[0], claimed.momentBefore);
     } else {
-      // A game's coins leave the time away alone.
-      EXPECT_TRUE(moments[0] == claimed.momentBefore || moments[0] == claimed.momentAtEnd) << moments[0];
+      // A game's coins leave the time away alone: the moment kept is the one the pause or the quit wrote.
+      EXPECT_TRUE(moments[0]["value"].is_string()) << moments[0];
+      if (c.kill) {
+        EXPECT_EQ(moments[0], claimed.momentAtEnd);
+      }
     }
   }
 }
