@@ -1,7 +1,7 @@
 // A quick hit sweep in the real play scene (the full one is a bench): bot games from weak to strong and
 // from early to late swings, every ball judged where it truly came down: no fair result flagged in foul
 // ground (a late swing met behind the plate that rolls down the left line is a foul), no home run judged
-// on the field, no ball judged by the time-out; with gravity tuned low, home runs that fly long are
+// on the field, no foul called out beyond the fence, no ball judged by the time-out; with gravity tuned low, home runs that fly long are
 // still judged where they land, not in the air; and tuning values that make no sense still give a game
 // that ends with whole, sound distances.
 #include <gtest/gtest.h>
@@ -44,6 +44,7 @@ void ExpectTruthful(const std::vector<SweepBall>& balls, size_t games) {
                                     << ball.at.y << ", " << ball.at.z);
     EXPECT_FALSE(testing_support::FlagInFoulGround(ball));
     EXPECT_FALSE(testing_support::HomeRunOnTheField(ball));
+    EXPECT_FALSE(testing_support::FoulBeyondThePark(ball));
     EXPECT_FALSE(ball.timedOut);
   }
 }

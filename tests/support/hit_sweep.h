@@ -84,6 +84,11 @@ inline bool HomeRunOnTheField(const SweepBall& ball) {
   return ball.result == GameManager::ResultType::HomeRun && std::hypot(ball.at.x, ball.at.z) < SWEEP_STANDS_START;
 }
 
+// A foul called by a trigger out beyond the fence, where foul territory has ended.
+inline bool FoulBeyondThePark(const SweepBall& ball) {
+  return ball.row == SweepRow::FoulTrigger && std::hypot(ball.at.x, ball.at.z) > SWEEP_FENCE_RADIUS + 1.0f;
+}
+
 // A fair result whose flag stands in foul ground.
 inline bool FlagInFoulGround(const SweepBall& ball) {
   const bool flagged = ball.result == GameManager::ResultType::HomeRun || ball.result == GameManager::ResultType::Normal;
@@ -161,11 +166,12 @@ class HitSweep {
     }
   }
 
-  // No fair result flagged in foul ground, no home run on the field, every row of the table reached.
+  // No fair result flagged in foul ground, no home run on the field, no foul beyond the fence, every row of
+// the table reached.
   static bool Truthful(const std::vector<SweepBall>& balls) {
     std::array<bool, SWEEP_ROW_COUNT> reached{};
     for (const SweepBall& ball : balls) {
-      if (FlagInFoulGround(ball) || HomeRunOnTheField(ball)) return false;
+      if (FlagInFoulGround(ball) || HomeRunOnTheField(ball) || FoulBeyondThePark(ball)) return false;
       reached[static_cast<size_t>(ball.row)] = true;
     }
     for (bool row : reached) {
@@ -179,22 +185,24 @@ class HitSweep {
     std::array<int, SWEEP_ROW_COUNT> counts{};
     for (const SweepBall& ball : balls) ++counts[static_cast<size_t>(ball.row)];
     std::string table = "row                  balls   share\n";
-    char line[128];
+    char line[256];
     for (int i = 0; i < SWEEP_ROW_COUNT; ++i) {
       const double share = balls.empty() ? 0.0 : 100.0 * counts[static_cast<size_t>(i)] / balls.size();
       std::snprintf(line, sizeof line, "%-20s %6d %6.1f %%\n", SweepRowName(static_cast<SweepRow>(i)),
                     counts[static_cast<size_t>(i)], share);
       table += line;
     }
-    int foulFlags = 0, fieldHomeRuns = 0, timeOuts = 0;
+    int foulFlags = 0, fieldHomeRuns = 0, farFouls = 0, timeOuts = 0;
     for (const SweepBall& ball : balls) {
       foulFlags += FlagInFoulGround(ball) ? 1 : 0;
+      farFouls += FoulBeyondThePark(ball) ? 1 : 0;
       fieldHomeRuns += HomeRunOnTheField(ball) ? 1 : 0;
       timeOuts += ball.timedOut ? 1 : 0;
     }
     std::snprintf(line, sizeof line,
-                  "%zu balls; flags in foul ground %d; home runs on the field %d; time-out judgements %d\n",
-                  balls.size(), foulFlags, fieldHomeRuns, timeOuts);
+                  "%zu balls; flags in foul ground %d; home runs on the field %d; fouls beyond the fence %d; "
+                  "time-out judgements %d\n",
+                  balls.size(), foulFlags, fieldHomeRuns, farFouls, timeOuts);
     table += line;
     return table;
   }
