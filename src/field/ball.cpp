@@ -273,19 +273,18 @@ void Ball::Contact() {
   JudgeFoulIfInside(pos0);
 }
 
-bool Ball::JudgeFoulIfInside(const glm::vec3& p) {
+void Ball::JudgeFoulIfInside(const glm::vec3& p) {
   PhysicsWorld* world = GetEngine().GetSystem<PhysicsWorld>();
-  if (world == nullptr) return false;
+  if (world == nullptr) return;
   _overlaps.clear();
   world->OverlapSphere(p, FOUL_PROBE_RADIUS, PhysicsWorld::ALL_LAYERS, _overlaps);
   for (const Collider* collider : _overlaps) {
     if (collider->isTrigger && collider->Tag() == TagName::FOUL_ZONE) {
       Log::Info("Ball: met inside a foul zone at " + Point(p) + "; a foul");
       JudgeTriggerFoul();
-      return true;
+      return;
     }
   }
-  return false;
 }
 
 void Ball::UpdateHit(const glm::vec3& p) {

@@ -193,8 +193,8 @@ class Ball : public Component {
   void Classify(const glm::vec3& p, int points, bool flash);
   // Judges a ball that rests, crawls too long, or has flown far too long.
   void CheckTimeOut(const glm::vec3& p);
-  // True when the ball is inside a "FoulZone" trigger; judges it a foul then.
-  bool JudgeFoulIfInside(const glm::vec3& p);
+  // Judges the ball a foul when p lies inside a "FoulZone" trigger.
+  void JudgeFoulIfInside(const glm::vec3& p);
   // The foul of a "FoulZone" trigger: the distance flown stays in the score, nothing is added or flagged.
   void JudgeTriggerFoul();
   void ReleaseObstacles();
