@@ -65,6 +65,8 @@ constexpr float FAR_ZONE2_RADIUS = 12.5f;
 constexpr float NEXT_BALL_DELAY = 2.0f;
 constexpr float NEXT_BALL_DELAY_HOME_RUN = 2.2f;
 constexpr float END_DELAY = 2.0f;
+// The ball's centre, as far as the foul zones go: inside one means in foul ground.
+constexpr float FOUL_PROBE_RADIUS = 0.01f;
 
 // The bonus every judged ball adds to the energy at the player's energy upgrade level.
 float EnergyBonus() { return static_cast<float>(UserData::EnergyLevel()) * 0.1f - 0.1f; }
@@ -146,7 +148,11 @@ int Ball::FastPitchEvery(int level) {
   }
 }
 
-int Ball::DistanceFromPlate(const glm::vec3& p) { return static_cast<int>(glm::distance(p, PLATE)); }
+int Ball::DistanceFromPlate(const glm::vec3& p) {
+  const float distance = glm::distance(p, PLATE);
+  if (std::isnan(distance)) return 0;
+  return distance >= static_cast<float>(MAX_DISTANCE) ? MAX_DISTANCE : static_cast<int>(distance);
+}
 
 // ---- lifecycle ----
 
@@ -262,7 +268,23 @@ void Ball::Contact() {
   }
   pos0 = self.Position();
   _sinceContact = 0.0f;
+  _crawling = 0.0f;
   _resting = 0.0f;
+  JudgeFoulIfInside(pos0);
+}
+
+void Ball::JudgeFoulIfInside(const glm::vec3& p) {
+  PhysicsWorld* world = GetEngine().GetSystem<PhysicsWorld>();
+  if (world == nullptr) return;
+  _overlaps.clear();
+  world->OverlapSphere(p, FOUL_PROBE_RADIUS, PhysicsWorld::ALL_LAYERS, _overlaps);
+  for (const Collider* collider : _overlaps) {
+    if (collider->isTrigger && collider->Tag() == TagName::FOUL_ZONE) {
+      Log::Info("Ball: met inside a foul zone at " + Point(p) + "; a foul");
+      JudgeTriggerFoul();
+      return;
+    }
+  }
 }
 
 void Ball::UpdateHit(const glm::vec3& p) {
@@ -356,11 +378,21 @@ void Ball::LandHomeRun(const glm::vec3& p) {
 
 void Ball::CheckTimeOut(const glm::vec3& p) {
   const float speed = rig ? glm::length(rig->Velocity()) : 0.0f;
-  _resting = speed < REST_SPEED ? _resting + GetEngine().Clock().DeltaTime() : 0.0f;
-  const bool rests = _resting >= REST_SECONDS;
-  if (!rests && _sinceContact < TIMEOUT_SECONDS) return;
-  Log::Warning(std::string("Ball: ") + (rests ? "came to rest" : "still unjudged") + " at " + Point(p) + " " +
-               std::to_string(_sinceContact) + " s after contact; judged as a contact with an untagged object");
+  const float dt = GetEngine().Clock().DeltaTime();
+  _resting = speed < REST_SPEED ? _resting + dt : 0.0f;
+  if (speed < CRAWL_SPEED) _crawling += dt;
+  const char* why = nullptr;
+  if (_resting >= REST_SECONDS) {
+    why = "came to rest";
+  } else if (_crawling >= TIMEOUT_SECONDS) {
+    why = "still unjudged, crawling,";
+  } else if (_sinceContact >= FLIGHT_LIMIT_SECONDS) {
+    why = "still unjudged, flying,";
+  } else {
+    return;
+  }
+  Log::Warning(std::string("Ball: ") + why + " at " + Point(p) + " " + std::to_string(_sinceContact) +
+               " s after contact; judged as a contact with an untagged object");
   ClassifyOther(p, false);
 }
 
@@ -455,6 +487,10 @@ void Ball::Classify(const glm::vec3& p, int points, bool flash) {
 
 void Ball::OnTriggerEnter(Collider& other) {
   if (state != State::Hit || other.Tag() != TagName::FOUL_ZONE) return;
+  JudgeTriggerFoul();
+}
+
+void Ball::JudgeTriggerFoul() {
   state = State::Finished;
   GameManager* game = Game();
   MainManager* run = Run();

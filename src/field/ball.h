@@ -11,9 +11,15 @@
 // - The home-run decision is taken once, on the first free-flight frame on which a physics step has
 //   applied the launch forces (before that the body's velocity is still that of the contact, zero, and a
 //   prediction from it would see every ball fall short).
-// - A met ball that rests (below REST_SPEED for REST_SECONDS) or is still unjudged TIMEOUT_SECONDS after
-//   contact is judged as a contact with an untagged object at its position (the table's rows from the
-//   power zones on), with a log line, so that a ball caught on a ledge cannot hang the game.
+// - A met ball that rests (below REST_SPEED for REST_SECONDS) or has crawled (below CRAWL_SPEED) for
+//   TIMEOUT_SECONDS in all is judged as a contact with an untagged object at its position (the table's
+//   rows from the power zones on), with a log line, so that a ball caught on a ledge cannot hang the game.
+//   A ball in free flight is left to land, however long it flies; only one that is still unjudged
+//   FLIGHT_LIMIT_SECONDS after contact (a gravity tuned to nothing or upwards never brings it down) is
+//   judged so in the air.
+// - A ball met inside a foul zone's trigger (it entered while pitched, when triggers are ignored, and no
+//   new entry follows) is a foul at once: the launch nudge has already carried it clear of the zone unless
+//   it is flying into foul ground.
 // - Judged once: after Finished or Remove no contact, trigger or frame judges it again.
 // - Scene references (trail, effects, bat, enclosure, city, power zones, templates) may be empty: each
 //   empty one is logged once per ball and its step skipped.
@@ -74,7 +80,11 @@ class Ball : public Component {
   // The ball's rest and time-out judgement.
   static constexpr float REST_SPEED = 0.2f;
   static constexpr float REST_SECONDS = 1.0f;
+  static constexpr float CRAWL_SPEED = 2.0f;
   static constexpr float TIMEOUT_SECONDS = 15.0f;
+  static constexpr float FLIGHT_LIMIT_SECONDS = 120.0f;
+  // The running distance is capped here, so that no tuning can make it overflow a score.
+  static constexpr int MAX_DISTANCE = 1000000;
 
   // What the bat-angle table makes of the angle read at contact.
   struct Swing {
@@ -151,7 +161,8 @@ class Ball : public Component {
   static glm::vec3 Aim(float angle);
   // Every n-th pitch counted at `level` is fast; 0 for never.
   static int FastPitchEvery(int level);
-  // The straight-line distance from the plate, cut toward zero.
+  // The straight-line distance from the plate, cut toward zero; 0 for a position that is not a number,
+  // and no more than MAX_DISTANCE.
   static int DistanceFromPlate(const glm::vec3& p);
 
  private:
@@ -180,8 +191,12 @@ class Ball : public Component {
   void ClassifyOther(const glm::vec3& p, bool nearPlateIgnored);
   // The common ending of every classified contact worth `points`.
   void Classify(const glm::vec3& p, int points, bool flash);
-  // Judges a ball that rests or has flown too long.
+  // Judges a ball that rests, crawls too long, or has flown far too long.
   void CheckTimeOut(const glm::vec3& p);
+  // Judges the ball a foul when p lies inside a "FoulZone" trigger.
+  void JudgeFoulIfInside(const glm::vec3& p);
+  // The foul of a "FoulZone" trigger: the distance flown stays in the score, nothing is added or flagged.
+  void JudgeTriggerFoul();
   void ReleaseObstacles();
   void ScaleEnclosure(const glm::vec3& scale);
   void SetTrailShown(bool shown);
@@ -191,7 +206,8 @@ class Ball : public Component {
   GameManager* Game();
   MainManager* Run();
 
-  float _sinceContact = 0.0f;  // game seconds since the contact, for the time-out
+  float _sinceContact = 0.0f;  // game seconds since the contact, for the flight limit
+  float _crawling = 0.0f;      // game seconds in all the ball has been slower than CRAWL_SPEED
   float _resting = 0.0f;       // game seconds the ball has been slower than REST_SPEED
   uint32_t _reported = 0;
   // The obstacle release's overlap results, kept so the flight allocates nothing.

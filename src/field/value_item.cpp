@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <string>
 
 #include "core/main_manager.h"
@@ -41,7 +42,14 @@ float ValueItem::Stored(ValueType type) {
     Log::Error("ValueItem: unknown value type " + std::to_string(IndexOf(type)));
     return 0.0f;
   }
-  return PrefsUtility::LoadFloat(KeyOf(type), DefaultOf(type));
+  const float value = PrefsUtility::LoadFloat(KeyOf(type), DefaultOf(type));
+  // Not a number, infinite, or a mass that is none: the physics would turn it into a ball that is not a
+  // number and a game that never ends.
+  const bool sound = std::isfinite(value) && (type != ValueType::BallMass || value > 0.0f);
+  if (sound) return value;
+  Log::Warning("ValueItem: the stored " + std::string(KeyOf(type)) + " (" + std::to_string(value) +
+               ") makes no sense; its default " + TwoDecimals(DefaultOf(type)) + " is used");
+  return DefaultOf(type);
 }
 
 void ValueItem::Bind(Binder<ValueItem>& b) {

@@ -42,7 +42,8 @@ class ValueItem : public Component {
   // The preference key of a value: its member's name exactly ("BallMass", "POWER", "Lvl_B" ...).
   static std::string_view KeyOf(ValueType type);
   static float DefaultOf(ValueType type);
-  // The stored tuning value, or its default when the key is absent.
+  // The stored tuning value, or its default when the key is absent or the value makes no sense (not a
+  // number, infinite, a mass of zero or less); the latter is logged.
   static float Stored(ValueType type);
 
   Ref<Label> valueName;

@@ -33,13 +33,6 @@ const json& StateOf(const ScriptRun& run) {
   return none;
 }
 
-std::string LogOf(const ScriptRun& run) {
-  for (const json& answer : run.answers) {
-    if (answer.contains("log")) return answer["log"].dump();
-  }
-  return {};
-}
-
 TEST(WholeGame, TheBotPlaysFivePitchesToTheEndAndTheGameSaves) {
   TempDir dir;
   const ScriptRun run = RunScript(dir.Path(), GameScript("", "0") + "find UI/LevelUp\n", {"--seed", "7"});
@@ -77,7 +70,7 @@ TEST(WholeGame, RaisedPowerSendsCentredHitsIntoTheCityAndTheCrowdCheers) {
   // The state every half second through the game, then at its end.
   std::string script = "pref set int KEY_POWER_LEVEL 30\nplay\nautoplay on 0\n";
   for (int i = 0; i < 110; ++i) script += "wait 0.5\nstate\n";
-  script += "wait 10\nstate\nlog\n";
+  script += "wait 10\nstate\n";
   const ScriptRun run = RunScript(dir.Path(), script, {"--seed", "3"});
   ASSERT_EQ(run.exitStatus, 0) << run.log;
   int mostCheering = 0;
@@ -91,14 +84,15 @@ TEST(WholeGame, RaisedPowerSendsCentredHitsIntoTheCityAndTheCrowdCheers) {
   }
   EXPECT_GT(mostCheering, 0) << "the stands cheer a home run";
   EXPECT_TRUE(overTheCity) << "a ball flew on over the city";
-  const json& state = run.answers[run.answers.size() - 2];
+  const json& state = run.answers.back();
   ASSERT_TRUE(state.contains("game")) << run.log;
   EXPECT_EQ(state["game"]["State"], "Ending");
   int city = 0;
   for (const json& flag : state["flags"]) city += flag["position"][2].get<float>() > 126.61f ? 1 : 0;
   EXPECT_GE(city, 1) << state["flags"];
-  const std::string log = LogOf(run);
-  EXPECT_NE(log.find("OUT OUT OUT STADIUM"), std::string::npos);
+  // The last ball came down in the city: a home run, whether it landed there or met the ground beyond
+  // the wall.
+  EXPECT_EQ(state["game"]["ResultType"], "HomeRun");
 }
 
 TEST(WholeGame, TheSameSeedAndScriptGiveTheSameDistances) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "field/ball_fixture.h"
@@ -81,6 +82,11 @@ TEST(BallTables, DistanceIsMeasuredFromThePlateHeightIncludedAndCutTowardZero) {
   EXPECT_EQ(Ball::DistanceFromPlate(Ball::PLATE + glm::vec3(3.0f, 4.0f, 0.0f)), 5);
   EXPECT_EQ(Ball::DistanceFromPlate({0.0f, 0.0f, 81.0f}), 99);  // 99.39
   EXPECT_EQ(Ball::DistanceFromPlate(Ball::PLATE), 0);
+  // Whatever the tuning made of the flight, the distance is a score an int holds.
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_EQ(Ball::DistanceFromPlate({nan, 0.0f, 0.0f}), 0);
+  EXPECT_EQ(Ball::DistanceFromPlate({0.0f, 0.0f, 3.0e12f}), Ball::MAX_DISTANCE);
+  EXPECT_EQ(Ball::DistanceFromPlate({0.0f, std::numeric_limits<float>::infinity(), 0.0f}), Ball::MAX_DISTANCE);
 }
 
 class BallTest : public BallFixture {};
@@ -300,6 +306,47 @@ TEST_F(BallTest, EveryRowOfTheClassificationTableWithARealContact) {
   }
 }
 
+TEST_F(BallTest, ABallMetInsideAFoulZoneItEnteredAsAPitchIsAFoulAndOneMetOutsideFliesOn) {
+  struct Case {
+    const char* name;
+    glm::vec3 zoneCentre;
+    bool foul;
+  };
+  // The pitch flies through the first zone on its way in (ignored then) and is met inside it; the second
+  // lies beside the path, clear of a centred hit.
+  for (const Case& c : {Case{"met inside", {0.0f, 1.0f, -17.0f}, true}, Case{"met outside", {6.0f, 1.0f, -17.0f}, false}}) {
+    SCOPED_TRACE(c.name);
+    Object& zone = _engine.CreateObject("FoulTrigger");
+    zone.SetTag("FoulZone");
+    zone.GetTransform().SetPosition(c.zoneCentre);
+    BoxCollider& box = zone.AddComponent<BoxCollider>();
+    box.size = {4.0f, 6.0f, 8.0f};
+    box.isTrigger = true;
+    slabs.push_back(&zone);
+    Run().SetEnergyInGame(2.0f);
+    SetBatAngle(180.0f);
+    const size_t listed = game->ScoreList.size();
+    Ball& ball = MakeBall({0.0f, 1.0f, -12.0f});
+    const Ref<Ball> alive(&ball);
+    for (int i = 0; i < 120 && (ball.state == Ball::State::Stand || ball.state == Ball::State::Shoot); ++i) RunFrames(1);
+    RunFrames(3);
+    ASSERT_TRUE(alive);
+    if (c.foul) {
+      EXPECT_EQ(ball.state, Ball::State::Finished);
+      EXPECT_EQ(game->GetResultType(), Result::Foul);
+      EXPECT_EQ(Run().EnergyInGame(), 0.0f);
+      EXPECT_EQ(game->ScoreList.size(), listed + 1);
+      EXPECT_EQ(FlagCount(), 0);
+    } else {
+      EXPECT_EQ(ball.state, Ball::State::Hit);
+      EXPECT_EQ(game->ScoreList.size(), listed);
+    }
+    _engine.Destroy(ball.GetObject());
+    ClearSlabs();
+    RunFrames(1);
+  }
+}
+
 TEST_F(BallTest, AHomeRunLandsOnAThirtiethFrameBeyondTheWallWithItsBonus) {
   UserData::SetEnergyLevel(3);  // bonus 0.2
   Run().SetEnergyInGame(1.0f);
@@ -389,33 +436,38 @@ TEST_F(BallTest, AHomeRunBallReleasesTheBlocksWithinThirtyOnEveryTwentiethFrame)
   EXPECT_EQ(ball.state, Ball::State::Hit);
 }
 
-TEST_F(BallTest, ABallThatRestsOrStaysUnjudgedIsJudgedWhereItIsAndLogged) {
+TEST_F(BallTest, ABallThatRestsCrawlsOrNeverComesDownIsJudgedWhereItIsAndLogged) {
   struct Case {
     const char* name;
     glm::vec3 start;
-    bool drifts;  // no gravity and a steady drift: never rests, never touches anything
+    float drift;  // with no gravity, a steady speed: never rests, never touches anything; 0 drops it
     const char* log;
     float seconds;
+    Result result;  // judged by where it is: a flight that never comes down is far beyond the wall
   };
-  for (const Case& c : {Case{"resting near the plate", {0, 0, 10}, false, "came to rest", 1.0f},
-                        Case{"drifting", {0, 5, 50}, true, "still unjudged", Ball::TIMEOUT_SECONDS}}) {
+  // A ball in free flight is left to land however long it flies: only one that gravity never brings
+  // down is judged in the air, at the flight limit.
+  for (const Case& c :
+       {Case{"resting near the plate", {0, 0, 10}, 0.0f, "came to rest", 1.0f, Result::Normal},
+        Case{"crawling", {0, 5, 50}, 1.5f, "still unjudged, crawling", Ball::TIMEOUT_SECONDS, Result::Normal},
+        Case{"flying", {0, 5, 50}, 8.0f, "still unjudged, flying", Ball::FLIGHT_LIMIT_SECONDS, Result::HomeRun}}) {
     SCOPED_TRACE(c.name);
     Log::Capture log;
     const size_t listed = game->ScoreList.size();
     Ball* ball = nullptr;
-    if (c.drifts) {
+    if (c.drift > 0.0f) {
       ball = &MakeBall(c.start);
       RunFrames(1);
       ball->state = Ball::State::Hit;
       ball->CheckHomeRun = true;
       ball->rig->useGravity = false;
-      ball->rig->SetVelocity({0.0f, 0.0f, 1.5f});  // above the speed at which bodies fall asleep
+      ball->rig->SetVelocity({0.0f, 0.0f, c.drift});  // above the speed at which bodies fall asleep
     } else {
       ball = &DropMetBall(c.start, "", false);  // untagged contacts this near the plate are ignored
     }
     const Ref<Ball> alive(ball);
     int frames = 0;
-    while (alive && ball->state == Ball::State::Hit && frames < 60 * 20) {
+    while (alive && ball->state == Ball::State::Hit && frames < static_cast<int>((c.seconds + 5.0f) * 60.0f)) {
       RunFrames(1);
       ++frames;
     }
@@ -423,7 +475,7 @@ TEST_F(BallTest, ABallThatRestsOrStaysUnjudgedIsJudgedWhereItIsAndLogged) {
     EXPECT_EQ(ball->state, Ball::State::Finished);
     EXPECT_GE(frames, static_cast<int>(c.seconds * 60.0f) - 1);
     EXPECT_TRUE(log.Contains(c.log));
-    EXPECT_EQ(game->GetResultType(), Result::Normal);
+    EXPECT_EQ(game->GetResultType(), c.result);
     ASSERT_EQ(game->ScoreList.size(), listed + 1);
     EXPECT_NEAR(game->ScoreList.back(), Ball::DistanceFromPlate(ball->GetTransform().Position()), 1);
     _engine.Destroy(ball->GetObject());

@@ -3,6 +3,7 @@
 // and the open/close buttons with their near-invisible look on release builds.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "field/setting_power_manager.h"
 #include "field/value_item.h"
 #include "platform/assets/resources.h"
+#include "platform/log/log.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/prefs/prefs.h"
 #include "platform/scene/component_registry.h"
@@ -52,6 +54,35 @@ TEST(TuningValuesTest, ReadersWithNoStoredKeyUseTheTableDefaultsUnderTheMemberNa
 
   store.SetFloat("UpForce", 900.5f);
   EXPECT_EQ(ValueItem::Stored(Type::UpForce), 900.5f);
+}
+
+TEST(TuningValuesTest, AValueThatMakesNoSenseFallsBackToItsDefaultWithALogLine) {
+  PrefStore store{std::filesystem::path()};
+  Prefs::Use use{store};
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    Type type;
+    float stored;
+    float read;
+  };
+  for (const Case& c : {Case{Type::Gravity, nan, -20.0f}, Case{Type::ForwardForce, inf, 16.0f},
+                        Case{Type::UpForce, -inf, 1100.0f}, Case{Type::BallMass, 0.0f, 1.0f},
+                        Case{Type::BallMass, -0.25f, 1.0f}, Case{Type::Lvl_B, nan, 400.0f},
+                        // Zero or below is a value a tuning experiment may want wherever it is not a mass.
+                        Case{Type::Gravity, 0.0f, 0.0f}, Case{Type::UpForceOffset, -3.0f, -3.0f},
+                        Case{Type::BallMass, 0.5f, 0.5f}}) {
+    const std::string key(ValueItem::KeyOf(c.type));
+    SCOPED_TRACE(testing::Message() << key << " " << c.stored);
+    store.SetFloat(key, c.stored);
+    Log::Capture log;
+    EXPECT_EQ(ValueItem::Stored(c.type), c.read);
+    const bool fellBack = c.read != c.stored;
+    ASSERT_EQ(log.Lines().size(), fellBack ? 1u : 0u);
+    if (fellBack) {
+      EXPECT_NE(log.Lines()[0].text.find(key), std::string::npos) << log.Lines()[0].text;
+    }
+  }
 }
 
 class TuningPanelTest : public ::testing::Test {
@@ -127,7 +158,8 @@ TEST_F(TuningPanelTest, StoredValuesAreShownAndStepsMayGoBelowZero) {
   EXPECT_EQ(_store.GetFloat("BallMass"), -0.25f);
   Click("Panel/Prices/Coin_R/Up");
   EXPECT_EQ(_store.GetFloat("Coin_R"), 20.5f);
-  EXPECT_EQ(ValueItem::Stored(Type::BallMass), -0.25f);  // what the next ball reads
+  // A mass of none is no mass: the next ball takes the default.
+  EXPECT_EQ(ValueItem::Stored(Type::BallMass), 1.0f);
 }
 
 TEST_F(TuningPanelTest, PowerShowsAndSetsTheWholeNumberCutTowardZero) {

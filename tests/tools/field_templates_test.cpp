@@ -14,6 +14,7 @@
 #include "field/building_manager.h"
 #include "field/field_components.h"
 #include "field/flag_point.h"
+#include "field/stadium_fixture.h"
 #include "platform/assets/resources.h"
 #include "platform/log/log.h"
 #include "platform/physics/box_collider.h"
@@ -101,8 +102,9 @@ TEST_F(FieldTemplatesTest, TheBallFindsTheSceneItJoinsAndEveryTemplateItNames) {
   EXPECT_EQ(ball.EffectFastBall.Get(), fastEffect);
   ASSERT_NE(ball.trail.Get(), nullptr);
   EXPECT_EQ(ball.trail->GetObject().Parent(), object) << "the trail is the ball's own child";
-  const std::vector<glm::vec3> zones = {{-30, 0, 62}, {30, 0, 62}, {-44, 0, 84}, {44, 0, 84}, {0, 0, 100}};
-  EXPECT_EQ(ball.PowerUpPosition, zones);
+  std::vector<glm::vec3> zones;
+  for (const testing_support::ZonePoint& zone : testing_support::POWER_ZONES) zones.push_back(zone.centre);
+  EXPECT_EQ(ball.PowerUpPosition, zones) << "the stadiums' power zones";
 
   // A body the launch tuning was measured with, a collider the size of what is drawn, and a release
   // point in front of the pitcher level with the bat's sweep.

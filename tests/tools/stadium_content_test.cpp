@@ -1,8 +1,10 @@
 // The generated stadiums and the enclosure as the game loads them: every stadium template builds without
-// a content error and carries what the ball's judgement needs (the outfield wall, solid and trigger foul
-// zones, static ground, the power zones' energy signs, crowd arcs off the field); the enclosure is
-// invisible and flat at rest and, stretched as the ball stretches it, closes the field inside the wall;
-// and content_gen writes the same bytes on every run.
+// a content error and carries what the ball's judgement needs, at the radii it judges by (the fence in
+// the near-wall band, the stands beyond it below the wall's high band, the "Wall120" wall behind them and
+// above that band, the power zones inside the fence, solid foul zones and foul triggers that cover foul
+// ground in the park and nothing else, static ground, the power zones' energy signs, crowd arcs off the
+// field); the enclosure is invisible and flat at rest and, stretched as the ball stretches it, closes
+// the field inside the fence; and content_gen writes the same bytes on every run.
 
 #include <gtest/gtest.h>
 
@@ -88,22 +90,32 @@ TEST_F(StadiumContentTest, EveryStadiumCarriesWhatTheBallIsJudgedBy) {
 
     std::vector<BoxCollider*> boxes;
     stadium->GetComponentsInChildren(boxes, true);
-    int walls = 0, foulSolids = 0;
+    int walls = 0, foulSolids = 0, fences = 0, tiers = 0;
     bool foulLeft = false, foulRight = false;  // a trigger beyond each line
     bool groundBeyond30 = false, groundAcross30 = false;
     for (const BoxCollider* box : boxes) {
       const glm::vec3 at = box->GetTransform().Position();
       const std::string& tag = box->Tag();
+      const std::string name = box->GetObject().Name();
+      const glm::vec3 half = box->size * box->GetTransform().LossyScale() / 2.0f;
       if (tag == "Wall120") {
         ++walls;
         EXPECT_FALSE(box->isTrigger);
         EXPECT_GE(Horizontal(at), WALL_NEAREST) << box->GetObject().Path();
         EXPECT_LE(Horizontal(at), WALL_FARTHEST) << box->GetObject().Path();
-        // A ball decided to clear the wall passes at least 6 m up at this distance.
-        EXPECT_GT(Top(*box), 2.0f);
+        EXPECT_GT(Top(*box), WALL120_HIGH + 1.0f) << "a decided home run can meet it high";
+      } else if (name.rfind("Fence", 0) == 0 && box->GetObject().Parent()->Name() == "Wall") {
+        // A ball off the fence, anywhere up to its top, is near the wall.
+        ++fences;
+        EXPECT_GT(Horizontal(at) - half.z, NEAR_WALL) << box->GetObject().Path();
+        EXPECT_LT(std::hypot(Horizontal(at) - half.z, Top(*box) + 1.0f), ON_STADIUM) << box->GetObject().Path();
         EXPECT_LT(Top(*box), 5.0f);
-        // Fair territory only: between the foul lines as seen from the plate.
-        EXPECT_LT(std::fabs(at.x), at.z + 18.39f + 1.0f) << box->GetObject().Path();
+      } else if (name.rfind("Tier", 0) == 0) {
+        // A ball that meets the stands is beyond the judgement's stadium radius, and below the wall's band.
+        ++tiers;
+        EXPECT_EQ(tag, "Untagged");
+        EXPECT_GT(Horizontal(at) - half.z - 0.8f, ON_STADIUM) << box->GetObject().Path();
+        EXPECT_LT(Top(*box), WALL120_HIGH) << box->GetObject().Path();
       } else if (tag == "FoulZone") {
         if (!box->isTrigger) {
           ++foulSolids;
@@ -115,13 +127,14 @@ TEST_F(StadiumContentTest, EveryStadiumCarriesWhatTheBallIsJudgedBy) {
       } else if (!box->isTrigger && Top(*box) == 0.0f) {
         // Ground: one piece from about z = 30 to beyond the wall, and none reaching across z = 30, so a ball
         // rolling out of the near field meets a new collider there and is judged.
-        const glm::vec3 half = box->size * box->GetTransform().LossyScale() / 2.0f;
         const float z0 = at.z - half.z, z1 = at.z + half.z;
         groundBeyond30 = groundBeyond30 || (z0 >= 30.0f && z0 <= 31.5f && z1 > 125.0f && half.x > 100.0f);
         groundAcross30 = groundAcross30 || (z0 < 29.0f && z1 > 32.0f);
       }
     }
     EXPECT_GT(walls, 0);
+    EXPECT_GT(fences, 0);
+    EXPECT_GT(tiers, 0);
     EXPECT_GT(foulSolids, 0);
     EXPECT_TRUE(foulLeft);
     EXPECT_TRUE(foulRight);
@@ -161,9 +174,49 @@ TEST_F(StadiumContentTest, EveryStadiumCarriesWhatTheBallIsJudgedBy) {
       for (float a : {arc->minAngle, (arc->minAngle + arc->maxAngle) / 2.0f, arc->maxAngle}) {
         const glm::vec3 seat = arc->SeatPosition(spawner, a);
         const float outsideLine = (std::fabs(seat.x) - (seat.z + 18.39f)) * 0.70710678f;
-        EXPECT_TRUE(Horizontal(seat) > WALL_FARTHEST || outsideLine > 14.5f)
+        EXPECT_TRUE(Horizontal(seat) > ON_STADIUM || outsideLine > 14.5f)
             << arc->GetObject().Path() << " seat at " << seat.x << ", " << seat.z;
         EXPECT_GT(seat.y, 1.0f);
+      }
+    }
+    _engine.Destroy(*stadium);
+  }
+}
+
+TEST_F(StadiumContentTest, FoulTriggersCoverFoulGroundInTheParkAndNotThePitchOrBeyondTheFence) {
+  // The point `along` metres down line `side` (+1 right) from the plate and `out` metres outside it.
+  const auto linePoint = [](int side, float along, float out, float y) {
+    const float h = 0.70710678f;
+    return glm::vec3(side * h * (along + out), y, -18.39f + h * (along - out));
+  };
+  struct Case {
+    const char* name;
+    float along, out, y;
+    bool foul;
+  };
+  const Case cases[] = {
+      {"just past the plate, outside the line", 3.0f, 2.0f, 1.0f, true},
+      {"down the line short of the fence", 90.0f, 3.0f, 2.0f, true},
+      {"a high foul fly", 40.0f, 40.0f, 60.0f, true},
+      {"fair, beside the line", 50.0f, -2.0f, 5.0f, false},
+      {"the pitch's path behind the plate", -0.7f, 0.7f, 1.0f, false},
+      {"the pitch's path further back", -4.6f, 4.6f, 1.0f, false},
+      {"beyond the fence, over the line's end", 125.0f, 2.0f, 10.0f, false},
+  };
+  PhysicsWorld* world = _engine.GetSystem<PhysicsWorld>();
+  ASSERT_NE(world, nullptr);
+  for (int index = 0; index < STADIUM_COUNT; ++index) {
+    SCOPED_TRACE(StadiumPath(index));
+    Object* stadium = Place(StadiumPath(index));
+    ASSERT_NE(stadium, nullptr);
+    for (const Case& c : cases) {
+      for (int side : {-1, 1}) {
+        SCOPED_TRACE(testing::Message() << c.name << ", side " << side);
+        std::vector<Collider*> found;
+        world->OverlapSphere(linePoint(side, c.along, c.out, c.y), 0.01f, PhysicsWorld::ALL_LAYERS, found);
+        bool foul = false;
+        for (const Collider* collider : found) foul = foul || (collider->isTrigger && collider->Tag() == "FoulZone");
+        EXPECT_EQ(foul, c.foul);
       }
     }
     _engine.Destroy(*stadium);
@@ -207,17 +260,18 @@ TEST_F(StadiumContentTest, TheEnclosureIsFlatAtRestAndStretchedClosesTheFieldIns
   sweep(0.3f, [](float degrees, bool met, const RaycastHit&) { EXPECT_FALSE(met) << degrees; });
 
   // Stretched for a ball that must stay in: closed all round, up to far above any flight, and inside the
-  // outfield wall's face.
+  // fence.
   for (const glm::vec3& scale : {glm::vec3(0.985f, 9000.0f, 0.985f), glm::vec3(1.0f, 9000.0f, 1.0f)}) {
     SCOPED_TRACE(testing::Message() << "scale x " << scale.x);
     root.SetLocalScale(scale);
     for (float height : {0.5f, 30.0f, 150.0f}) {
       sweep(height, [&](float degrees, bool met, const RaycastHit& hit) {
         ASSERT_TRUE(met) << degrees << " degrees at " << height << " m";
-        EXPECT_LT(Horizontal(hit.point), WALL_NEAREST + 1.0f) << degrees;
-        // Not in the way of a fair ball before the deep outfield.
-        if (degrees <= 40.0f || degrees >= 320.0f) {
-          EXPECT_GT(Horizontal(hit.point), 100.0f) << degrees;
+        EXPECT_LT(Horizontal(hit.point), FENCE_FACE) << degrees;
+        // A ball it holds in the outfield is judged off the fence, at any height.
+        if ((degrees <= 40.0f || degrees >= 320.0f) && height <= 30.0f) {
+          EXPECT_GT(glm::length(hit.point), NEAR_WALL) << degrees;
+          EXPECT_LT(glm::length(hit.point), ON_STADIUM) << degrees;
         }
       });
     }

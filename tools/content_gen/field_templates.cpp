@@ -5,11 +5,11 @@
 // The ball is placed under the pitcher for every throw, inactive, at its template's local position: the
 // pitcher's release point, level with the bat's sweep, from where it flies straight at the plate. Its
 // scene references start with "/" and are read from the play scene it joins.
-#include <array>
 #include <string>
 
 #include "generators.h"
 #include "prefab.h"
+#include "stadium_layout.h"
 
 namespace slugger::content_gen {
 namespace {
@@ -19,9 +19,6 @@ constexpr float BALL_RADIUS = 0.1f;
 constexpr glm::vec3 RELEASE{0.0f, 1.0f, -1.0f};
 // The body's constraint bits: no movement along y, no rotation about any axis.
 constexpr int FREEZE_HEIGHT_AND_TURN = (1 << 2) | (1 << 4) | (1 << 5) | (1 << 6);
-// The centres of the five power zones, in the ball's order (two near, two far, one deep centre).
-constexpr std::array<glm::vec3, 5> POWER_ZONES = {
-    {{-30.0f, 0.0f, 62.0f}, {30.0f, 0.0f, 62.0f}, {-44.0f, 0.0f, 84.0f}, {44.0f, 0.0f, 84.0f}, {0.0f, 0.0f, 100.0f}}};
 // The bat's follower sits on the layer of nothing the ball probes for.
 constexpr int BAT_FOLLOW_LAYER = 9;
 
@@ -107,7 +104,8 @@ Json Ball() {
   fields["buildingManager"] = "/Field/BuildingManager";
   fields["EffectFastBall"] = "/Field/EffectFastBall";
   Json zones = Json::array();
-  for (const glm::vec3& zone : POWER_ZONES) zones.push_back(Vec(zone));
+  // The stadiums' power zones, in the ball's order (two near, two far, one deep centre).
+  for (const stadium_layout::PowerZone& zone : stadium_layout::POWER_ZONES) zones.push_back(Vec(zone.centre));
   fields["PowerUpPosition"] = std::move(zones);
   fields["LightningMissileYellow"] = "Prefabs/Effects/LightningMissileYellow";
   fields["RocketMissileFire"] = "Prefabs/Effects/RocketMissileFire";

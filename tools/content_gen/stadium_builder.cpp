@@ -70,10 +70,10 @@ struct Field {
 
 Field DeriveField() {
   Field f;
-  const float wallFace = WALL_RADIUS - WALL_THICKNESS / 2.0f;
-  f.poleAlong = AlongAtRadius(1, 0.0f, wallFace);
+  const float fenceFace = FENCE_RADIUS - FENCE_THICKNESS / 2.0f;
+  f.poleAlong = AlongAtRadius(1, 0.0f, fenceFace);
   f.poleAngle = AngleOf(LinePoint(1, f.poleAlong, 0.0f));
-  f.fenceAlong = AlongAtRadius(1, FOUL_WIDTH, wallFace);
+  f.fenceAlong = AlongAtRadius(1, FOUL_WIDTH, fenceFace);
   f.junctionAngle = AngleOf(LinePoint(1, f.fenceAlong, FOUL_WIDTH));
   return f;
 }
@@ -86,18 +86,24 @@ Json BuildGround(const StadiumStyle& s, const Field& f) {
   AddChild(ground,
            VisualBox("Plinth", Flat(s.plaza), {0.0f, -PLINTH_DEPTH / 2.0f, (PLINTH_FRONT_Z + PLINTH_BACK_Z) / 2.0f},
                      {PLINTH_HALF_WIDTH * 2.0f, PLINTH_DEPTH, plinthLength}));
-  // The field's turf: a square between the side fences from behind the plate, and a fan of strips from
-  // the origin out to the warning track, whose dirt runs along the wall from fence to fence.
+  // The field's turf: a square between the side fences from behind the plate, its far corner inside the
+  // fence; a strip down each line to where the side fence meets the outfield fence; and a fan of strips
+  // from the origin out to the warning track, whose dirt runs along the outfield fence from side to side.
   const glm::vec3 backCorner = PLATE - glm::vec3(0.0f, 0.0f, FOUL_WIDTH / SQRT_HALF);
-  const float square = 125.0f;
+  const float square = (FENCE_RADIUS - FENCE_THICKNESS / 2.0f - backCorner.z) * SQRT_HALF;
   AddChild(ground, VisualBox("Turf", Flat(s.grassDark), backCorner + glm::vec3(0.0f, 0.01f, square * SQRT_HALF),
                              {square, 0.02f, square}, 45.0f));
-  const float trackInner = WALL_RADIUS - WALL_THICKNESS / 2.0f - TRACK_WIDTH;
+  for (int side : {-1, 1}) {
+    AddChild(ground, VisualBox(side > 0 ? "FoulTurfRight" : "FoulTurfLeft", Flat(s.grassDark),
+                               LinePoint(side, f.fenceAlong / 2.0f, FOUL_WIDTH / 2.0f) + glm::vec3(0.0f, 0.01f, 0.0f),
+                               {FOUL_WIDTH, 0.02f, f.fenceAlong}, LineYaw(side)));
+  }
+  const float trackInner = FENCE_RADIUS - FENCE_THICKNESS / 2.0f - TRACK_WIDTH;
   const int strips = static_cast<int>(std::ceil(f.junctionAngle * 2.0f / ARC_STEP));
   const float step = f.junctionAngle * 2.0f / static_cast<float>(strips);
   for (int i = 0; i < strips; ++i) {
     const float a = -f.junctionAngle + step * (static_cast<float>(i) + 0.5f);
-    const float chord = 2.0f * WALL_RADIUS * std::sin(glm::radians(step / 2.0f)) + 0.2f;
+    const float chord = 2.0f * FENCE_RADIUS * std::sin(glm::radians(step / 2.0f)) + 0.2f;
     AddChild(ground, VisualBox(Numbered("Outfield", i), Flat(s.grassDark), OnArc(a, trackInner / 2.0f, 0.02f),
                                {chord, 0.02f, trackInner + 0.2f}, a));
     AddChild(ground, VisualBox(Numbered("Track", i), Flat(s.dirt), OnArc(a, trackInner + TRACK_WIDTH / 2.0f, 0.02f),
@@ -205,33 +211,37 @@ Json BuildPowerZones() {
 
 // ---- walls and foul territory ----
 
-Json BuildWall(const StadiumStyle& s, const Field& f) {
-  Json wall = Node("Wall");
-  // Fair segments between the poles carry "Wall120"; the corners beyond the poles, out to the side
-  // fences, are foul.
-  struct Span {
-    float from, to;
-    bool fair;
-  };
-  const Span spans[] = {{-f.junctionAngle, -f.poleAngle, false},
-                        {-f.poleAngle, f.poleAngle, true},
-                        {f.poleAngle, f.junctionAngle, false}};
-  int index = 0;
-  const float outer = WALL_RADIUS + WALL_THICKNESS / 2.0f;
-  for (const Span& span : spans) {
-    const int pieces = static_cast<int>(std::ceil((span.to - span.from) / ARC_STEP));
-    const float step = (span.to - span.from) / static_cast<float>(pieces);
-    for (int i = 0; i < pieces; ++i, ++index) {
-      const float a = span.from + step * (static_cast<float>(i) + 0.5f);
-      const float chord = 2.0f * outer * std::sin(glm::radians(step / 2.0f)) + 0.3f;
-      AddChild(wall, SolidBox(Numbered("Segment", index), s.wall, OnArc(a, WALL_RADIUS, WALL_HEIGHT / 2.0f),
-                              {chord, WALL_HEIGHT, WALL_THICKNESS}, a, span.fair ? TAG_WALL : TAG_FOUL));
-      // The padded top, drawn into the wall's top so it adds nothing the ball could meet unseen.
-      AddChild(wall, VisualBox(Numbered("Trim", index), Flat(s.wallTrim), OnArc(a, WALL_RADIUS, WALL_HEIGHT - 0.2f),
-                               {chord, 0.4f, WALL_THICKNESS + 0.08f}, a));
-    }
+// One arc of wall pieces round the origin from `from` to `to` degrees, each a solid box carrying `tag`
+// with a padded top drawn into it (so the trim adds nothing the ball could meet unseen).
+void AddWallArc(Json& wall, const StadiumStyle& s, std::string_view stem, int& index, float from, float to,
+                float radius, float thickness, float height, const std::string& tag) {
+  const int pieces = static_cast<int>(std::ceil((to - from) / ARC_STEP));
+  const float step = (to - from) / static_cast<float>(pieces);
+  const float outer = radius + thickness / 2.0f;
+  for (int i = 0; i < pieces; ++i, ++index) {
+    const float a = from + step * (static_cast<float>(i) + 0.5f);
+    const float chord = 2.0f * outer * std::sin(glm::radians(step / 2.0f)) + 0.3f;
+    AddChild(wall, SolidBox(Numbered(stem, index), s.wall, OnArc(a, radius, height / 2.0f),
+                            {chord, height, thickness}, a, tag));
+    AddChild(wall, VisualBox(Numbered(std::string(stem) + "Trim", index), Flat(s.wallTrim),
+                             OnArc(a, radius, height - 0.2f), {chord, 0.4f, thickness + 0.08f}, a));
   }
-  // The foul poles stand on the lines at the wall.
+}
+
+Json BuildWall(const StadiumStyle& s, const Field& f, float standsSpan) {
+  Json wall = Node("Wall");
+  // The fence: untagged between the poles, a ball off it is a hit; the corners beyond the poles, out to
+  // the side fences, are foul.
+  int index = 0;
+  AddWallArc(wall, s, "Fence", index, -f.junctionAngle, -f.poleAngle, FENCE_RADIUS, FENCE_THICKNESS, FENCE_HEIGHT,
+             TAG_FOUL);
+  AddWallArc(wall, s, "Fence", index, -f.poleAngle, f.poleAngle, FENCE_RADIUS, FENCE_THICKNESS, FENCE_HEIGHT, "");
+  AddWallArc(wall, s, "Fence", index, f.poleAngle, f.junctionAngle, FENCE_RADIUS, FENCE_THICKNESS, FENCE_HEIGHT,
+             TAG_FOUL);
+  // Behind the stands, all along them: a ball there has cleared the fence, fair.
+  index = 0;
+  AddWallArc(wall, s, "Segment", index, -standsSpan, standsSpan, WALL_RADIUS, WALL_THICKNESS, WALL_HEIGHT, TAG_WALL);
+  // The foul poles stand on the lines at the fence.
   for (int side : {-1, 1}) {
     const glm::vec3 foot = LinePoint(side, f.poleAlong + 0.8f, 0.0f);
     AddChild(wall, Part(side > 0 ? "PoleRight" : "PoleLeft", Shape::Cylinder, Flat(s.poles),
@@ -250,8 +260,8 @@ Json BuildFoulZones(const StadiumStyle& s, const Field& f) {
                             LinePoint(side, fenceFrom + length / 2.0f, FOUL_WIDTH + SIDE_FENCE_THICKNESS / 2.0f) +
                                 glm::vec3(0.0f, SIDE_FENCE_HEIGHT / 2.0f, 0.0f),
                             {SIDE_FENCE_THICKNESS, SIDE_FENCE_HEIGHT, length}, LineYaw(side), TAG_FOUL));
-    // Everything beyond the line, from behind the plate to far past the wall and high above any flight.
-    const float triggerLength = FOUL_TRIGGER_TO - FOUL_TRIGGER_FROM;
+    // Everything beyond the line, from the plate to the fence and high above any flight.
+    const float triggerLength = f.poleAlong - FOUL_TRIGGER_FROM;
     const float triggerHeight = FOUL_TRIGGER_TOP - FOUL_TRIGGER_BOTTOM;
     Json trigger = Node("Trigger" + suffix,
                         Mm(LinePoint(side, FOUL_TRIGGER_FROM + triggerLength / 2.0f, FOUL_TRIGGER_WIDTH / 2.0f) +
@@ -286,9 +296,10 @@ Json Spawner(std::string_view name, const glm::vec3& at, float radius, float sea
 }
 
 struct StandsShape {
-  float outfieldSpan;  // half the arc of the outfield stands, degrees
-  float outfieldBack;  // radius of their back
-  float outfieldTop;   // height of their top row
+  float outfieldSpan;   // half the arc of the outfield stands, degrees
+  float outfieldDepth;  // of each tier, from the stands' start to the wall
+  float outfieldBack;   // radius of the wall's back
+  float outfieldTop;    // height of their top row
   float sideDepth;
   float sideTop;
 };
@@ -296,8 +307,9 @@ struct StandsShape {
 StandsShape ShapeOf(const StadiumStyle& s, const Field& f) {
   StandsShape shape;
   shape.outfieldSpan = f.junctionAngle + 4.0f;
-  shape.outfieldBack = STANDS_START + s.tierDepth * static_cast<float>(s.outfieldTiers);
-  shape.outfieldTop = 1.0f + s.tierRise * static_cast<float>(s.outfieldTiers);
+  shape.outfieldDepth = (WALL_RADIUS - WALL_THICKNESS / 2.0f - STANDS_START) / static_cast<float>(s.outfieldTiers);
+  shape.outfieldBack = WALL_RADIUS + WALL_THICKNESS / 2.0f;
+  shape.outfieldTop = std::min(1.0f + s.tierRise * static_cast<float>(s.outfieldTiers), STANDS_TOP);
   shape.sideDepth = 4.5f;
   shape.sideTop = 1.2f + s.sideRise * static_cast<float>(s.sideTiers);
   return shape;
@@ -305,20 +317,21 @@ StandsShape ShapeOf(const StadiumStyle& s, const Field& f) {
 
 Json BuildStands(const StadiumStyle& s, const StandsShape& shape, Json& crowd) {
   Json stands = Node("Stands");
-  // Outfield: tiers of arc segments behind the wall, each a solid block up to its row, with a seat
-  // stripe along its front edge. Untagged: a ball landing in them is judged by its distance.
+  // Outfield: tiers of arc segments from behind the fence to the wall, each a solid block up to its row,
+  // with a seat stripe along its front edge. Untagged: a ball landing in them is judged by its distance.
   const int pieces = static_cast<int>(std::ceil(shape.outfieldSpan * 2.0f / 8.0f));
   const float step = shape.outfieldSpan * 2.0f / static_cast<float>(pieces);
   for (int k = 0; k < s.outfieldTiers; ++k) {
-    const float inner = STANDS_START + s.tierDepth * static_cast<float>(k);
-    const float middle = inner + s.tierDepth / 2.0f;
-    const float top = 1.0f + s.tierRise * static_cast<float>(k + 1);
-    const float chord = 2.0f * (inner + s.tierDepth) * std::sin(glm::radians(step / 2.0f)) + 0.2f;
+    const float depth = shape.outfieldDepth;
+    const float inner = STANDS_START + depth * static_cast<float>(k);
+    const float middle = inner + depth / 2.0f;
+    const float top = std::min(1.0f + s.tierRise * static_cast<float>(k + 1), STANDS_TOP);
+    const float chord = 2.0f * (inner + depth) * std::sin(glm::radians(step / 2.0f)) + 0.2f;
     for (int i = 0; i < pieces; ++i) {
       const float a = -shape.outfieldSpan + step * (static_cast<float>(i) + 0.5f);
       const std::string name = "Tier" + std::to_string(k) + "_" + std::to_string(i);
       AddChild(stands, SolidBox(name, k % 2 == 0 ? s.stand : s.standFace, OnArc(a, middle, top / 2.0f),
-                                {chord, top, s.tierDepth}, a));
+                                {chord, top, depth}, a));
       AddChild(stands, VisualBox(name + "_Seats", Flat(s.seats[static_cast<size_t>(k % 3)]),
                                  OnArc(a, inner + 0.5f, top + 0.2f), {chord, 0.4f, 1.0f}, a));
     }
@@ -492,7 +505,8 @@ Json BuildDressing(const StadiumStyle& s, const StandsShape& shape) {
       AddChild(dressing, std::move(gate));
     }
   }
-  // Flags along the top of the outfield stands: a decoration kept only on devices past the first levels.
+  // Flags along the top of the wall behind the outfield stands: a decoration kept only on devices past the
+  // first levels.
   Json extras = Node("Flags");
   AddComponent(extras, "OptimizeLowLevelDevice");
   for (int g = 0; g < s.flags; ++g) {
@@ -500,7 +514,7 @@ Json BuildDressing(const StadiumStyle& s, const StandsShape& shape) {
     for (int side : {-1, 1}) {
       const float angle = a * static_cast<float>(side);
       Json flag = Node("Flag" + std::to_string(g) + (side > 0 ? "R" : "L"),
-                       Mm(OnArc(angle, shape.outfieldBack - 0.5f, shape.outfieldTop)), Yaw(angle + 90.0f));
+                       Mm(OnArc(angle, WALL_RADIUS, WALL_HEIGHT)), Yaw(angle + 90.0f));
       AddChild(flag, Part("Pole", Shape::Cylinder, Flat("#FFFFFF"), {0.0f, 3.0f, 0.0f}, {0.2f, 6.0f, 0.2f}));
       AddChild(flag, Part("Cloth", Shape::Box, Flat(s.flagColors[static_cast<size_t>(g % 2)]), {0.0f, 5.2f, 1.2f},
                           {0.08f, 1.4f, 2.4f}));
@@ -521,7 +535,7 @@ Json BuildStadium(int index, const StadiumStyle& style) {
   AddChild(root, BuildGround(style, field));
   AddChild(root, BuildGroundColliders());
   AddChild(root, BuildPowerZones());
-  AddChild(root, BuildWall(style, field));
+  AddChild(root, BuildWall(style, field, shape.outfieldSpan));
   AddChild(root, BuildFoulZones(style, field));
   Json crowd = Node("Crowd");
   AddChild(root, BuildStands(style, shape, crowd));

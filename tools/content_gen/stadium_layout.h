@@ -1,9 +1,15 @@
 // The field every stadium is built around, in play-scene metres (the pitcher at the origin, hits flying to
-// +z): the plate, the foul lines, the outfield wall's arc, the foul territory beside the lines, the power
-// zones and the invisible enclosure. All seven stadiums share these numbers, so a ball meets the same walls
-// and zones whichever stadium is picked; only their stands and dressing differ. The ball's judgement
-// reads this geometry: untagged ground beyond z = 30 and the stands give hits, "FoulZone" solids and
-// triggers give fouls, and "Wall120" is the outfield wall.
+// +z): the plate, the foul lines, the outfield fence, the outfield stands and the wall behind them, the
+// foul territory beside the lines, the power zones and the invisible enclosure. All seven stadiums share
+// these numbers, so a ball meets the same walls and zones whichever stadium is picked; only their stands
+// and dressing differ.
+//
+// The ball's judgement reads this geometry by distance from the origin, and the radii are laid out to
+// match it: the power zones lie wholly on the grass; the fence and its warning track stand between 89.5
+// and 102 (a ball off the fence is a hit near the wall); the outfield stands rise from beyond 102 (a ball
+// in them is a home run); the wall tagged "Wall120" closes the stands at 120 and stands above 12.5, where
+// a decided home run that meets it high is still one; beyond it the ball is out of the stadium. "FoulZone"
+// solids and triggers give fouls, inside the park only.
 #pragma once
 
 #include <array>
@@ -25,15 +31,21 @@ inline constexpr float BASE_PATH = 27.43f;
 // these radii it strays less than 20 cm from the true arc, and the physics has few pieces to keep.
 inline constexpr float ARC_STEP = 6.0f;
 
-// The outfield wall: an arc round the origin, this radius at the middle of its thickness.
+// The outfield fence: an arc round the origin, this radius at the middle of its thickness, where the park
+// ends. Its inner face and a ball's contact with it stay within the judgement's "near the wall" band, at
+// any height a ball reaches there.
+inline constexpr float FENCE_RADIUS = 98.0f;
+inline constexpr float FENCE_THICKNESS = 1.0f;
+inline constexpr float FENCE_HEIGHT = 3.0f;
+
+// The dirt along the inside of the fence.
+inline constexpr float TRACK_WIDTH = 5.0f;
+
+// The wall behind the outfield stands, tagged "Wall120": this radius at the middle of its thickness.
 inline constexpr float WALL_RADIUS = 120.0f;
 inline constexpr float WALL_THICKNESS = 1.0f;
-// Low enough that a ball the ball itself has decided will clear it always does (the lowest of them still
-// pass about 6 m up at this distance), high enough to read as a wall.
-inline constexpr float WALL_HEIGHT = 4.0f;
-
-// The dirt along the inside of the wall.
-inline constexpr float TRACK_WIDTH = 5.0f;
+// Above the judgement's 12.5 m, so that a decided home run can meet it high; most still clear it.
+inline constexpr float WALL_HEIGHT = 15.0f;
 
 // Foul territory: from each foul line this far out to the side fence, which is where the side stands begin.
 inline constexpr float FOUL_WIDTH = 14.0f;
@@ -41,10 +53,11 @@ inline constexpr float SIDE_FENCE_HEIGHT = 2.5f;
 inline constexpr float SIDE_FENCE_THICKNESS = 0.6f;
 
 // The foul-zone triggers: a box beside each line, its inner face on the line, wide and tall enough to hold
-// every foul flight, from behind the plate to far beyond the wall.
+// every foul flight. Along the line they run from the plate, so that no pitch passes through them on its
+// way in (a ball met inside one would enter it no more), to the fence, where the park and its foul
+// territory end: a ball that clears the fence fair stays fair wherever it drifts.
 inline constexpr float FOUL_TRIGGER_WIDTH = 90.0f;
-inline constexpr float FOUL_TRIGGER_FROM = -25.0f;  // along the line from the plate
-inline constexpr float FOUL_TRIGGER_TO = 300.0f;
+inline constexpr float FOUL_TRIGGER_FROM = 0.0f;  // along the line from the plate
 inline constexpr float FOUL_TRIGGER_BOTTOM = -45.0f;
 inline constexpr float FOUL_TRIGGER_TOP = 160.0f;
 
@@ -61,8 +74,11 @@ inline constexpr float GROUND_THICKNESS = 1.0f;
 inline constexpr float CATCH_FLOOR_Y = -40.0f;
 inline constexpr float CATCH_FLOOR_SIZE = 3000.0f;
 
-// The outfield stands start behind the wall after a walkway.
-inline constexpr float STANDS_START = 124.0f;
+// The outfield stands start behind the fence after a walkway, far enough out that a ball meeting their
+// front is judged beyond 102, and rise to the wall; their top row stands a little below the wall's 12.5 m
+// band, so that most home runs that clear them and meet the wall meet it high.
+inline constexpr float STANDS_START = 103.0f;
+inline constexpr float STANDS_TOP = 10.5f;
 // Side stands start beyond the side fence.
 inline constexpr float SIDE_STANDS_GAP = 1.0f;
 
@@ -72,16 +88,17 @@ struct PowerZone {
   float radius;
   int points;  // what a landing in it is worth
 };
+// All on the grass, short of the warning track.
 inline constexpr std::array<PowerZone, 5> POWER_ZONES{{{{-30.0f, 0.0f, 62.0f}, 6.5f, 3},
                                                        {{30.0f, 0.0f, 62.0f}, 6.5f, 3},
-                                                       {{-44.0f, 0.0f, 84.0f}, 8.5f, 2},
-                                                       {{44.0f, 0.0f, 84.0f}, 8.5f, 2},
-                                                       {{0.0f, 0.0f, 100.0f}, 12.5f, 2}}};
+                                                       {{-41.0f, 0.0f, 73.0f}, 8.5f, 2},
+                                                       {{41.0f, 0.0f, 73.0f}, 8.5f, 2},
+                                                       {{0.0f, 0.0f, 80.0f}, 12.5f, 2}}};
 
-// The enclosure: thin panels just inside the wall and the side fences, a few centimetres high at scale 1;
-// the ball stretches them 9000 times upwards (and narrows them to 0.985) to hold a ball that must not
-// clear the wall.
-inline constexpr float ENCLOSURE_RADIUS = 118.0f;
+// The enclosure: thin panels just inside the fence and the side fences, a few centimetres high at scale
+// 1; the ball stretches them 9000 times upwards (and narrows them to 0.985) to hold a ball that must not
+// leave the park. A ball it holds is judged off the fence.
+inline constexpr float ENCLOSURE_RADIUS = FENCE_RADIUS - 1.5f;
 inline constexpr float ENCLOSURE_SIDE_OFFSET = FOUL_WIDTH - 1.0f;
 // The side panels start this far behind the plate along the lines, where a back panel joins them.
 inline constexpr float ENCLOSURE_SIDE_FROM = -9.0f;

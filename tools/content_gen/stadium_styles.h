@@ -15,9 +15,9 @@ struct StadiumStyle {
   std::string wall, wallTrim, stand, standFace;
   std::array<std::string, 3> seats;  // accent stripes along the rows
   std::string roof, metal, poles;
-  // Outfield stands: rows of tiers behind the wall.
+  // Outfield stands: rows of tiers from behind the fence to the wall, sharing its depth between them; the
+  // top row (1 + tierRise x outfieldTiers) stands at or just below STANDS_TOP, which bounds it.
   int outfieldTiers;
-  float tierDepth;
   float tierRise;
   // Side stands beyond the foul territory, and the stand behind the plate.
   int sideTiers;
