@@ -119,8 +119,8 @@ void Device::SetWindowSize(int width, int height) {
     return;
   }
   // Whole pixels, rounded down, so the column never reaches past the window; at least one.
-  const int widest = std::max(
-      static_cast<int>(static_cast<int64_t>(height) * WIDEST_SCREEN_WIDTH / WIDEST_SCREEN_HEIGHT), 1);
+  const int widest =
+      std::max(static_cast<int>(static_cast<int64_t>(height) * WIDEST_SCREEN_WIDTH / WIDEST_SCREEN_HEIGHT), 1);
   _windowWidth = width;
   _windowHeight = height;
   _screenWidth = std::min(width, widest);

@@ -208,9 +208,7 @@ TEST_F(FrameRendererTest, AScreenInTheMiddleOfAWiderFrameLeavesItsSidesFilled) {
   AddPanel(ui, "Wide", {2000.0f, 100.0f}, Color{0.0f, 1.0f, 0.0f, 1.0f}, 0);
   DrawInto({{30, 0}, {48, HEIGHT}});
 
-  const auto side = [](Pixel p) {
-    return p.r == 0x1F && p.g == 0x2A && p.b == 0x44;
-  };
+  const auto side = [](Pixel p) { return p.r == 0x1F && p.g == 0x2A && p.b == 0x44; };
   for (const int y : {2, HEIGHT / 2, HEIGHT - 2}) {
     EXPECT_TRUE(side(At(5, y))) << y;
     EXPECT_TRUE(side(At(29, y))) << y;
