@@ -62,13 +62,19 @@ std::unique_ptr<WindowHost> WindowHost::Open(int width, int height, bool fullscr
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (fullscreen ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u);
-  SDL_Window* window =
-      SDL_CreateWindow("Skyline Slugger", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  // A fullscreen window opens at the display's size: without a window manager to grow it (a bare X
+  // server), it would keep the windowed size while reporting the display's. Leaving fullscreen (F11)
+  // goes back to the size asked for.
+  SDL_DisplayMode display;
+  const bool displaySized = fullscreen && SDL_GetDesktopDisplayMode(0, &display) == 0 && display.w > 0 && display.h > 0;
+  SDL_Window* window = SDL_CreateWindow("Skyline Slugger", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        displaySized ? display.w : width, displaySized ? display.h : height, flags);
   if (window == nullptr) {
     error = std::string("the window cannot be opened (") + SDL_GetError() + ")";
     SDL_Quit();
     return nullptr;
   }
+  if (displaySized) SDL_SetWindowSize(window, width, height);
   SDL_GLContext context = SDL_GL_CreateContext(window);
   if (context == nullptr) {
     error = std::string("no OpenGL 3.3 context can be made for the window (") + SDL_GetError() + ")";

@@ -73,9 +73,11 @@ OnScreen Project(const TextMesh& text, const CameraView& view) {
 }
 
 TEST(FieldTexts, SignsAndFlagsReadFromThePlateOnAPhoneScreen) {
-  UserData::ForgetCache();
-  {
+  for (const char* language : {"en", "zh"}) {
+    SCOPED_TRACE(language);
+    UserData::ForgetCache();
     Game::Settings settings;
+    settings.language = language;
     settings.screenWidth = static_cast<int>(SCREEN.x);
     settings.screenHeight = static_cast<int>(SCREEN.y);
     Game game(settings);

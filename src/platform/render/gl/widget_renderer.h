@@ -1,10 +1,10 @@
 // WidgetRenderer: draws the interface over the 3D scene: every active UIRoot's widgets (atlas sprites
 // simple, sliced and filled; textures by address; labels with their shadow or outline), in depth order
 // (tree order among equal depths), colour and alpha multiplied down the tree, the 640-unit layout fitted
-// to the window's width. Sprites come from the generated atlas "UI/Atlas", pictures from the content
+// to the screen's width. Sprites come from the generated atlas "UI/Atlas", pictures from the content
 // folders by address, text and plain rectangles from the shared glyph atlas. All of it goes through one
-// persistent vertex buffer, one draw per change of texture. Needs a current GL 3.3 context; main thread
-// only.
+// persistent vertex buffer, one draw per change of texture and where models come in between. Needs a
+// current GL 3.3 context; main thread only.
 #pragma once
 
 #include <memory>
