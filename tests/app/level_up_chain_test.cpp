@@ -21,37 +21,41 @@ using app_testing::ScriptRun;
 using app_testing::TempDir;
 using nlohmann::json;
 
+// A game at level 3 that reaches level 4, unlocking a character and a stadium, with the special bar
+// nearly full: it ends showing the first unlock's Use and Later.
+const std::string LEVEL_UP_GAME =
+    "user set CurrentLevel 3\n"
+    "user set CharaUnlockedIndex 2\n"
+    "user set ScoreTotal 5000\n"
+    "pref set int KEY_BONUS_PROGRESS 95\n"
+    "reload\n"
+    "play\n"
+    "autoplay on 0\n"
+    "wait 45\n";
+
 TEST(LevelUpChain, UnlocksWaitForTheirAnswersAndAVideoClaimsTheRevealedCharacter) {
   TempDir dir;
-  const std::string script =
-      "user set CurrentLevel 3\n"
-      "user set CharaUnlockedIndex 2\n"
-      "user set ScoreTotal 5000\n"
-      "pref set int KEY_BONUS_PROGRESS 95\n"
-      "reload\n"
-      "play\n"
-      "autoplay on 0\n"
-      "wait 45\n"
-      "find UI/LevelUp/Panel/PopupText\n"
-      "wait 5\n"
-      "find UI/LevelUp/Panel/PopupText\n"  // still waiting for an answer
-      "click ButtonLater\n"
-      "wait 0.1\n"
-      "find UI/LevelUp/Panel/PopupText\n"
-      "find StadiumIcon\n"
-      "click ButtonUse\n"  // the stadium's buttons are not there yet
-      "wait 1.3\n"
-      "click ButtonUse\n"
-      "wait 4\n"
-      "click ButtonClaim\n"  // no video yet: the button is not live
-      "native FinishLoadRewardVideo\n"
-      "click ButtonClaim\n"
-      "native FinishedPlayingMovieAd true\n"
-      "pref get KEY_BONUS_PROGRESS\n"
-      "click ButtonUse\n"
-      "wait 1\n"
-      "state\n"
-      "find UI/Results\n";
+  const std::string script = LEVEL_UP_GAME +
+                             "find UI/LevelUp/Panel/PopupText\n"
+                             "wait 5\n"
+                             "find UI/LevelUp/Panel/PopupText\n"  // still waiting for an answer
+                             "click ButtonLater\n"
+                             "wait 0.1\n"
+                             "find UI/LevelUp/Panel/PopupText\n"
+                             "find StadiumIcon\n"
+                             "click ButtonUse\n"  // the stadium's buttons are not there yet
+                             "wait 1.3\n"
+                             "click ButtonUse\n"
+                             "wait 4\n"
+                             "click ButtonClaim\n"  // no video yet: the button is not live
+                             "native FinishLoadRewardVideo\n"
+                             "click ButtonClaim\n"
+                             "native FinishedPlayingMovieAd true\n"
+                             "pref get KEY_BONUS_PROGRESS\n"
+                             "click ButtonUse\n"
+                             "wait 1\n"
+                             "state\n"
+                             "find UI/Results\n";
   const ScriptRun run = RunScript(dir.Path(), script, {"--native-mode", "manual", "--seed", "3"});
   EXPECT_EQ(run.exitStatus, 1) << "the two refused clicks are script errors";
 
@@ -93,26 +97,18 @@ TEST(LevelUpChain, UnlocksWaitForTheirAnswersAndAVideoClaimsTheRevealedCharacter
 // screen is a portrait column at the window's full height, and every button of the chain and of the
 // results lies inside it, so a player can always answer.
 TEST(LevelUpChain, EveryAnswerLiesOnTheScreenInAnyWindow) {
-  const std::string script =
-      "user set CurrentLevel 3\n"
-      "user set CharaUnlockedIndex 2\n"
-      "user set ScoreTotal 5000\n"
-      "pref set int KEY_BONUS_PROGRESS 95\n"
-      "reload\n"
-      "play\n"
-      "autoplay on 0\n"
-      "wait 45\n"
-      "state\n"
-      "find ButtonUse\nfind ButtonLater\n"
-      "click ButtonLater\n"
-      "wait 1.3\n"
-      "find ButtonUse\nfind ButtonLater\n"
-      "click ButtonUse\n"
-      "wait 4\n"
-      "find ButtonClaim\nfind ButtonNoThanks\n"
-      "click ButtonNoThanks\n"
-      "wait 3\n"
-      "find ButtonGetCoin\nfind ButtonGetCoinX3\n";
+  const std::string script = LEVEL_UP_GAME +
+                             "state\n"
+                             "find ButtonUse\nfind ButtonLater\n"
+                             "click ButtonLater\n"
+                             "wait 1.3\n"
+                             "find ButtonUse\nfind ButtonLater\n"
+                             "click ButtonUse\n"
+                             "wait 4\n"
+                             "find ButtonClaim\nfind ButtonNoThanks\n"
+                             "click ButtonNoThanks\n"
+                             "wait 3\n"
+                             "find ButtonGetCoin\nfind ButtonGetCoinX3\n";
   struct Window {
     const char* size;
     int screenWidth, screenHeight, offsetX;
