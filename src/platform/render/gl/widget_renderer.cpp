@@ -9,6 +9,7 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -152,6 +153,8 @@ struct WidgetRenderer::State {
   std::vector<Vertex> vertices;
   std::vector<Batch> batches;
   std::vector<Entry> entries;
+  // The highest depth of the prepared widgets of each branch (a root's child) that shows any.
+  std::vector<std::pair<const Object*, int>> branchDepths;
   // How far the prepared frame has been drawn: entries, and vertices.
   size_t drawnEntries = 0;
   size_t drawnVertices = 0;
@@ -242,6 +245,7 @@ void WidgetRenderer::Draw(Engine& engine, glm::ivec2 size, FrameStats& stats) {
 void WidgetRenderer::Prepare(Engine& engine, glm::ivec2 size, FrameStats& stats) {
   State& s = *_state;
   s.entries.clear();
+  s.branchDepths.clear();
   s.vertices.clear();
   s.batches.clear();
   s.drawnEntries = 0;
@@ -250,6 +254,16 @@ void WidgetRenderer::Prepare(Engine& engine, glm::ivec2 size, FrameStats& stats)
   s.frame = glm::vec2(size);
   s.unitsPerPixel = UIRoot::VIRTUAL_WIDTH / s.frame.x;
   s.CollectWidgets(engine);
+  s.branchDepths.clear();
+  for (const Entry& entry : s.entries) {
+    const auto known = std::find_if(s.branchDepths.begin(), s.branchDepths.end(),
+                                    [&entry](const auto& branch) { return branch.first == entry.branch; });
+    if (known == s.branchDepths.end()) {
+      s.branchDepths.emplace_back(entry.branch, entry.depth);
+    } else {
+      known->second = std::max(known->second, entry.depth);
+    }
+  }
 
   // Laying text out can fill the glyph atlas, which moves every glyph: the frame is then built once more.
   for (int attempt = 0; attempt < 2; ++attempt) {
@@ -310,11 +324,10 @@ void WidgetRenderer::DrawThrough(int depth, FrameStats& stats) {
 
 std::optional<int> WidgetRenderer::HighestDepthBeside(const Object& object) const {
   const Object* branch = BranchOf(object);
-  std::optional<int> highest;
-  for (const Entry& entry : _state->entries) {
-    if (entry.branch == branch) highest = std::max(highest.value_or(entry.depth), entry.depth);
+  for (const auto& [known, depth] : _state->branchDepths) {
+    if (known == branch) return depth;
   }
-  return highest;
+  return std::nullopt;
 }
 
 void WidgetRenderer::State::CollectWidgets(Engine& engine) {
