@@ -125,6 +125,14 @@ void RegisterEngineScriptHooks(ScriptRegistry& registry, const EngineScriptConte
 
   registry.AddStateSection("scene", [context] { return json(context.engine.ActiveScene().Name()); });
   registry.AddStateSection("frame", [context] { return json(context.engine.Clock().FrameCount()); });
+  // The game's screen in pixels, and where it lies in the window (a wide window shows it in its middle).
+  registry.AddStateSection("screen", [context] {
+    const Device& device = context.device;
+    return json{{"width", device.ScreenWidth()},
+                {"height", device.ScreenHeight()},
+                {"window", {device.WindowWidth(), device.WindowHeight()}},
+                {"offset", {device.ScreenOffset().x, device.ScreenOffset().y}}};
+  });
   AddScriptCommand(registry, "state", "state", [all](const Words& words) -> Outcome {
     if (!words.empty()) return std::nullopt;
     return ScriptAnswer::Json(all->State());

@@ -55,7 +55,7 @@ Game::Game(const Settings& settings)
       _resources(std::make_unique<Resources>()),
       _sceneLoader(std::make_unique<SceneLoader>(*_resources)) {
   if (settings.dataDir.empty()) Log::Warning("no data directory: this run keeps the player data in memory only");
-  _device.SetScreenSize(settings.screenWidth, settings.screenHeight);
+  _device.SetWindowSize(settings.screenWidth, settings.screenHeight);
   _engine = std::make_unique<Engine>(settings.seed);
   // Input first, and the interface's answer to it right after: a frame begins with what the player did.
   Input& input = _engine->AddSystem<Input>();

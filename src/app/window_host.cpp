@@ -9,6 +9,7 @@
 #include "app/quit_signal.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/mixer_audio_backend.h"
+#include "platform/device/device.h"
 #include "platform/device/png_image.h"
 #include "platform/log/log.h"
 #include "platform/render/gl/frame_renderer.h"
@@ -27,6 +28,12 @@ constexpr double PACED_FRAME_SECONDS = 1.0 / 60.0;
 // The tap presses' ids in Input: Space, and each gamepad's A by the gamepad's instance id.
 constexpr int64_t SPACE_TAP_ID = -1;
 constexpr int64_t GAMEPAD_TAP_ID = 0;
+
+// A press beside the game's screen (on a side of a wide window) presses nothing of the game.
+bool OnScreen(const Device& device, glm::vec2 pixels) {
+  return pixels.x >= 0.0f && pixels.x < static_cast<float>(device.ScreenWidth()) && pixels.y >= 0.0f &&
+         pixels.y < static_cast<float>(device.ScreenHeight());
+}
 
 }  // namespace
 
@@ -55,13 +62,19 @@ std::unique_ptr<WindowHost> WindowHost::Open(int width, int height, bool fullscr
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (fullscreen ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u);
-  SDL_Window* window =
-      SDL_CreateWindow("Skyline Slugger", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  // A fullscreen window opens at the display's size: without a window manager to grow it (a bare X
+  // server), it would keep the windowed size while reporting the display's. Leaving fullscreen (F11)
+  // goes back to the size asked for.
+  SDL_DisplayMode display;
+  const bool displaySized = fullscreen && SDL_GetDesktopDisplayMode(0, &display) == 0 && display.w > 0 && display.h > 0;
+  SDL_Window* window = SDL_CreateWindow("Skyline Slugger", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        displaySized ? display.w : width, displaySized ? display.h : height, flags);
   if (window == nullptr) {
     error = std::string("the window cannot be opened (") + SDL_GetError() + ")";
     SDL_Quit();
     return nullptr;
   }
+  if (displaySized) SDL_SetWindowSize(window, width, height);
   SDL_GLContext context = SDL_GL_CreateContext(window);
   if (context == nullptr) {
     error = std::string("no OpenGL 3.3 context can be made for the window (") + SDL_GetError() + ")";
@@ -137,7 +150,7 @@ bool WindowHost::PumpEvents() {
         int width = 0;
         int height = 0;
         DrawableSize(width, height);
-        _game->GetDevice().SetScreenSize(width, height);
+        _game->GetDevice().SetWindowSize(width, height);
         break;
       }
       default: break;
@@ -161,7 +174,8 @@ glm::vec2 WindowHost::WindowToPixels(int x, int y) const {
   // Window coordinates are in points (fewer than pixels on a high-density display), from the top.
   const float sx = width > 0 ? static_cast<float>(pixelWidth) / static_cast<float>(width) : 1.0f;
   const float sy = height > 0 ? static_cast<float>(pixelHeight) / static_cast<float>(height) : 1.0f;
-  return {static_cast<float>(x) * sx, static_cast<float>(pixelHeight) - static_cast<float>(y) * sy};
+  return _game->GetDevice().WindowToScreen(
+      {static_cast<float>(x) * sx, static_cast<float>(pixelHeight) - static_cast<float>(y) * sy});
 }
 
 void WindowHost::FeedInput(const SDL_Event& event) {
@@ -173,7 +187,8 @@ void WindowHost::FeedInput(const SDL_Event& event) {
       // Touches arrive as fingers; SDL's mouse copies of them would tap twice.
       if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) break;
       if (event.type == SDL_MOUSEBUTTONDOWN) {
-        input->QueueDown(Input::Source::Mouse, 0, WindowToPixels(event.button.x, event.button.y));
+        const glm::vec2 pixels = WindowToPixels(event.button.x, event.button.y);
+        if (OnScreen(_game->GetDevice(), pixels)) input->QueueDown(Input::Source::Mouse, 0, pixels);
       } else {
         input->QueueUp(Input::Source::Mouse, 0, WindowToPixels(event.button.x, event.button.y));
       }
@@ -191,10 +206,12 @@ void WindowHost::FeedInput(const SDL_Event& event) {
       int width = 0;
       int height = 0;
       DrawableSize(width, height);
-      const glm::vec2 pixels(event.tfinger.x * static_cast<float>(width),
-                             (1.0f - event.tfinger.y) * static_cast<float>(height));
+      const glm::vec2 pixels = _game->GetDevice().WindowToScreen(
+          {event.tfinger.x * static_cast<float>(width), (1.0f - event.tfinger.y) * static_cast<float>(height)});
       const auto finger = static_cast<int64_t>(event.tfinger.fingerId);
-      if (event.type == SDL_FINGERDOWN) input->QueueDown(Input::Source::Finger, finger, pixels);
+      if (event.type == SDL_FINGERDOWN && OnScreen(_game->GetDevice(), pixels)) {
+        input->QueueDown(Input::Source::Finger, finger, pixels);
+      }
       if (event.type == SDL_FINGERMOTION) input->QueueMove(Input::Source::Finger, finger, pixels);
       if (event.type == SDL_FINGERUP) input->QueueUp(Input::Source::Finger, finger, pixels);
       break;
@@ -246,7 +263,9 @@ void WindowHost::Draw() {
   int height = 0;
   DrawableSize(width, height);
   if (_renderer != nullptr) {
-    _renderer->Draw(_game->GetEngine(), {width, height});
+    const Device& device = _game->GetDevice();
+    _renderer->Draw(_game->GetEngine(), {width, height},
+                    {device.ScreenOffset(), {device.ScreenWidth(), device.ScreenHeight()}});
   } else {
     // Without a renderer the frame shows the sky colour #4FB3FF, so the window is not left black.
     glViewport(0, 0, width, height);

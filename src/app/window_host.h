@@ -49,7 +49,7 @@ class WindowHost : public FrameHost {
   bool PumpEvents();
   // Hands pointer, touch, Space and gamepad events to the game's Input; opens gamepads as they attach.
   void FeedInput(const SDL_Event& event);
-  // A window position (points, from the top-left) in drawable pixels from the bottom-left.
+  // A window position (points, from the top-left) in the game's screen pixels from its bottom-left.
   glm::vec2 WindowToPixels(int x, int y) const;
   void Draw();
   // Writes the drawn frame to every file the game asked for since the last frame.

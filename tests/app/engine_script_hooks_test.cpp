@@ -171,7 +171,8 @@ TEST_F(EngineScriptHooksTest, ReloadBuildsTheSceneAgainRunsItsFirstFrameAndKeeps
   EXPECT_EQ(std::find(journal.begin(), journal.end(), "Manager:OnDestroy"), journal.end());
   const auto answers = Run({"find Manager", "state"});
   EXPECT_EQ(answers[0]["active"], true);
-  EXPECT_EQ(answers[1], json({{"scene", "Fixture"}, {"frame", 3}}));
+  EXPECT_EQ(answers[1]["scene"], "Fixture");
+  EXPECT_EQ(answers[1]["frame"], 3);
 }
 
 TEST_F(EngineScriptHooksTest, ClockAdvanceMovesTheDevicesWallClock) {

@@ -133,40 +133,45 @@ Json Aura(int index, const char* startColor, const char* endColor) {
   return aura;
 }
 
+// How far the flag's cloth leans back, so that its number reads from the plate's low view and from the
+// chasing camera above alike.
+constexpr float FLAG_CLOTH_LEAN = 30.0f;
+
 Json Flag() {
   Json flag = Node("Flag");
-  // The game manager sets the flag's centre at half its height above the ground: the pole runs 0.68 below
-  // and above the root.
+  // The game manager sets the flag's root 0.68 of its scale above the ground: the pole's foot is 0.68
+  // below the root, and the pole rises high enough to carry a cloth whose number reads across the field.
   Look pole;
   pole.color = "#FFFFFF";
-  AddChild(flag, Part("Pole", Shape::Cylinder, pole, glm::vec3(0.0f), {0.04f, 1.36f, 0.04f}));
+  AddChild(flag, Part("Pole", Shape::Cylinder, pole, {0.0f, 0.47f, 0.0f}, {0.06f, 2.3f, 0.06f}));
   Look knob;
   knob.color = "#F2C14E";
-  AddChild(flag, Part("Knob", Shape::Sphere, knob, {0.0f, 0.7f, 0.0f}, glm::vec3(0.08f)));
-  AddChild(flag, Part("Foot", Shape::Cylinder, pole, {0.0f, -0.66f, 0.0f}, {0.2f, 0.04f, 0.2f}));
+  AddChild(flag, Part("Knob", Shape::Sphere, knob, {0.0f, 1.64f, 0.0f}, glm::vec3(0.12f)));
+  AddChild(flag, Part("Foot", Shape::Cylinder, pole, {0.0f, -0.66f, 0.0f}, {0.24f, 0.04f, 0.24f}));
 
-  Look cloth;
-  cloth.color = "#E85D5D";
-  Json pennant = Part("Pennant", Shape::Box, cloth, {0.27f, 0.46f, 0.0f}, {0.5f, 0.32f, 0.02f});
-  AddChild(flag, std::move(pennant));
-  // The number faces the plate (-z), in front of the pennant.
-  Json number = Node("Number", {0.27f, 0.46f, -0.02f});
+  // The cloth hangs from the pole's top towards +x; the number faces the plate (-z), in front of it.
+  Json cloth = Node("Cloth", {0.0f, 1.02f, 0.0f}, {FLAG_CLOTH_LEAN, 0.0f, 0.0f});
+  Look red;
+  red.color = "#E85D5D";
+  AddChild(cloth, Part("Pennant", Shape::Box, red, {0.72f, 0.0f, 0.0f}, {1.4f, 1.1f, 0.02f}));
+  Json number = Node("Number", {0.72f, 0.0f, -0.02f});
   Json text = Json::object();
   text["text"] = "0";
   text["color"] = "#FFFFFF";
   text["fontSize"] = 10;
-  text["characterSize"] = 0.25f;
+  text["characterSize"] = 1.0f;
   text["anchor"] = "MiddleCenter";
   AddComponent(number, "TextMesh", std::move(text));
-  AddChild(flag, std::move(number));
+  AddChild(cloth, std::move(number));
   // The blink: a bright frame round the pennant, hidden until the flag flashes.
-  Json light = Part("HighLight", Shape::Box, Unlit("#FFFF00"), {0.27f, 0.46f, 0.005f}, {0.58f, 0.4f, 0.02f});
+  Json light = Part("HighLight", Shape::Box, Unlit("#FFFF00"), {0.72f, 0.0f, 0.015f}, {1.56f, 1.26f, 0.02f});
   light["active"] = false;
-  AddChild(flag, std::move(light));
+  AddChild(cloth, std::move(light));
+  AddChild(flag, std::move(cloth));
 
   Json fields = Json::object();
-  fields["textMesh"] = "Number";
-  fields["highLight"] = "HighLight";
+  fields["textMesh"] = "Cloth/Number";
+  fields["highLight"] = "Cloth/HighLight";
   AddComponent(flag, "FlagPoint", std::move(fields));
   return flag;
 }

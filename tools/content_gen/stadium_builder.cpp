@@ -44,7 +44,8 @@ constexpr float SIGN_LEAN = 30.0f;
 
 Json Sign(std::string_view name, const glm::vec3& foot, const std::string& value, float height) {
   Json sign = Node(name, Mm(foot), {SIGN_LEAN, 0.0f, 0.0f});
-  const float word = height * 0.4f;
+  // The word stays readable beside the value on a phone's screen: never much smaller than it.
+  const float word = height * 0.6f;
   const auto text = [](std::string_view textName, const std::string& content, const char* color, float y, float size) {
     Json node = Node(textName, Mm({0.0f, y, 0.0f}));
     AddComponent(
@@ -189,7 +190,12 @@ Json BuildPowerZones() {
                   {"angleLenght", 2.0f},
                   {"radius", zone.radius}});
     AddChild(node, std::move(ring));
-    AddChild(node, Sign("Sign", {0.0f, 0.05f, zone.radius * 0.7f}, three ? "+30" : "+20", zone.radius * 0.45f));
+    // The three-point zones lie at the edges of the plate's view: their signs stand on the zones' inner
+    // side, where the view shows them whole.
+    const glm::vec3 foot = three
+                               ? glm::vec3(-std::copysign(zone.radius * 0.8f, zone.centre.x), 0.05f, zone.radius * 0.3f)
+                               : glm::vec3(0.0f, 0.05f, zone.radius * 0.7f);
+    AddChild(node, Sign("Sign", foot, three ? "+30" : "+20", zone.radius * 0.45f));
     (three ? energy3 : energy2).push_back("PowerZones/" + name + "/Sign/Value");
     words.push_back("PowerZones/" + name + "/Sign/Word");
     AddChild(zones, std::move(node));
@@ -198,7 +204,7 @@ Json BuildPowerZones() {
   for (int side : {-1, 1}) {
     const std::string name = side < 0 ? "FieldLeft" : "FieldRight";
     Json node = Node(name, {side * 13.0f, 0.0f, 42.0f});
-    AddChild(node, Sign("Sign", {0.0f, 0.05f, 0.0f}, "+10", 2.0f));
+    AddChild(node, Sign("Sign", {0.0f, 0.05f, 0.0f}, "+10", 2.4f));
     energy1.push_back("PowerZones/" + name + "/Sign/Value");
     words.push_back("PowerZones/" + name + "/Sign/Word");
     AddChild(zones, std::move(node));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
 
@@ -106,9 +107,28 @@ void Device::SetScreenSize(int width, int height) {
                  " ignored: both sides must be positive");
     return;
   }
-  _screenWidth = width;
-  _screenHeight = height;
+  _screenWidth = _windowWidth = width;
+  _screenHeight = _windowHeight = height;
+  _screenOffset = {0, 0};
 }
+
+void Device::SetWindowSize(int width, int height) {
+  if (width <= 0 || height <= 0) {
+    Log::Warning("window size " + std::to_string(width) + "x" + std::to_string(height) +
+                 " ignored: both sides must be positive");
+    return;
+  }
+  // Whole pixels, rounded down, so the column never reaches past the window; at least one.
+  const int widest =
+      std::max(static_cast<int>(static_cast<int64_t>(height) * WIDEST_SCREEN_WIDTH / WIDEST_SCREEN_HEIGHT), 1);
+  _windowWidth = width;
+  _windowHeight = height;
+  _screenWidth = std::min(width, widest);
+  _screenHeight = height;
+  _screenOffset = {(width - _screenWidth) / 2, 0};
+}
+
+glm::vec2 Device::WindowToScreen(glm::vec2 window) const { return window - glm::vec2(_screenOffset); }
 
 void Device::OpenURL(const std::string& url) {
   _openedUrls.push_back(url);

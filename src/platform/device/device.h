@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "platform/device/wall_clock.h"
 
 namespace slugger {
@@ -62,10 +64,29 @@ class Device {
   // simplified, the script most regions write.
   static Language LanguageOfLocale(std::string_view locale);
 
-  // In pixels. The host sets it: the window's drawable size, or HEADLESS_WIDTH x HEADLESS_HEIGHT.
+  // The widest screen the portrait layout fills, width over height: the phone shape whose 640 units
+  // across are at least 1136 tall, the height the screens are laid out in. A wider window shows the game
+  // in a centred column of this shape at the window's full height.
+  static constexpr int WIDEST_SCREEN_WIDTH = 9;
+  static constexpr int WIDEST_SCREEN_HEIGHT = 16;
+
+  // The game's screen in pixels: all the game sees of the window (layout, cameras, pointer positions).
   int ScreenWidth() const { return _screenWidth; }
   int ScreenHeight() const { return _screenHeight; }
+  // The whole window (drawable pixels), of which the screen is the centred portrait part.
+  int WindowWidth() const { return _windowWidth; }
+  int WindowHeight() const { return _windowHeight; }
+  // The screen's bottom-left corner in the window's pixels (origin bottom-left).
+  glm::ivec2 ScreenOffset() const { return _screenOffset; }
+  // A screen that is the whole window (a phone, a test standing in for one).
   void SetScreenSize(int width, int height);
+  // The host's window, its drawable size, or the size a headless run is told: the screen is the whole
+  // window when that is no wider than WIDEST_SCREEN_WIDTH : WIDEST_SCREEN_HEIGHT, else the centred
+  // column of that shape at the full height.
+  void SetWindowSize(int width, int height);
+  // A position in the window's pixels (origin bottom-left, y up) as the screen's pixels; outside the
+  // screen (on a side of a wide window) it lies below 0 or beyond the screen's width.
+  glm::vec2 WindowToScreen(glm::vec2 window) const;
 
   // "en" or "zh".
   const std::string& SystemLanguage() const { return _language; }
@@ -104,6 +125,9 @@ class Device {
   std::string _modelName{DESKTOP_MODEL_NAME};
   int _screenWidth = HEADLESS_WIDTH;
   int _screenHeight = HEADLESS_HEIGHT;
+  int _windowWidth = HEADLESS_WIDTH;
+  int _windowHeight = HEADLESS_HEIGHT;
+  glm::ivec2 _screenOffset{0, 0};
   WallClock _clock;
   std::vector<std::string> _openedUrls;
   bool _opensUrls = false;

@@ -7,6 +7,9 @@
 #include <array>
 #include <cstdlib>
 #include <optional>
+#include <string>
+
+#include <glm/vec2.hpp>
 
 #include "platform/log/log.h"
 
@@ -112,8 +115,49 @@ TEST(Device, RefusesAnUnsupportedLanguageAndANonPositiveScreen) {
   EXPECT_EQ(device.ScreenHeight(), Device::HEADLESS_HEIGHT);
   device.SetScreenSize(1080, 1920);
   device.SetScreenSize(0, 500);
+  device.SetWindowSize(500, -1);
   EXPECT_EQ(device.ScreenWidth(), 1080);
   EXPECT_EQ(device.ScreenHeight(), 1920);
+  EXPECT_EQ(device.WindowWidth(), 1080);
+}
+
+// The game's screen is the window while the window is portrait enough for the layout; a wider window
+// (landscape, 3:4, a monitor in fullscreen) shows a centred column at its full height, and window
+// positions map into that column.
+TEST(Device, FitsThePortraitScreenIntoAnyWindow) {
+  struct Case {
+    int windowWidth, windowHeight;
+    int screenWidth, offsetX;
+  };
+  for (const Case& c : {Case{540, 960, 540, 0}, Case{1080, 2340, 1080, 0}, Case{1280, 720, 405, 437},
+                        Case{768, 1024, 576, 96}, Case{1920, 1080, 607, 656}, Case{541, 960, 540, 0}}) {
+    Device device{{}, "en"};
+    device.SetWindowSize(c.windowWidth, c.windowHeight);
+    SCOPED_TRACE(std::to_string(c.windowWidth) + "x" + std::to_string(c.windowHeight));
+    EXPECT_EQ(device.WindowWidth(), c.windowWidth);
+    EXPECT_EQ(device.WindowHeight(), c.windowHeight);
+    EXPECT_EQ(device.ScreenWidth(), c.screenWidth);
+    EXPECT_EQ(device.ScreenHeight(), c.windowHeight) << "the full height";
+    EXPECT_EQ(device.ScreenOffset(), glm::ivec2(c.offsetX, 0));
+    // 640 units across are always at least 1136 tall: the whole layout is on screen.
+    EXPECT_GE(640.0f * static_cast<float>(device.ScreenHeight()) / static_cast<float>(device.ScreenWidth()), 1136.0f);
+    // The window's middle is the screen's middle; its left edge lies beside the screen.
+    const glm::vec2 middle = device.WindowToScreen({c.windowWidth / 2.0f, c.windowHeight / 2.0f});
+    EXPECT_NEAR(middle.x, c.screenWidth / 2.0f, 1.0f);
+    EXPECT_FLOAT_EQ(middle.y, c.windowHeight / 2.0f);
+    EXPECT_FLOAT_EQ(device.WindowToScreen({0.0f, 0.0f}).x, -static_cast<float>(c.offsetX));
+  }
+  // A window too low for a whole column still gets a screen of a pixel, never of none.
+  Device sliver{{}, "en"};
+  sliver.SetWindowSize(3, 1);
+  EXPECT_EQ(sliver.ScreenWidth(), 1);
+  // A screen set as such (a phone) is the whole window, however wide.
+  Device phone{{}, "en"};
+  phone.SetWindowSize(1280, 720);
+  phone.SetScreenSize(768, 1024);
+  EXPECT_EQ(phone.ScreenWidth(), 768);
+  EXPECT_EQ(phone.WindowWidth(), 768);
+  EXPECT_EQ(phone.ScreenOffset(), glm::ivec2(0));
 }
 
 TEST(Device, UseInstallsForItsLifetimeAndOpenURLIsRecorded) {

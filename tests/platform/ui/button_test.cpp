@@ -150,6 +150,29 @@ TEST(Button, TheTopmostOfOverlappingAreasGetsTheTap) {
   }
 }
 
+// A landscape window shows the portrait screen in its middle: a button low on the screen (where a pop-up
+// puts its answers) lies inside the window, and a press where it is drawn, mapped from the window's
+// pixels, clicks it.
+TEST(Button, InAWideWindowAPressWhereTheButtonIsDrawnClicksIt) {
+  PointerScene scene;
+  scene.device.SetWindowSize(1280, 720);
+  const glm::vec2 at{140.0f, -250.0f};
+  Object& object = scene.AddTouchable("Later", at, {250.0f, 88.0f});
+  Clicks clicks;
+  clicks.Attach(*object.GetComponent<Button>());
+  const glm::vec2 window = scene.Pixels(at) + glm::vec2(scene.device.ScreenOffset());
+  EXPECT_GT(window.x, 0.0f);
+  EXPECT_LT(window.x, 1280.0f);
+  EXPECT_GT(window.y, 0.0f);
+  EXPECT_LT(window.y, 720.0f);
+  const glm::vec2 pixels = scene.device.WindowToScreen(window);
+  scene.input.QueueDown(Input::Source::Script, 0, pixels);
+  scene.Frame();
+  scene.input.QueueUp(Input::Source::Script, 0, pixels);
+  scene.Frame();
+  EXPECT_EQ(clicks.count, 1);
+}
+
 TEST(Button, TouchAreaBoxFollowsTheWidgetUnlessGivenItsOwn) {
   PointerScene scene;
   Object& object = scene.AddTouchable("Use", {100, 50}, SIZE);

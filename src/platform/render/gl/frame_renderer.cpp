@@ -3,6 +3,9 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -60,6 +63,34 @@ bool AnythingOnLayer(const RenderWorld& world, int layer) {
          std::any_of(world.Lines().begin(), world.Lines().end(), onLayer);
 }
 
+// Calls `visit` with the object of every shown model, particle system, trail and line on the layer of an
+// active interface root of the loaded scenes.
+template <class Visit>
+void ForEachInterfaceModel(Engine& engine, const RenderWorld& world, Visit&& visit) {
+  uint32_t layers = 0;
+  for (const Scene* scene : {&engine.PersistentScene(), &engine.ActiveScene()}) {
+    for (const auto& rootObject : scene->Roots()) {
+      const int layer = rootObject->Layer();
+      if (rootObject->GetComponent<UIRoot>() != nullptr && rootObject->ActiveInHierarchy() && layer >= 0 &&
+          layer < 32) {
+        layers |= 1u << layer;
+      }
+    }
+  }
+  if (layers == 0) return;
+  const auto each = [&](const auto& components) {
+    for (const auto* component : components) {
+      const Object& object = component->GetObject();
+      const int layer = object.Layer();
+      if (layer >= 0 && layer < 32 && (layers >> layer & 1u) != 0 && component->IsActiveAndEnabled()) visit(object);
+    }
+  };
+  each(world.MeshRenderers());
+  each(world.ParticleSystems());
+  each(world.Trails());
+  each(world.Lines());
+}
+
 }  // namespace
 
 FrameRenderer::FrameRenderer() = default;
@@ -78,24 +109,33 @@ std::unique_ptr<FrameRenderer> FrameRenderer::Create(Resources& resources, FontL
   return renderer;
 }
 
-void FrameRenderer::Draw(Engine& engine, glm::ivec2 size) {
+void FrameRenderer::Draw(Engine& engine, glm::ivec2 frameSize, const ScreenRect& screen) {
   _stats = FrameStats{};
-  glViewport(0, 0, size.x, size.y);
+  glViewport(0, 0, frameSize.x, frameSize.y);
   glDepthMask(GL_TRUE);
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClearColor(SIDE_COLOR[0], SIDE_COLOR[1], SIDE_COLOR[2], 1.0f);
   glClearDepth(1.0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // Everything after this stays on the screen: the cameras' clears too, which a viewport alone would
+  // let through to the sides.
+  const glm::ivec2 size = screen.size;
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(screen.offset.x, screen.offset.y, size.x, size.y);
+  glViewport(screen.offset.x, screen.offset.y, size.x, size.y);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
 
-  if (const RenderWorld* world = engine.GetSystem<RenderWorld>()) {
+  const RenderWorld* world = engine.GetSystem<RenderWorld>();
+  if (world != nullptr) {
     // Cameras in ascending depth; equal depths keep the order they joined in.
-    std::vector<const Camera*> cameras;
+    _cameras.clear();
     for (const Camera* camera : world->Cameras()) {
-      if (camera->IsActiveAndEnabled()) cameras.push_back(camera);
+      if (camera->IsActiveAndEnabled()) _cameras.push_back(camera);
     }
-    std::stable_sort(cameras.begin(), cameras.end(),
+    std::stable_sort(_cameras.begin(), _cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     const float aspect = size.y > 0 ? static_cast<float>(size.x) / static_cast<float>(size.y) : 1.0f;
-    for (const Camera* camera : cameras) {
+    for (const Camera* camera : _cameras) {
       const CameraView view = CameraView::Of(*camera, aspect);
       ++_stats.cameras;
       switch (camera->clearFlags) {
@@ -114,21 +154,33 @@ void FrameRenderer::Draw(Engine& engine, glm::ivec2 size) {
       _texts->Draw(*world, view, _stats);
     }
   }
-  _widgets->Draw(engine, size, _stats);
-  // 3D models placed on the interface (a character in a pop-up, a burst of particles) stand over the
-  // widgets, in the interface's own view: no scene camera sees the interface's layer.
-  if (const RenderWorld* world = engine.GetSystem<RenderWorld>()) {
-    for (const Scene* scene : {&engine.PersistentScene(), &engine.ActiveScene()}) {
-      for (const auto& rootObject : scene->Roots()) {
-        const UIRoot* root = rootObject->GetComponent<UIRoot>();
-        if (root == nullptr || !rootObject->ActiveInHierarchy() || !AnythingOnLayer(*world, rootObject->Layer())) {
-          continue;
+  _widgets->Prepare(engine, size, _stats);
+  // 3D models placed on the interface (a character in a pop-up, a burst of particles) are drawn in the
+  // interface's own view (no scene camera sees the interface's layer), over the widgets of the screens
+  // they belong to and under any widget drawn above all of those, such as a panel that covers the game.
+  if (world != nullptr) {
+    std::optional<int> modelsDepth;
+    ForEachInterfaceModel(engine, *world, [&](const Object& model) {
+      const std::optional<int> beside = _widgets->HighestDepthBeside(model);
+      modelsDepth = std::max(modelsDepth.value_or(std::numeric_limits<int>::min()),
+                             beside.value_or(std::numeric_limits<int>::max()));
+    });
+    if (modelsDepth) {
+      _widgets->DrawThrough(*modelsDepth, _stats);
+      for (const Scene* scene : {&engine.PersistentScene(), &engine.ActiveScene()}) {
+        for (const auto& rootObject : scene->Roots()) {
+          const UIRoot* root = rootObject->GetComponent<UIRoot>();
+          if (root == nullptr || !rootObject->ActiveInHierarchy() || !AnythingOnLayer(*world, rootObject->Layer())) {
+            continue;
+          }
+          glClear(GL_DEPTH_BUFFER_BIT);
+          _scene->Draw(*world, InterfaceView(*root), size, _stats, /*fog=*/false);
         }
-        glClear(GL_DEPTH_BUFFER_BIT);
-        _scene->Draw(*world, InterfaceView(*root), size, _stats, /*fog=*/false);
       }
     }
   }
+  _widgets->DrawThrough(std::numeric_limits<int>::max(), _stats);
+  glDisable(GL_SCISSOR_TEST);
 
   const std::string error = TakeGlError();
   if (!error.empty() && error != _lastError) Log::Error("drawing a frame: " + error);

@@ -1,11 +1,13 @@
 // FrameRenderer: draws one frame of the engine into the bound framebuffer: every enabled camera in
 // ascending depth (each clears what its clear flags ask for, then draws the world on its layers and the
-// 3D texts), then the interface over the whole frame. Needs a current GL 3.3 context for its whole life;
-// main thread only.
+// 3D texts), then the interface over the game's screen, with the 3D models placed on the interface among
+// its widgets. The screen may be the middle of a wider frame, whose sides are then filled. Needs a
+// current GL 3.3 context for its whole life; main thread only.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -13,6 +15,7 @@
 
 namespace slugger {
 
+class Camera;
 class Engine;
 class FontLibrary;
 class GlyphAtlas;
@@ -29,9 +32,19 @@ class FrameRenderer {
   FrameRenderer(const FrameRenderer&) = delete;
   FrameRenderer& operator=(const FrameRenderer&) = delete;
 
-  // Draws the engine's loaded scenes into the framebuffer of `size` pixels. GL errors are logged (once
-  // per kind of error) and the frame goes on.
-  void Draw(Engine& engine, glm::ivec2 size);
+  // Where the game's screen lies in the frame, in pixels from the bottom-left.
+  struct ScreenRect {
+    glm::ivec2 offset{0};
+    glm::ivec2 size{0};
+  };
+  // The colour beside the screen in a frame wider than it: the interface panels' #1F2A44.
+  static constexpr float SIDE_COLOR[3] = {0x1F / 255.0f, 0x2A / 255.0f, 0x44 / 255.0f};
+
+  // Draws the engine's loaded scenes into the framebuffer of `size` pixels, all of it the screen.
+  void Draw(Engine& engine, glm::ivec2 size) { Draw(engine, size, {glm::ivec2(0), size}); }
+  // Draws them into `screen` of a framebuffer of `frameSize` pixels and fills the rest. GL errors are
+  // logged (once per kind of error) and the frame goes on.
+  void Draw(Engine& engine, glm::ivec2 frameSize, const ScreenRect& screen);
   // What the last frame cost.
   const FrameStats& Stats() const { return _stats; }
 
@@ -44,6 +57,7 @@ class FrameRenderer {
   std::unique_ptr<WidgetRenderer> _widgets;
   FrameStats _stats;
   std::string _lastError;
+  std::vector<const Camera*> _cameras;  // the frame's cameras in drawing order, kept to reuse its storage
 };
 
 }  // namespace slugger

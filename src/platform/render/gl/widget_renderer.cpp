@@ -6,8 +6,10 @@
 #include <array>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -104,7 +106,21 @@ struct Entry {
   Widget* widget;
   int depth;
   size_t order;
+  // The child of its root that the widget is under (the root itself for the root's own widgets).
+  const Object* branch;
+  // Where the widget's vertices end in the frame's buffer, once laid out.
+  size_t verticesEnd;
 };
+
+// The child of the nearest UIRoot above `object` that holds it, or the root when `object` is the root.
+const Object* BranchOf(const Object& object) {
+  const Object* branch = &object;
+  while (branch->GetComponent<UIRoot>() == nullptr && branch->Parent() != nullptr &&
+         branch->Parent()->GetComponent<UIRoot>() == nullptr) {
+    branch = branch->Parent();
+  }
+  return branch;
+}
 
 void PackColor(const Color& color, float alpha, uint8_t out[4]) {
   const auto channel = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
@@ -123,8 +139,9 @@ struct WidgetRenderer::State {
   void Triangle(const glm::mat4& matrix, const Mapping& mapping, glm::vec2 a, glm::vec2 b, glm::vec2 c);
   void Quad(const glm::mat4& matrix, const Mapping& mapping, glm::vec2 low, glm::vec2 high);
   void CollectWidgets(Engine& engine);
-  // Appends the shown widgets of the object and its children, in tree order.
-  void Walk(const Object& object, size_t& order);
+  // Appends the shown widgets of the object and its children, in tree order; `branch` is the root's
+  // child they are under (null while at the root).
+  void Walk(const Object& object, size_t& order, const Object* branch);
   void DrawWidget(Widget& widget);
   void DrawSprite(Sprite& sprite, const glm::mat4& matrix, Mapping mapping);
   void DrawSliced(const AtlasSprite& entry, glm::vec2 atlasPixels, const glm::mat4& matrix, const Mapping& mapping);
@@ -147,6 +164,11 @@ struct WidgetRenderer::State {
   std::vector<Vertex> vertices;
   std::vector<Batch> batches;
   std::vector<Entry> entries;
+  // The highest depth of the prepared widgets of each branch (a root's child) that shows any.
+  std::vector<std::pair<const Object*, int>> branchDepths;
+  // How far the prepared frame has been drawn: entries, and vertices.
+  size_t drawnEntries = 0;
+  size_t drawnVertices = 0;
   std::vector<GlyphLine::Placed> placed;  // one line's glyphs, reused
 
   // The UIRoots of the loaded scenes, found again when the scenes' structure changes.
@@ -227,18 +249,42 @@ void WidgetRenderer::State::Quad(const glm::mat4& matrix, const Mapping& mapping
 // ---- widgets ----
 
 void WidgetRenderer::Draw(Engine& engine, glm::ivec2 size, FrameStats& stats) {
+  Prepare(engine, size, stats);
+  DrawThrough(std::numeric_limits<int>::max(), stats);
+}
+
+void WidgetRenderer::Prepare(Engine& engine, glm::ivec2 size, FrameStats& stats) {
   State& s = *_state;
+  s.entries.clear();
+  s.branchDepths.clear();
+  s.vertices.clear();
+  s.batches.clear();
+  s.drawnEntries = 0;
+  s.drawnVertices = 0;
   if (size.x <= 0 || size.y <= 0 || !s.program.IsBuilt()) return;
   s.frame = glm::vec2(size);
   s.unitsPerPixel = UIRoot::VIRTUAL_WIDTH / s.frame.x;
   s.CollectWidgets(engine);
+  s.branchDepths.clear();
+  for (const Entry& entry : s.entries) {
+    const auto known = std::find_if(s.branchDepths.begin(), s.branchDepths.end(),
+                                    [&entry](const auto& branch) { return branch.first == entry.branch; });
+    if (known == s.branchDepths.end()) {
+      s.branchDepths.emplace_back(entry.branch, entry.depth);
+    } else {
+      known->second = std::max(known->second, entry.depth);
+    }
+  }
 
   // Laying text out can fill the glyph atlas, which moves every glyph: the frame is then built once more.
   for (int attempt = 0; attempt < 2; ++attempt) {
     const uint64_t generation = _glyphs.Generation();
     s.vertices.clear();
     s.batches.clear();
-    for (const Entry& entry : s.entries) s.DrawWidget(*entry.widget);
+    for (Entry& entry : s.entries) {
+      s.DrawWidget(*entry.widget);
+      entry.verticesEnd = s.vertices.size();
+    }
     if (_glyphs.Generation() == generation) break;
   }
   stats.uploadedBytes += _glyphs.TakeUploadedBytes() + s.textures.TakeUploadedBytes();
@@ -247,6 +293,15 @@ void WidgetRenderer::Draw(Engine& engine, glm::ivec2 size, FrameStats& stats) {
 
   stats.uploadedBytes +=
       static_cast<int64_t>(s.buffer.Fill(GL_ARRAY_BUFFER, s.vertices.data(), s.vertices.size() * sizeof(Vertex)));
+}
+
+void WidgetRenderer::DrawThrough(int depth, FrameStats& stats) {
+  State& s = *_state;
+  size_t end = s.drawnVertices;
+  while (s.drawnEntries < s.entries.size() && s.entries[s.drawnEntries].depth <= depth) {
+    end = s.entries[s.drawnEntries++].verticesEnd;
+  }
+  if (end <= s.drawnVertices) return;
 
   const GLboolean depthTest = glIsEnabled(GL_DEPTH_TEST);
   const GLboolean cull = glIsEnabled(GL_CULL_FACE);
@@ -261,17 +316,29 @@ void WidgetRenderer::Draw(Engine& engine, glm::ivec2 size, FrameStats& stats) {
   glUniform1i(s.program.Uniform("u_texture"), 0);
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(s.vao);
+  // The part of each batch that lies in the vertices [drawnVertices, end).
   for (const State::Batch& batch : s.batches) {
-    if (batch.count == 0) continue;
+    const size_t first = std::max(static_cast<size_t>(batch.first), s.drawnVertices);
+    const size_t last = std::min(static_cast<size_t>(batch.first) + static_cast<size_t>(batch.count), end);
+    if (last <= first) continue;
     glBindTexture(GL_TEXTURE_2D, batch.texture);
-    glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(last - first));
     ++stats.drawCalls;
-    stats.triangles += batch.count / 3;
+    stats.triangles += static_cast<int>(last - first) / 3;
   }
+  s.drawnVertices = end;
   glBindVertexArray(0);
   if (depthTest) glEnable(GL_DEPTH_TEST);
   if (cull) glEnable(GL_CULL_FACE);
   if (!blend) glDisable(GL_BLEND);
+}
+
+std::optional<int> WidgetRenderer::HighestDepthBeside(const Object& object) const {
+  const Object* branch = BranchOf(object);
+  for (const auto& [known, depth] : _state->branchDepths) {
+    if (known == branch) return depth;
+  }
+  return std::nullopt;
 }
 
 void WidgetRenderer::State::CollectWidgets(Engine& engine) {
@@ -288,21 +355,23 @@ void WidgetRenderer::State::CollectWidgets(Engine& engine) {
   size_t order = 0;
   for (const Ref<UIRoot>& reference : s.roots) {
     const UIRoot* root = reference.Get();
-    if (root && root->IsActiveAndEnabled()) s.Walk(root->GetObject(), order);
+    if (root && root->IsActiveAndEnabled()) s.Walk(root->GetObject(), order, nullptr);
   }
   std::stable_sort(s.entries.begin(), s.entries.end(),
                    [](const Entry& a, const Entry& b) { return a.depth < b.depth; });
 }
 
-void WidgetRenderer::State::Walk(const Object& object, size_t& order) {
+void WidgetRenderer::State::Walk(const Object& object, size_t& order, const Object* branch) {
   if (!object.ActiveInHierarchy()) return;
   for (const auto& component : object.Components()) {
     auto* widget = dynamic_cast<Widget*>(component.get());
-    if (widget && widget->IsShown()) entries.push_back({widget, widget->depth, order++});
+    if (widget && widget->IsShown()) {
+      entries.push_back({widget, widget->depth, order++, branch != nullptr ? branch : &object, 0});
+    }
   }
   for (const auto& child : object.Children()) {
     // A UIRoot further down draws as a root of its own.
-    if (child->GetComponent<UIRoot>() == nullptr) Walk(*child, order);
+    if (child->GetComponent<UIRoot>() == nullptr) Walk(*child, order, branch != nullptr ? branch : child.get());
   }
 }
 

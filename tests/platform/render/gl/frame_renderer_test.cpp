@@ -16,6 +16,7 @@
 #include "platform/scene/engine.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/label.h"
+#include "platform/ui/sprite.h"
 #include "platform/ui/ui_root.h"
 
 namespace slugger {
@@ -51,6 +52,39 @@ class FrameRendererTest : public ::testing::Test {
     _engine.Frame(1.0 / 60.0);
     _renderer->Draw(_engine, {WIDTH, HEIGHT});
     _pixels = _gl->ReadPixels();
+  }
+  // The game's screen as the middle of the frame.
+  void DrawInto(const FrameRenderer::ScreenRect& screen) {
+    _device.SetScreenSize(screen.size.x, screen.size.y);
+    _engine.Frame(1.0 / 60.0);
+    _renderer->Draw(_engine, {WIDTH, HEIGHT}, screen);
+    _pixels = _gl->ReadPixels();
+  }
+  Object& AddInterfaceRoot() {
+    Object& ui = _engine.CreateObject("UI");
+    ui.SetLayer(5);
+    ui.AddComponent<UIRoot>();
+    return ui;
+  }
+  // A plain rectangle of `color` on the interface.
+  Sprite& AddPanel(Object& parent, const char* name, glm::vec2 size, Color color, int depth) {
+    Object& object = _engine.CreateObject(name, &parent);
+    object.SetLayer(5);
+    Sprite& sprite = object.AddComponent<Sprite>();
+    sprite.size = size;
+    sprite.color = color;
+    sprite.depth = depth;
+    return sprite;
+  }
+  // A red box on the interface, `units` across.
+  void AddInterfaceModel(Object& parent, float units) {
+    Object& model = _engine.CreateObject("Model", &parent);
+    model.SetLayer(5);
+    model.GetTransform().SetLocalScale(glm::vec3(units));
+    model.AddComponent<MeshFilter>().primitive = MeshFilter::Source::Box;
+    MeshRenderer& renderer = model.AddComponent<MeshRenderer>();
+    renderer.color = Color{1.0f, 0.0f, 0.0f, 1.0f};
+    renderer.receiveLight = false;
   }
   // x and y from the bottom-left.
   Pixel At(int x, int y) const {
@@ -161,6 +195,55 @@ TEST_F(FrameRendererTest, ModelsOnTheInterfaceAreDrawnInRootUnitsOverTheWidgets)
   // In the world the unit-scaled box would stand 10 m ahead of the camera, filling the frame; the
   // camera does not see the interface's layer.
   EXPECT_GT(At(WIDTH / 2, HEIGHT / 10).b, 200);
+}
+
+// A frame wider than the game's screen: the scene, the cameras' clears and the interface stay on the
+// screen in its middle, and the sides show the side colour.
+TEST_F(FrameRendererTest, AScreenInTheMiddleOfAWiderFrameLeavesItsSidesFilled) {
+  Camera& camera = AddCamera({0, 0, 0}, {0, 0, 0});
+  camera.clearFlags = Camera::ClearFlags::SolidColor;
+  camera.clearColor = Color{0.0f, 0.0f, 1.0f, 1.0f};
+  Object& ui = AddInterfaceRoot();
+  // Wider than the root's 640 units: drawn beyond the screen's edges it would reach the sides.
+  AddPanel(ui, "Wide", {2000.0f, 100.0f}, Color{0.0f, 1.0f, 0.0f, 1.0f}, 0);
+  DrawInto({{30, 0}, {48, HEIGHT}});
+
+  const auto side = [](Pixel p) { return p.r == 0x1F && p.g == 0x2A && p.b == 0x44; };
+  for (const int y : {2, HEIGHT / 2, HEIGHT - 2}) {
+    EXPECT_TRUE(side(At(5, y))) << y;
+    EXPECT_TRUE(side(At(29, y))) << y;
+    EXPECT_TRUE(side(At(78, y))) << y;
+    EXPECT_TRUE(side(At(WIDTH - 1, y))) << y;
+  }
+  EXPECT_GT(At(31, 10).b, 200) << "the camera's clear fills the screen";
+  EXPECT_GT(At(76, HEIGHT - 10).b, 200);
+  EXPECT_GT(At(54, HEIGHT / 2).g, 200) << "the interface's middle is the screen's middle";
+  EXPECT_GT(At(31, HEIGHT / 2).g, 200);
+}
+
+// Models on the interface stand over the widgets of their own screen, and a panel drawn above every
+// screen (a full-screen advert) covers them.
+TEST_F(FrameRendererTest, APanelAboveTheScreensCoversTheModelsOnThem) {
+  Camera& camera = AddCamera({0.0f, 0.0f, -10.0f}, {0.0f, 0.0f, 0.0f});
+  camera.clearFlags = Camera::ClearFlags::SolidColor;
+  camera.clearColor = Color{0.0f, 0.0f, 0.0f, 1.0f};
+  camera.cullingMask = ~(1 << 5);
+  Object& ui = AddInterfaceRoot();
+  Object& popUp = _engine.CreateObject("PopUp", &ui);
+  popUp.SetLayer(5);
+  AddPanel(popUp, "Back", {600.0f, 600.0f}, Color{0.0f, 0.0f, 1.0f, 1.0f}, 3);
+  AddInterfaceModel(popUp, 320.0f);
+  Sprite& advert = AddPanel(ui, "Advert", {642.0f, 1140.0f}, Color{0.0f, 1.0f, 0.0f, 1.0f}, 4);
+  advert.GetObject().SetActive(false);
+  Draw();
+  EXPECT_GT(At(WIDTH / 2, HEIGHT / 2).r, 200) << "the model over its own pop-up's back";
+  EXPECT_GT(At(WIDTH / 10, HEIGHT / 2).b, 200);
+
+  advert.GetObject().SetActive(true);
+  Draw();
+  const Pixel middle = At(WIDTH / 2, HEIGHT / 2);
+  EXPECT_GT(middle.g, 200) << "the advert covers the model";
+  EXPECT_LT(middle.r, 60);
 }
 
 }  // namespace
