@@ -38,6 +38,7 @@ Game::Settings SettingsFor(const AppOptions& options, bool headless) {
   settings.screenWidth = options.width;
   settings.screenHeight = options.height;
   settings.nativeMode = headless ? DesktopNativeMode::Auto : DesktopNativeMode::Panels;
+  settings.developer = options.developer;
   if (!options.nativeMode.empty()) ParseDesktopNativeMode(options.nativeMode, settings.nativeMode);
   if (options.seed) {
     settings.seed = *options.seed;

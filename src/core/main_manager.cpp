@@ -79,6 +79,11 @@ void MainManager::ResetGameValue() {
   Log::Info("Power UP: " + ShortestText(_power));
 }
 
+bool MainManager::DeveloperAidsOn() {
+  const MainManager* run = Instance();
+  return run != nullptr && run->IsDeveloper();
+}
+
 bool MainManager::IsPowerDrinkGame() const {
   // 0 would divide by zero: it means no drink games. Every number is a multiple of -1.
   if (_timeShowPowerDriking == 0) return false;

@@ -77,7 +77,8 @@ void GameManager::Bind(Binder<GameManager>& b) {
 }
 
 void GameManager::Init() {
-  IsIOSBuildTest = PrefsUtility::LoadInt(IOS_BUILD_TEST_KEY, 0) == 1;
+  // Only a developer's run heeds the switch: the preference sits in the player's own save.
+  IsIOSBuildTest = MainManager::DeveloperAidsOn() && PrefsUtility::LoadInt(IOS_BUILD_TEST_KEY, 0) == 1;
   CacheData::Entity().Refresh();
 }
 

@@ -1,5 +1,6 @@
 #include "screens/home_button.h"
 
+#include "core/main_manager.h"
 #include "core/prefs_utility.h"
 #include "platform/ui/button.h"
 #include "platform/ui/sprite.h"
@@ -12,7 +13,7 @@ void HomeButton::Bind(Binder<HomeButton>& b) { BindFadeIn(b); }
 
 void HomeButton::Awake() {
   ButtonAssistant::Awake();
-  if (PrefsUtility::LoadInt(HIDE_DEBUG_KEY, 0) != 1) {
+  if (!MainManager::DeveloperAidsOn() || PrefsUtility::LoadInt(HIDE_DEBUG_KEY, 0) != 1) {
     WaitForGame();
     return;
   }
