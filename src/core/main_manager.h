@@ -83,6 +83,9 @@ class MainManager : public SingletonComponent<MainManager> {
   void SetIsDeveloper(bool value) { _isDeveloper = value; }
   // Whether the running game's development aids are on; off when there is no MainManager.
   static bool DeveloperAidsOn();
+  // A developer switch kept in the preference store ("IOS_BUILD_TEST", "HIDE_DEBUG"): on when it holds 1
+  // and the development aids are on, off otherwise.
+  static bool DeveloperSwitchOn(std::string_view key);
 
  private:
   void AlignUnlockIndicesWithLevel();

@@ -1,7 +1,6 @@
 #include "field/setting_power.h"
 
 #include "core/main_manager.h"
-#include "core/prefs_utility.h"
 #include "core/scene_name.h"
 #include "game/game_manager.h"
 #include "platform/log/log.h"
@@ -22,7 +21,7 @@ void SettingPower::Awake() {
     if (!IsCloseButton) GetObject().SetActive(false);
     return;
   }
-  if (IsCloseButton || PrefsUtility::LoadInt(HIDE_DEBUG_KEY, 0) != 1) return;
+  if (IsCloseButton || !MainManager::DeveloperSwitchOn(HIDE_DEBUG_KEY)) return;
   // Practically invisible, yet still hit by taps.
   const Color hidden{1.0f, 1.0f, 1.0f, HIDDEN_ALPHA};
   if (Button* button = _button.Get()) button->normalColor = hidden;
