@@ -3,9 +3,9 @@
 // the log, screenshots of the drawn frame and the wall clock; and the "scene" and "frame" parts of `state`.
 #pragma once
 
-#include "platform/log/log.h"
-
 #include <cstddef>
+
+#include "platform/log/log.h"
 
 namespace slugger {
 

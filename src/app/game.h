@@ -51,8 +51,8 @@ class Game {
   Game& operator=(const Game&) = delete;
 
   // Creates the run-wide objects (with the development aids on or off for the whole run) and loads the
-  // first scene. False when the scene's content failed to
-  // build (logged); the run can still go on with what was built.
+  // first scene. False when the scene's content failed to build (logged); the run can still go on with
+  // what was built.
   bool Start();
 
   // One frame of the given length (exactly 1/60 s headless and in script runs).

@@ -44,9 +44,10 @@ int HeadlessHost::RunDemo(int frames) {
   }
   if (!refused.empty()) {
     // The bot only swings: it answers no dialog for the player, the first start's privacy dialog included.
-    std::printf("slugger: the demo could not press Play: %s. Answer what covers the title in a window (slugger), "
-                "or from a script (--script), then run the demo again.\n",
-                refused.c_str());
+    std::printf(
+        "slugger: the demo could not press Play: %s. Answer what covers the title in a window (slugger), "
+        "or from a script (--script), then run the demo again.\n",
+        refused.c_str());
     _game.Quit("the demo could not press Play");
     return 1;
   }

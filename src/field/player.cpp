@@ -70,12 +70,11 @@ void Player::Update() {
   Tap();
 }
 
-bool Player::Tap() {
+void Player::Tap() {
   const GameManager* game = GameManager::Instance();
-  if (game == nullptr || game->State != GameManager::GameState::Playing) return false;
-  if (!_model || playerState != State::Prepare) return false;
+  if (game == nullptr || game->State != GameManager::GameState::Playing) return;
+  if (!_model || playerState != State::Prepare) return;
   Hit();
-  return true;
 }
 
 void Player::GameStart(bool usePowerDrink) {

@@ -75,9 +75,9 @@ class Player : public Component {
   void Start() override;
   // The tap test; a press on the field is a Tap.
   void Update() override;
-  // A tap on the field: swings while the game is Playing, with a model shown and the batter ready;
-  // whether it swung. The bot calls it directly, so its swings never reach the interface.
-  bool Tap();
+  // A tap on the field: swings while the game is Playing, with a model shown and the batter ready. The
+  // bot calls it directly, so its swings never reach the interface.
+  void Tap();
 
   // OnGameStart's handler, and the drink offer's call with the player's choice: with the drink, the aura
   // and "SE_level_up"; in every case ready to swing.

@@ -38,9 +38,8 @@ TEST(DeveloperAids, StoredSwitchesTurnNothingOnWithoutTheDeveloperFlag) {
   for (const bool developer : {false, true}) {
     SCOPED_TRACE(developer ? "--developer" : "a player's run");
     TempDir dir;
-    const std::string script =
-        "pref set int HIDE_DEBUG 1\npref set int IOS_BUILD_TEST 1\nreload\nfind " + std::string(GEAR) +
-        "\nfind UI/PlayHud/PlayButtons/ButtonHome\nstate\n";
+    const std::string script = "pref set int HIDE_DEBUG 1\npref set int IOS_BUILD_TEST 1\nreload\nfind " +
+                               std::string(GEAR) + "\nfind UI/PlayHud/PlayButtons/ButtonHome\nstate\n";
     std::vector<std::string> args;
     if (developer) args.push_back("--developer");
     const auto run = RunScript(dir.Path(), script, args);

@@ -76,9 +76,8 @@ TEST(TitleLinks, EachButtonReachesItsNativeServiceAndTheDesktopDoesItsJob) {
 TEST(TitleLinks, TheMoreGamesBadgeShowsUntilPressedAndAgainTenDaysLater) {
   TempDir dir;
   const std::string badge = "find UI/Title/ButtonHouseAd/NewBadge\n";
-  const std::string script = app_testing::ACCEPT_CONSENT + badge + TapAt(255, -90) + "wait 0.1\n" + badge +
-                             "reload\n" + badge + "clock advance 14340\nreload\n" + badge +
-                             "clock advance 61\nreload\n" + badge;
+  const std::string script = app_testing::ACCEPT_CONSENT + badge + TapAt(255, -90) + "wait 0.1\n" + badge + "reload\n" +
+                             badge + "clock advance 14340\nreload\n" + badge + "clock advance 61\nreload\n" + badge;
   const ScriptRun run = RunScript(dir.Path(), script);
   ASSERT_EQ(run.exitStatus, 0) << run.log;
   std::vector<bool> shown;

@@ -25,8 +25,7 @@ TEST(TitleScreen, PlayPressesTheTitlesPlayButtonAndSaysWhyWhenThereIsNone) {
   const auto run = RunScript(dir.Path(), "wait 0.1\nplay\nwait 0.1\nstate\n" + app_testing::ACCEPT_CONSENT +
                                              "play\nwait 0.1\nstate\nfind UI/Title\nplay\n");
   ASSERT_EQ(run.answers.size(), 5u) << run.log;
-  EXPECT_NE(ErrorOf(run.answers[0]).find("covered by \"UI/Consent/Frame/"), std::string::npos)
-      << run.answers[0].dump();
+  EXPECT_NE(ErrorOf(run.answers[0]).find("covered by \"UI/Consent/Frame/"), std::string::npos) << run.answers[0].dump();
   EXPECT_EQ(run.answers[1]["game"]["State"], "Waiting");
   EXPECT_EQ(run.answers[2]["game"]["State"], "Playing");
   EXPECT_TRUE(run.answers[3].contains("error")) << "the title is gone once Play was pressed";

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "core/cache_data.h"
-#include "core/user_data.h"
 #include "core/project_setting.h"
+#include "core/user_data.h"
 #include "native/native_services_fixture.h"
 #include "native/share_plugin.h"
 #include "platform/log/log.h"

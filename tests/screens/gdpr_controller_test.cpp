@@ -178,8 +178,8 @@ TEST_F(ConsentDialogTest, AnAnswerAfterTheSettingsLeftWithTheTitleIsKeptWithoutA
     if (refuseAnalytics) ClickPage(2, "ButtonSwitchA");
     _log.Take();
     Dialog().Accept();
-    EXPECT_EQ(TakeJournal(), (Journal{refuseAnalytics ? "reportGDPRAnalytic(0)" : "reportGDPRAnalytic(1)",
-                                      "reportGDPRAds(1)"}));
+    EXPECT_EQ(TakeJournal(),
+              (Journal{refuseAnalytics ? "reportGDPRAnalytic(0)" : "reportGDPRAnalytic(1)", "reportGDPRAds(1)"}));
     EXPECT_EQ(Saved(GDPRController::HAVE_GDPR), refuseAnalytics ? 1 : 2);
     for (const Log::Line& line : _log.Lines()) EXPECT_NE(line.level, Log::Level::Error) << line.text;
     NewPlayer();

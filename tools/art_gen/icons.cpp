@@ -247,8 +247,8 @@ void PaintPodium(Canvas& canvas, Vec2 c, float r, Color colour) {
   } steps[] = {{-r * 0.6f, c.y - r * 0.05f}, {0.0f, c.y - r * 0.45f}, {r * 0.6f, c.y + r * 0.2f}};
   Shape podium = RoundedBox({c.x + steps[0].x - half, steps[0].top, c.x + steps[0].x + half, floor}, r * 0.06f);
   for (int i = 1; i < 3; ++i)
-    podium = Union(std::move(podium), RoundedBox({c.x + steps[i].x - half, steps[i].top, c.x + steps[i].x + half, floor},
-                                                 r * 0.06f));
+    podium = Union(std::move(podium),
+                   RoundedBox({c.x + steps[i].x - half, steps[i].top, c.x + steps[i].x + half, floor}, r * 0.06f));
   canvas.Fill(std::move(podium), colour);
   canvas.Fill(Star(c + Vec2{0.0f, -r * 0.72f}, 5, r * 0.24f, r * 0.1f), Hex(palette::GOLD));
 }
