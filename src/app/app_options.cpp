@@ -45,6 +45,9 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, i
                  "How the desktop's native side answers adverts: 'panels' shows them (default in a window), "
                  "'auto' answers by itself (default headless), 'manual' waits for the script's `native`")
       ->check(CLI::IsMember({"auto", "manual", "panels"}));
+  app.add_flag("--developer", options.developer,
+               "Turn the development aids on: the tuning panel, the video offers' test path and the hidden "
+               "debug controls (a developer build has them on without it)");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

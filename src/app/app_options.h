@@ -23,6 +23,7 @@ struct AppOptions {
   int height = 960;
   bool fullscreen = false;  // the window opens fullscreen (F11 leaves it)
   std::string nativeMode;   // "auto", "manual", "panels", or empty: panels in a window, auto headless
+  bool developer = false;   // the development aids are on (as in a developer build)
 
   // Parses the arguments (argv[0] is the program). Empty with `exitCode` set when the run should end at
   // once: 0 after --help, non-zero after a usage error; the text has been printed either way.

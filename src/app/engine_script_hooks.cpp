@@ -150,7 +150,7 @@ void RegisterEngineScriptHooks(ScriptRegistry& registry, const EngineScriptConte
     if (!words.empty()) return std::nullopt;
     json lines = json::array();
     for (Log::Line& line : context.log.Take()) lines.push_back(std::move(line.text));
-    return ScriptAnswer::Json({{"log", std::move(lines)}});
+    return ScriptAnswer::Json({{"log", std::move(lines)}, {"dropped", context.log.TakeDropped()}});
   });
 
   for (const bool paused : {true, false}) {

@@ -3,9 +3,14 @@
 // the log, screenshots of the drawn frame and the wall clock; and the "scene" and "frame" parts of `state`.
 #pragma once
 
+#include <cstddef>
+
 #include "platform/log/log.h"
 
 namespace slugger {
+
+// Lines of the log a script run keeps between two `log` commands; older ones are counted, not kept.
+inline constexpr size_t SCRIPT_LOG_WINDOW = 5000;
 
 class Engine;
 class Device;
@@ -18,7 +23,8 @@ struct EngineScriptContext {
   Device& device;
   FrameHost& host;
   ScriptDriver& driver;
-  // Started before the game was built, so the first `log` also shows what the start-up wrote.
+  // Started before the game was built, so the first `log` also shows what the start-up wrote; a capture
+  // with a window of SCRIPT_LOG_WINDOW lines in a real run.
   Log::Capture& log;
 };
 

@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "core/build_setting.h"
 #include "core/core_components.h"
 #include "core/main_manager.h"
 #include "core/scene_name.h"
@@ -53,7 +54,8 @@ Game::Game(const Settings& settings)
     : _store(StorePath(settings.dataDir)),
       _device(settings.dataDir, settings.language),
       _resources(std::make_unique<Resources>()),
-      _sceneLoader(std::make_unique<SceneLoader>(*_resources)) {
+      _sceneLoader(std::make_unique<SceneLoader>(*_resources)),
+      _developer(settings.developer || BuildSetting::DEVELOPER_BUILD) {
   if (settings.dataDir.empty()) Log::Warning("no data directory: this run keeps the player data in memory only");
   _device.SetWindowSize(settings.screenWidth, settings.screenHeight);
   _engine = std::make_unique<Engine>(settings.seed);
@@ -105,7 +107,8 @@ Game::Game(const Settings& settings)
 Game::~Game() = default;
 
 bool Game::Start() {
-  MainManager::CreateSelf();
+  if (MainManager* run = MainManager::CreateSelf()) run->SetIsDeveloper(_developer);
+  if (_developer) Log::Info("the development aids are on");
   _engine->RegisterScene(std::string(SceneName::GAME), SceneName::GAME_BUILD_INDEX, [this](Engine& engine) {
     const bool built = _sceneLoader->LoadScene(engine, "Scenes/" + std::string(SceneName::GAME));
     if (!built) ++_sceneLoadFailures;

@@ -38,6 +38,8 @@ class Game {
     int screenHeight = Device::HEADLESS_HEIGHT;
     // How the desktop's native side answers: panels in a window, by itself or only when told headless.
     DesktopNativeMode nativeMode = DesktopNativeMode::Auto;
+    // The development aids (--developer); a developer build has them on whatever this says.
+    bool developer = false;
   };
 
   // The desktop native side's settings file in the data directory.
@@ -48,8 +50,9 @@ class Game {
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
-  // Creates the run-wide objects and loads the first scene. False when the scene's content failed to
-  // build (logged); the run can still go on with what was built.
+  // Creates the run-wide objects (with the development aids on or off for the whole run) and loads the
+  // first scene. False when the scene's content failed to build (logged); the run can still go on with
+  // what was built.
   bool Start();
 
   // One frame of the given length (exactly 1/60 s headless and in script runs).
@@ -80,6 +83,7 @@ class Game {
   std::unique_ptr<SceneLoader> _sceneLoader;
   std::unique_ptr<Engine> _engine;
   DesktopNativeSide* _nativeSide = nullptr;  // an engine system
+  bool _developer = false;
   int _sceneLoadFailures = 0;
 };
 

@@ -42,11 +42,16 @@ int HeadlessHost::RunDemo(int frames) {
     ++ran;
     refused = TitleManager::PressPlay(engine);
   }
-  if (refused.empty()) {
-    AutoPlayer::Ensure(engine).timing = 0.0f;
-  } else {
-    std::printf("slugger: the demo could not press Play: %s\n", refused.c_str());
+  if (!refused.empty()) {
+    // The bot only swings: it answers no dialog for the player, the first start's privacy dialog included.
+    std::printf(
+        "slugger: the demo could not press Play: %s. Answer what covers the title in a window (slugger), "
+        "or from a script (--script), then run the demo again.\n",
+        refused.c_str());
+    _game.Quit("the demo could not press Play");
+    return 1;
   }
+  AutoPlayer::Ensure(engine).timing = 0.0f;
   std::string distances;
   while (ran < frames && RunFrame()) {
     ++ran;

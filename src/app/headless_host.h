@@ -16,7 +16,7 @@ class HeadlessHost : public FrameHost {
   bool Idle() override;
 
   // A run without a script: `frames` frames, then quit. Prints one line saying what ran. Returns the
-  // process's exit status.
+  // process's exit status: 1 when Play could not be pressed (a dialog covers the title), said why.
   int RunDemo(int frames);
 
  private:

@@ -38,6 +38,7 @@ Game::Settings SettingsFor(const AppOptions& options, bool headless) {
   settings.screenWidth = options.width;
   settings.screenHeight = options.height;
   settings.nativeMode = headless ? DesktopNativeMode::Auto : DesktopNativeMode::Panels;
+  settings.developer = options.developer;
   if (!options.nativeMode.empty()) ParseDesktopNativeMode(options.nativeMode, settings.nativeMode);
   if (options.seed) {
     settings.seed = *options.seed;
@@ -102,7 +103,7 @@ int RunHeadless(const AppOptions& options) {
   if (script && !script->Ok()) return 2;
   // Started before the game, so the script's first `log` shows the start-up too.
   std::optional<Log::Capture> log;
-  if (script) log.emplace();
+  if (script) log.emplace(SCRIPT_LOG_WINDOW);
   Game game(SettingsFor(options, /*headless=*/true));
   HeadlessHost host(game);
   game.Start();
@@ -122,7 +123,7 @@ int RunWindowed(const AppOptions& options) {
     return 1;
   }
   std::optional<Log::Capture> log;
-  if (script) log.emplace();
+  if (script) log.emplace(SCRIPT_LOG_WINDOW);
   Game::Settings settings = SettingsFor(options, /*headless=*/false);
   window->DrawableSize(settings.screenWidth, settings.screenHeight);
   Game game(settings);

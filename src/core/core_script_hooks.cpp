@@ -130,7 +130,8 @@ json RunState() {
           {"TimeShowPowerDriking", run->TimeShowPowerDriking()},
           {"IsRewardToday", run->IsRewardToday()},
           {"CameraOffset", ScriptValues::Float(run->CameraOffset())},
-          {"IsVideoMode", run->IsVideoMode()}};
+          {"IsVideoMode", run->IsVideoMode()},
+          {"IsDeveloper", run->IsDeveloper()}};
 }
 
 json CacheState() {

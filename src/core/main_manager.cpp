@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/prefs_utility.h"
 #include "core/user_data.h"
 #include "native/ad_manager.h"
 #include "native/common_native_manager.h"
@@ -80,6 +81,15 @@ void MainManager::ResetGameValue() {
   }
   Log::Info("### ResetGameValue");
   Log::Info("Power UP: " + ShortestText(_power));
+}
+
+bool MainManager::DeveloperAidsOn() {
+  const MainManager* run = Instance();
+  return run != nullptr && run->IsDeveloper();
+}
+
+bool MainManager::DeveloperSwitchOn(std::string_view key) {
+  return DeveloperAidsOn() && PrefsUtility::LoadInt(key, 0) == 1;
 }
 
 bool MainManager::IsPowerDrinkGame() const {

@@ -72,6 +72,16 @@ class MainManager : public SingletonComponent<MainManager> {
   // Recording mode, a developer switch.
   bool IsVideoMode() const { return _isVideoMode; }
   void SetIsVideoMode(bool value) { _isVideoMode = value; }
+  // The development aids (the tuning panel, the test path of the video offers, the hidden debug
+  // controls) are on for this run: the host sets it for a developer build or --developer. Stored player
+  // data never turns them on, so a player's own save cannot.
+  bool IsDeveloper() const { return _isDeveloper; }
+  void SetIsDeveloper(bool value) { _isDeveloper = value; }
+  // Whether the running game's development aids are on; off when there is no MainManager.
+  static bool DeveloperAidsOn();
+  // A developer switch kept in the preference store ("IOS_BUILD_TEST", "HIDE_DEBUG"): on when it holds 1
+  // and the development aids are on, off otherwise.
+  static bool DeveloperSwitchOn(std::string_view key);
 
  private:
   void AlignUnlockIndicesWithLevel();
@@ -93,6 +103,7 @@ class MainManager : public SingletonComponent<MainManager> {
   bool _isRewardToday = false;
   float _cameraOffset = 0.0f;
   bool _isVideoMode = false;
+  bool _isDeveloper = false;
 };
 
 }  // namespace slugger

@@ -6,9 +6,7 @@
 #include "field/ball.h"
 #include "field/pitcher.h"
 #include "field/player.h"
-#include "platform/device/device.h"
 #include "platform/scene/engine.h"
-#include "platform/scene/input.h"
 #include "platform/scene/object.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/tween_rotation.h"
@@ -61,24 +59,22 @@ bool AutoPlayer::FindPlayers() {
 
 void AutoPlayer::Update() {
   if (!FindPlayers()) return;
+  Player& batter = *_batter;
+  if (_tapNextFrame) {
+    _tapNextFrame = false;
+    batter.Tap();
+    return;
+  }
   Ball* ball = _pitcher->ball.Get();
   if (ball == nullptr || ball->state != Ball::State::Shoot || _tapped.Get() == ball) return;
-  const Player& batter = *_batter;
   if (batter.playerState != Player::State::Prepare) return;
   const float frame = FrameSeconds(GetEngine());
   const std::optional<float> lead = LeadToCentre(batter, frame);
   const std::optional<float> toBat = TimeToBat(batter, *ball);
   if (!lead || !toBat) return;
-  // A tap queued now lands on the next frame; tap on the frame nearest the wanted moment.
+  // The tap lands on the next frame; tap on the frame nearest the wanted moment.
   if (*toBat - frame - *lead + timing > frame * 0.5f) return;
-
-  Input* input = GetEngine().GetSystem<Input>();
-  if (input == nullptr) return;
-  const Device& device = Device::Current();
-  const glm::vec2 at{TAP_X * static_cast<float>(device.ScreenWidth()),
-                     TAP_Y * static_cast<float>(device.ScreenHeight())};
-  input->QueueDown(Input::Source::Script, 0, at);
-  input->QueueUp(Input::Source::Script, 0, at);
+  _tapNextFrame = true;
   _tapped = ball;
 }
 

@@ -1,8 +1,9 @@
 // AutoPlayer: the bot behind the script driver's `autoplay`. It watches the pitch and taps so that the
 // bat meets the ball at the chosen timing: 0 is a centred hit, a negative timing taps that many seconds
-// early (the bat has swung further: the ball goes to the right), a positive one late. It plays through
-// the same input as a person, one tap per pitch, on the batter's tap area, so everything downstream is
-// the game as played.
+// early (the bat has swung further: the ball goes to the right), a positive one late. One tap per pitch
+// goes straight to the batter, a frame after the bot decides, as a person's tap reaches the batter on the
+// frame after the device reported it; it never goes through the pointer, so it cannot press a button or
+// answer a dialog that happens to lie where a player would tap.
 //
 // It predicts from what the scene shows: the ball's pitch speed and position, the bat's swing tween
 // (its start, end and duration) and the batter's wait before the tweens set off. It lives on a persistent
@@ -25,11 +26,6 @@ class Player;
 class AutoPlayer : public Component {
  public:
   static constexpr std::string_view OBJECT_NAME = "AutoPlayer";
-  // Where it taps, as fractions of the screen (y up): inside the batter's tap area, clear of the
-  // interface's corners.
-  static constexpr float TAP_X = 0.5f;
-  static constexpr float TAP_Y = 0.4f;
-
   // Seconds the tap is shifted from the centred timing.
   float timing = 0.0f;
 
@@ -54,6 +50,7 @@ class AutoPlayer : public Component {
   Ref<Pitcher> _pitcher;
   Ref<Player> _batter;
   Ref<Ball> _tapped;  // the pitch already swung at
+  bool _tapNextFrame = false;
 };
 
 }  // namespace slugger

@@ -59,17 +59,21 @@ bool Player::InTapArea(float x, float y, float width, float height) {
 }
 
 void Player::Update() {
-  const GameManager* game = GameManager::Instance();
-  if (game == nullptr || game->State != GameManager::GameState::Playing) return;
   const Input* input = Input::Current();
-  if (input == nullptr) return;
+  if (input == nullptr || !input->PointerDown()) return;
   const Device& device = Device::Current();
   const glm::vec2 pointer = input->PointerPosition();
   if (!InTapArea(pointer.x, pointer.y, static_cast<float>(device.ScreenWidth()),
                  static_cast<float>(device.ScreenHeight()))) {
     return;
   }
-  if (!_model || playerState != State::Prepare || !input->PointerDown()) return;
+  Tap();
+}
+
+void Player::Tap() {
+  const GameManager* game = GameManager::Instance();
+  if (game == nullptr || game->State != GameManager::GameState::Playing) return;
+  if (!_model || playerState != State::Prepare) return;
   Hit();
 }
 

@@ -73,8 +73,11 @@ class Player : public Component {
 
   // Subscribes to the game's reset and (unless a drink game) start events and shows the saved character.
   void Start() override;
-  // The tap test; a passing tap swings.
+  // The tap test; a press on the field is a Tap.
   void Update() override;
+  // A tap on the field: swings while the game is Playing, with a model shown and the batter ready. The
+  // bot calls it directly, so its swings never reach the interface.
+  void Tap();
 
   // OnGameStart's handler, and the drink offer's call with the player's choice: with the drink, the aura
   // and "SE_level_up"; in every case ready to swing.

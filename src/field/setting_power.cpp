@@ -1,7 +1,8 @@
 #include "field/setting_power.h"
 
-#include "core/prefs_utility.h"
+#include "core/main_manager.h"
 #include "core/scene_name.h"
+#include "game/game_manager.h"
 #include "platform/log/log.h"
 #include "platform/ui/button.h"
 #include "platform/ui/sprite.h"
@@ -16,8 +17,12 @@ void SettingPower::Bind(Binder<SettingPower>& b) {
 
 void SettingPower::Awake() {
   ButtonAssistant::Awake();
-  if (PrefsUtility::LoadInt(HIDE_DEBUG_KEY, 0) != 1) return;
-  // Practically invisible, yet still hit by taps: the panel stays reachable on a release build.
+  if (!MainManager::DeveloperAidsOn()) {
+    if (!IsCloseButton) GetObject().SetActive(false);
+    return;
+  }
+  if (IsCloseButton || !MainManager::DeveloperSwitchOn(HIDE_DEBUG_KEY)) return;
+  // Practically invisible, yet still hit by taps.
   const Color hidden{1.0f, 1.0f, 1.0f, HIDDEN_ALPHA};
   if (Button* button = _button.Get()) button->normalColor = hidden;
   if (Sprite* sprite = _sprite.Get()) sprite->color = hidden;
@@ -25,21 +30,32 @@ void SettingPower::Awake() {
 
 void SettingPower::OnClick() {
   ButtonAssistant::OnClick();
-  if (IsCloseButton) {
-    // Rebuilding the play scene makes every reader take the new values.
-    SceneNavigator* navigator = SceneNavigator::Instance();
-    if (navigator == nullptr) {
-      Log::Error("SettingPower: no SceneNavigator to reload \"Game\" with");
-      return;
+  Object* panel = settingPanel.Get();
+  if (!IsCloseButton) {
+    if (panel != nullptr) {
+      panel->SetActive(true);
+    } else {
+      Log::Info("SettingPower: no settingPanel to show");
     }
-    navigator->MoveToScene(SceneName::GAME);
     return;
   }
-  if (Object* panel = settingPanel.Get()) {
-    panel->SetActive(true);
-  } else {
-    Log::Info("SettingPower: no settingPanel to show");
+  const GameManager* game = GameManager::Instance();
+  if (game != nullptr && game->State != GameManager::GameState::Waiting) {
+    // A reload would throw the game in progress away; its readers take the new values as they go.
+    if (panel != nullptr) {
+      panel->SetActive(false);
+    } else {
+      Log::Error("SettingPower: no settingPanel to hide; the panel stays open over the game");
+    }
+    return;
   }
+  // On the title, rebuilding the play scene makes every reader take the new values.
+  SceneNavigator* navigator = SceneNavigator::Instance();
+  if (navigator == nullptr) {
+    Log::Error("SettingPower: no SceneNavigator to reload \"Game\" with");
+    return;
+  }
+  navigator->MoveToScene(SceneName::GAME);
 }
 
 }  // namespace slugger

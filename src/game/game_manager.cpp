@@ -9,7 +9,6 @@
 #include "core/define.h"
 #include "core/delay_extension.h"
 #include "core/main_manager.h"
-#include "core/prefs_utility.h"
 #include "core/saturating.h"
 #include "core/user_data.h"
 #include "field/flag_point.h"
@@ -78,7 +77,8 @@ void GameManager::Bind(Binder<GameManager>& b) {
 }
 
 void GameManager::Init() {
-  IsIOSBuildTest = PrefsUtility::LoadInt(IOS_BUILD_TEST_KEY, 0) == 1;
+  // Only a developer's run heeds the switch: the preference sits in the player's own save.
+  IsIOSBuildTest = MainManager::DeveloperSwitchOn(IOS_BUILD_TEST_KEY);
   CacheData::Entity().Refresh();
 }
 

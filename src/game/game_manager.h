@@ -93,7 +93,8 @@ class GameManager : public SingletonComponent<GameManager> {
   Ref<NotifyFrame> notifyFrame;
   // The versus intro, run by GameStart (ShowStartFrame) when the scene has one.
   Ref<StartFrame> startFrame;
-  // Developer test switch: "IOS_BUILD_TEST" holds 1; the video offers then take a path that shows no video.
+  // Developer test switch: "IOS_BUILD_TEST" holds 1 in a run with the development aids on; the video offers
+  // then take a path that shows no video.
   bool IsIOSBuildTest = false;
   // Distance of each finished ball of this game, in order (the ball appends).
   std::vector<int> ScoreList;

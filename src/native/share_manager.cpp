@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/cache_data.h"
+#include "core/user_data.h"
 #include "native/share_plugin.h"
 #include "platform/device/device.h"
 #include "platform/log/log.h"
@@ -48,6 +49,10 @@ void ShareManager::Tweet(ShareLocation location) {
       break;
     case ShareLocation::Result:
       text = FormatText(format(cache.IsClear ? ShareLocation::Clear : ShareLocation::Miss), cache.CurrentScore);
+      break;
+    case ShareLocation::Title:
+      // The title shows the best distance, so a share from it tells that rather than an empty "{0}".
+      text = FormatText(format(location), UserData::HighScore());
       break;
     default: text = format(location); break;
   }

@@ -21,10 +21,10 @@ class ShareManager : public SingletonComponent<ShareManager> {
   void Init() override;
 
   // The share of `location`: its format text (for Result the clear or miss text filled with the cached
-  // score, for LvResult the level-mode clear or miss text filled with 1 and no image, for the others the
-  // text unfilled), a line break and the hashtag line, a line break and the store link; with the
-  // screenshot captured into the data directory now. Without a data directory there is no screenshot
-  // (logged) and the share goes as a message.
+  // score, for LvResult the level-mode clear or miss text filled with 1 and no image, for Title the text
+  // filled with the best distance, for the others the text unfilled), a line break and the hashtag line, a
+  // line break and the store link; with the screenshot captured into the data directory now. Without a
+  // data directory there is no screenshot (logged) and the share goes as a message.
   void Tweet(ShareLocation location);
 
  private:

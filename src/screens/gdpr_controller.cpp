@@ -165,6 +165,9 @@ void GDPRController::ShowSwitch(int index, bool on) const {
 void GDPRController::SetSettingButton(bool shown) const {
   if (Object* button = SettingButton.Get()) {
     button->SetActive(shown);
+  } else if (SettingButton.Token() != nullptr) {
+    // The entry left with the title's settings when a game began; the next title's entry reads
+    // "HAVE_GDPR" itself, so nothing is lost.
   } else {
     Log::Error("GDPRController on \"" + GetObject().Path() + "\": no SettingButton to " + (shown ? "show" : "hide"));
   }

@@ -10,7 +10,8 @@
 //   (0: never opened; 1: opened without full consent; 2: both consents given) are ints of the preference
 //   store, read and written there directly and saved at once after every write. "HAVE_GDPR" only rises.
 // - Next and Back stay on the first and last page rather than leaving `Popup` (logged).
-// - Missing scene references are logged where they are needed; the rest of the step still runs.
+// - Missing scene references are logged where they are needed; the rest of the step still runs. The
+//   settings entry is the exception once it has gone with the title: the settings exist only there.
 // Main thread only.
 #pragma once
 

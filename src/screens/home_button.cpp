@@ -1,6 +1,6 @@
 #include "screens/home_button.h"
 
-#include "core/prefs_utility.h"
+#include "core/main_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/touch_area.h"
@@ -12,7 +12,7 @@ void HomeButton::Bind(Binder<HomeButton>& b) { BindFadeIn(b); }
 
 void HomeButton::Awake() {
   ButtonAssistant::Awake();
-  if (PrefsUtility::LoadInt(HIDE_DEBUG_KEY, 0) != 1) {
+  if (!MainManager::DeveloperSwitchOn(HIDE_DEBUG_KEY)) {
     WaitForGame();
     return;
   }

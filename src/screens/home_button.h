@@ -1,6 +1,6 @@
 // HomeButton: the play screen's home button (see GameFadeInButton), the same as the retry button but for
-// its looks, which stay as the scene set them. With the developer preference "HIDE_DEBUG" at 1 it is
-// instead an invisible touch area, live from the first frame and through every game.
+// its looks, which stay as the scene set them. In a run with the development aids on and the preference
+// "HIDE_DEBUG" at 1 it is instead an invisible touch area, live from the first frame and through every game.
 #pragma once
 
 #include <string_view>
@@ -18,8 +18,8 @@ class HomeButton : public GameFadeInButton {
   // Fields "myButton", "myCollider", "twFadeIn", "ActiveDelay".
   static void Bind(Binder<HomeButton>& b);
 
-  // Hidden and live at once with "HIDE_DEBUG" at 1; otherwise dead and transparent, listening for the
-  // start and end of a game.
+  // Hidden and live at once with the development aids on and "HIDE_DEBUG" at 1; otherwise dead and
+  // transparent, listening for the start and end of a game.
   void Awake() override;
 
  protected:

@@ -11,6 +11,9 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
 #include "platform/ui/button.h"
+#include "platform/ui/touch_area.h"
+#include "platform/ui/ui_event_system.h"
+#include "platform/ui/ui_root.h"
 #include "screens/new_enemy.h"
 #include "services/audio_name.h"
 #include "services/bgm_manager.h"
@@ -101,6 +104,15 @@ std::string TitleManager::PressPlay(Engine& engine) {
   if (button == nullptr) return "\"" + play->Path() + "\" has no button";
   const std::string reason = button->UntappableReason();
   if (!reason.empty()) return "the Play button \"" + play->Path() + "\" " + reason;
+  // A player's tap meets whatever lies on top: a dialog over the title (consent, offline earnings,
+  // settings) takes it, so Play cannot be pressed through one either.
+  const TouchArea* area = button->GetTouchArea();
+  const UIRoot* root = UIRoot::Find();
+  const TouchArea* top = root != nullptr ? UIEventSystem::HitTest(*root, area->RootRect().Center()) : area;
+  if (top != area) {
+    return "the Play button \"" + play->Path() + "\" is covered by \"" +
+           (top != nullptr ? top->GetObject().Path() : std::string("nothing touchable")) + "\"";
+  }
   const MainManager* run = MainManager::Instance();
   const bool blocked = run != nullptr && run->IsTitleViewingAds();
   button->Click();

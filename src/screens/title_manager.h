@@ -52,8 +52,8 @@ class TitleManager : public Component {
 
   // What the title's Play button does, pressed from outside the interface (the script driver, the
   // headless demo): the button's own click path. Empty when it was pressed; otherwise why it could not
-  // be (no title in the scene, the button hidden or not tappable, Play blocked while the title shows a
-  // video).
+  // be (no title in the scene, the button hidden, not tappable or covered by a dialog, Play blocked while
+  // the title shows a video).
   static std::string PressPlay(Engine& engine);
 };
 

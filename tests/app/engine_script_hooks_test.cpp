@@ -64,7 +64,7 @@ class EngineScriptHooksTest : public ::testing::Test {
   PrefStore store{std::filesystem::path()};
   Prefs::Use usePrefs{store};
   Device device{std::filesystem::path(), "en"};
-  Log::Capture log;
+  Log::Capture log{SCRIPT_LOG_WINDOW};
   Engine engine;
   CountingHost host{engine};
   ScriptRegistry registry;
@@ -135,8 +135,25 @@ TEST_F(EngineScriptHooksTest, LogAnswersTheLinesSinceTheLastLog) {
   Log::Warning("second");
   const auto answers = Run({"log", "log"});
   ASSERT_EQ(answers.size(), 2u);
-  EXPECT_EQ(answers[0], json({{"log", {"first", "second"}}}));
-  EXPECT_EQ(answers[1], json({{"log", json::array()}}));
+  EXPECT_EQ(answers[0], json({{"log", {"first", "second"}}, {"dropped", 0}}));
+  EXPECT_EQ(answers[1], json({{"log", json::array()}, {"dropped", 0}}));
+}
+
+TEST_F(EngineScriptHooksTest, LogKeepsTheLatestWindowOfLinesAndCountsTheOlderOnes) {
+  log.Take();
+  // Well past twice the window, so the capture has had to let lines go more than once.
+  const size_t written = SCRIPT_LOG_WINDOW * 5 + 7;
+  for (size_t i = 0; i < written; ++i) Log::Info("line " + std::to_string(i));
+  EXPECT_LT(log.Lines().size(), 2 * SCRIPT_LOG_WINDOW) << "an unread log stays bounded";
+  Log::Info("last");
+  const auto answers = Run({"log", "log"});
+  ASSERT_EQ(answers.size(), 2u);
+  const json& lines = answers[0]["log"];
+  ASSERT_EQ(lines.size(), SCRIPT_LOG_WINDOW);
+  EXPECT_EQ(lines.back(), "last");
+  EXPECT_EQ(lines.front(), "line " + std::to_string(written + 1 - SCRIPT_LOG_WINDOW));
+  EXPECT_EQ(answers[0]["dropped"], written + 1 - SCRIPT_LOG_WINDOW);
+  EXPECT_EQ(answers[1], json({{"log", json::array()}, {"dropped", 0}})) << "the count starts again after each log";
 }
 
 TEST_F(EngineScriptHooksTest, PauseResumeAndQuitDeliverTheirNotificationsAtOnce) {

@@ -99,7 +99,7 @@ TEST_F(NativeServicesGameTest, AShareLeavesItsCardAndPutsItsTextOnTheClipboard) 
   ShareManager::Instance()->Tweet(ShareLocation::Title);
   Run(70);
   const std::string expected =
-      "Score: {0}\n" + ProjectSetting::Entity().Tag() + "\n" + ProjectSetting::Entity().StoreURL();
+      "Score: 0\n" + ProjectSetting::Entity().Tag() + "\n" + ProjectSetting::Entity().StoreURL();
   EXPECT_EQ(game.GetDevice().ClipboardText(), expected);
   std::vector<std::filesystem::path> cards;
   for (const auto& entry : std::filesystem::directory_iterator(dir.Path() / "shares")) {

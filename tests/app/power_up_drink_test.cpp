@@ -95,7 +95,7 @@ std::string FreshGameThroughWhateverShows() {
 
 TEST(PowerUpDrink, AFreshPlayersFifthGameThroughTheTitleResultsAndAdvertsOffersTheDrink) {
   TempDir dir;
-  std::string script = "wait 0.5\nclick UI/Consent/Frame/Popup0/ButtonAccept\n";
+  std::string script = "wait 0.5\n" + app_testing::ACCEPT_CONSENT;
   for (int game = 1; game <= 4; ++game) script += FreshGameThroughWhateverShows();
   script +=
       "native-mode manual\nplay\nwait 1\nfind UI/NewEnemy\nwait 9\nfind UI/PowerUp\nnative "

@@ -136,6 +136,10 @@ struct ScriptRun {
   std::string log;                      // standard error
 };
 
+// Script lines for a fresh player who accepts the privacy dialog of the first start, which covers the
+// title (and its Play) until it is answered.
+inline const std::string ACCEPT_CONSENT = "click UI/Consent/Frame/Popup0/ButtonAccept\n";
+
 // Script lines for a player whose level target is out of reach and who has claimed every special
 // character: each game then goes from its last ball straight to the results, with no pop-ups between.
 inline const std::string NO_POP_UPS = "user set IsUnlockedAllSpecial 1\npref set float Lvl_B 1000000\nreload\n";

@@ -21,12 +21,16 @@ std::string ErrorOf(const json& answer) { return answer.contains("error") ? answ
 
 TEST(TitleScreen, PlayPressesTheTitlesPlayButtonAndSaysWhyWhenThereIsNone) {
   TempDir dir;
-  const auto run = RunScript(dir.Path(), "wait 0.1\nplay\nwait 0.1\nstate\nfind UI/Title\nplay\n");
-  ASSERT_EQ(run.answers.size(), 3u) << run.log;
-  EXPECT_EQ(run.answers[0]["game"]["State"], "Playing");
-  EXPECT_TRUE(run.answers[1].contains("error")) << "the title is gone once Play was pressed";
-  EXPECT_NE(ErrorOf(run.answers[2]).find("no title"), std::string::npos) << run.answers[2].dump();
-  EXPECT_NE(ErrorOf(run.answers[2]).find("Playing"), std::string::npos) << "it names the game's state";
+  // The first start's privacy dialog covers the title: Play is refused until the player answers.
+  const auto run = RunScript(dir.Path(), "wait 0.1\nplay\nwait 0.1\nstate\n" + app_testing::ACCEPT_CONSENT +
+                                             "play\nwait 0.1\nstate\nfind UI/Title\nplay\n");
+  ASSERT_EQ(run.answers.size(), 5u) << run.log;
+  EXPECT_NE(ErrorOf(run.answers[0]).find("covered by \"UI/Consent/Frame/"), std::string::npos) << run.answers[0].dump();
+  EXPECT_EQ(run.answers[1]["game"]["State"], "Waiting");
+  EXPECT_EQ(run.answers[2]["game"]["State"], "Playing");
+  EXPECT_TRUE(run.answers[3].contains("error")) << "the title is gone once Play was pressed";
+  EXPECT_NE(ErrorOf(run.answers[4]).find("no title"), std::string::npos) << run.answers[4].dump();
+  EXPECT_NE(ErrorOf(run.answers[4]).find("Playing"), std::string::npos) << "it names the game's state";
 }
 
 TEST(TitleScreen, ClickingButtonPlayStartsTheGameAsPlayDoes) {

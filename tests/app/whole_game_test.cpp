@@ -21,7 +21,7 @@ using nlohmann::json;
 
 // A game from Play to its end with the bot swinging at `timing`, then the state and the log.
 std::string GameScript(const std::string& setUp, const std::string& timing) {
-  return setUp + "play\nautoplay on " + timing + "\nwait 70\nstate\nlog\n";
+  return app_testing::ACCEPT_CONSENT + setUp + "play\nautoplay on " + timing + "\nwait 70\nstate\nlog\n";
 }
 
 // The first state answered.
@@ -37,6 +37,7 @@ TEST(WholeGame, TheBotPlaysFivePitchesToTheEndAndTheGameSaves) {
   TempDir dir;
   const ScriptRun run = RunScript(dir.Path(), GameScript("", "0") + "find UI/LevelUp\n", {"--seed", "7"});
   ASSERT_EQ(run.exitStatus, 0) << run.log;
+  EXPECT_EQ(run.log.find("[error]"), std::string::npos) << "a start and a whole game log no error:\n" << run.log;
   const json& state = StateOf(run);
   ASSERT_TRUE(state.is_object()) << run.log;
   EXPECT_EQ(state["game"]["State"], "Ending");
@@ -68,7 +69,7 @@ TEST(WholeGame, TheBotPlaysFivePitchesToTheEndAndTheGameSaves) {
 TEST(WholeGame, RaisedPowerSendsCentredHitsIntoTheCityAndTheCrowdCheers) {
   TempDir dir;
   // The state every half second through the game, then at its end.
-  std::string script = "pref set int KEY_POWER_LEVEL 30\nplay\nautoplay on 0\n";
+  std::string script = app_testing::ACCEPT_CONSENT + "pref set int KEY_POWER_LEVEL 30\nplay\nautoplay on 0\n";
   for (int i = 0; i < 110; ++i) script += "wait 0.5\nstate\n";
   script += "wait 10\nstate\n";
   const ScriptRun run = RunScript(dir.Path(), script, {"--seed", "3"});

@@ -101,7 +101,8 @@ TEST_F(CoreScriptHooksTest, RunAndCacheSections) {
   EXPECT_EQ(state["run"]["Power"], 0.4);
   EXPECT_EQ(state["run"]["TimeShowPowerDriking"], 5);
   EXPECT_EQ(state["run"]["IsVideoMode"], false);
-  EXPECT_EQ(state["run"].size(), 12u);
+  EXPECT_EQ(state["run"]["IsDeveloper"], false);
+  EXPECT_EQ(state["run"].size(), 13u);
 
   CacheData::Entity().IsNewRecored = true;
   EXPECT_EQ(_registry.State()["cache"]["IsNewRecored"], true);

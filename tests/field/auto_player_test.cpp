@@ -1,5 +1,6 @@
 // The bot in the real play scene: at timing 0 it meets the pitches in the sweet spot; tapping early
-// sends the ball to the right of the field and tapping late to the left, as the bat-angle table aims.
+// sends the ball to the right of the field and tapping late to the left, as the bat-angle table aims;
+// and its swings never touch the interface lying over the field.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -11,7 +12,9 @@
 #include "field/pitcher.h"
 #include "game/game_manager.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/object.h"
 #include "platform/scene/ref.h"
+#include "screens/gdpr_controller.h"
 
 namespace slugger {
 namespace {
@@ -46,6 +49,11 @@ std::vector<Contact> PlayGame(float timing) {
     }
   }
   EXPECT_EQ(manager->State, GameManager::GameState::Ending);
+  // The game was started behind a fresh player's privacy dialog, whose buttons lie where a player taps
+  // to swing: the bot's swings reach the batter alone and answer nothing.
+  const Object* dialog = game.GetEngine().Find("UI/Consent/Frame");
+  EXPECT_TRUE(dialog != nullptr && dialog->ActiveInHierarchy()) << "the dialog is still open";
+  EXPECT_EQ(GDPRController::ReadPref(GDPRController::HAVE_GDPR), 1) << "no consent was recorded";
   UserData::ForgetCache();
   return contacts;
 }

@@ -1,6 +1,6 @@
 // The tuning values and their panel: one table of defaults for readers and panel, rows that show and
 // store their values (POWER as a whole number that also sets the run-wide Power), a reset of all rows,
-// and the open/close buttons with their near-invisible look on release builds.
+// and the open/close buttons: there only with the development aids on, near-invisible with HIDE_DEBUG.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -95,13 +95,14 @@ class TuningPanelTest : public ::testing::Test {
   }
   void TearDown() override { UserData::ForgetCache(); }
 
-  // The run-wide manager (for Power and the navigator), and the panel template placed in "Game".
-  void Load() {
+  // The run-wide manager (for Power and the navigator), and the panel template placed in "Game"; the
+  // panel is a development aid, so the run has them on unless told otherwise.
+  void Load(bool developer = true) {
     _engine.RegisterScene("Game", 0, [this](Engine& engine) {
       _root = _loader.Instantiate(engine, "Prefabs/Field/TuningPanel");
       return _root != nullptr;
     });
-    MainManager::CreateSelf();
+    MainManager::CreateSelf()->SetIsDeveloper(developer);
     _engine.LoadScene("Game");
     _engine.ApplyPendingSceneLoad();
     ASSERT_NE(_root, nullptr);
@@ -199,7 +200,7 @@ TEST_F(TuningPanelTest, ResetRestoresAndStoresAllFourteenDefaults) {
 }
 
 TEST_F(TuningPanelTest, CloseReloadsTheGameSceneAndOpenKeepsItsLookUnlessHidden) {
-  Load();
+  Load(true);
   const Sprite* sprite = At("Open").GetComponent<Sprite>();
   EXPECT_EQ(sprite->color, (Color{0.2f, 0.4f, 0.6f, 1.0f}));  // kept: HIDE_DEBUG is not 1
 
@@ -220,6 +221,19 @@ TEST_F(TuningPanelTest, CloseReloadsTheGameSceneAndOpenKeepsItsLookUnlessHidden)
   EXPECT_EQ(At("Open").GetComponent<Sprite>()->color, hidden);  // the button's look keeps it so
   OpenPanel();                                                  // and it still takes taps
   EXPECT_TRUE(At("Panel").ActiveSelf());
+}
+
+// The player's own save cannot bring the panel out: only a developer's run shows the open button.
+TEST_F(TuningPanelTest, TheOpenButtonIsThereOnlyWithTheDevelopmentAidsOn) {
+  _store.SetInt("HIDE_DEBUG", 1);
+  Load(false);
+  EXPECT_FALSE(At("Open").ActiveSelf()) << "hidden whatever HIDE_DEBUG holds";
+  EXPECT_FALSE(At("Panel").ActiveSelf());
+  MainManager::Instance()->SetIsDeveloper(true);
+  _engine.LoadScene("Game");
+  _engine.ApplyPendingSceneLoad();
+  _engine.Frame(FRAME);
+  EXPECT_TRUE(At("Open").ActiveSelf());
 }
 
 }  // namespace

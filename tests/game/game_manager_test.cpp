@@ -365,10 +365,18 @@ TEST_F(GameManagerTest, InitReadsTheTestSwitchAndClearsTheResultCache) {
   PrefsUtility::SaveInt("IOS_BUILD_TEST", 1);
   CacheData::Entity().IsNewRecored = true;
   CacheData::Entity().IsUnlockedStadium = true;
+  Run().SetIsDeveloper(true);
   BuildScene();
   EXPECT_TRUE(game->IsIOSBuildTest);
   EXPECT_FALSE(CacheData::Entity().IsNewRecored);
   EXPECT_FALSE(CacheData::Entity().IsUnlockedStadium);
+}
+
+// The switch sits in the player's own save: without the development aids it gives nobody free upgrades.
+TEST_F(GameManagerTest, TheTestSwitchIsHeededOnlyWithTheDevelopmentAidsOn) {
+  PrefsUtility::SaveInt("IOS_BUILD_TEST", 1);
+  BuildScene();
+  EXPECT_FALSE(game->IsIOSBuildTest);
 }
 
 }  // namespace

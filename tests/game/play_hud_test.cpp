@@ -238,8 +238,10 @@ TEST_F(PlayHudTest, TheNiceHitCaptionPopsAndGoesAndTheFloatingTextRisesAndGoes) 
 }
 
 TEST_F(PlayHudTest, TheTuningPanelOpensFromItsButtonAndEachRowStoresItsValue) {
+  Run().SetIsDeveloper(true);  // the panel is a development aid
   BuildHud();
   const std::string panelPath = "UI/TuningPanel/Panel";
+  EXPECT_TRUE(Shown("UI/TuningPanel/Open"));
   EXPECT_FALSE(Shown(panelPath));
   Find("UI/TuningPanel/Open").GetComponent<Button>()->Click();
   RunFrames(1);
@@ -272,6 +274,7 @@ TEST_F(PlayHudTest, TheInterfaceFollowsTheScreensEdgesAndFitsItsHeight) {
        {Case{540, 960, "Desktop", 568.0f}, Case{640, 960, "Desktop", 480.0f},
         Case{1125, 2436, "Desktop", 568.0f + Define::IPHONE_X_TOP_Y * 0.5f}, Case{1536, 2048, "iPad8,1", 426.0f}}) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    Run().SetIsDeveloper(true);  // so the tuning panel's button is there to be placed
     _device.SetScreenSize(c.width, c.height);
     _device.SetModelName(c.model);
     Object& ui = _engine.CreateObject("UI");

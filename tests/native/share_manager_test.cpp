@@ -6,6 +6,7 @@
 
 #include "core/cache_data.h"
 #include "core/project_setting.h"
+#include "core/user_data.h"
 #include "native/native_services_fixture.h"
 #include "native/share_plugin.h"
 #include "platform/log/log.h"
@@ -47,12 +48,13 @@ TEST_F(ShareManagerTest, TheTextAndImageOfEachLocation) {
       {ShareLocation::Result, false, "Score: 123", true},
       {ShareLocation::LvResult, true, "Lv1 Clear!", false},
       {ShareLocation::LvResult, false, "Lv1 Not Clear...", false},
-      {ShareLocation::Title, true, "Score: {0}", true},
+      {ShareLocation::Title, true, "Score: 456", true},  // the best distance, as the title shows
       {ShareLocation::LvModeMiss, false, "Lv{0} Not Clear...", true},
   };
   for (const Case& c : cases) {
     CacheData::Entity().IsClear = c.isClear;
     CacheData::Entity().CurrentScore = 123;
+    UserData::SetHighScore(456);
     const NativeCall call = Share(c.location);
     const std::string text = c.text + Tail();
     if (c.withImage) {

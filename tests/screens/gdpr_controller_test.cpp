@@ -166,6 +166,26 @@ TEST_F(ConsentDialogTest, AcceptingWithAnalyticsRefusedReportsZeroAndOneAndKeeps
   }
 }
 
+// A game takes the title's settings, and their entry with them, away; an answer given after that still
+// counts and is no fault of the scene.
+TEST_F(ConsentDialogTest, AnAnswerAfterTheSettingsLeftWithTheTitleIsKeptWithoutAnError) {
+  for (const bool refuseAnalytics : {false, true}) {
+    SCOPED_TRACE(refuseAnalytics);
+    NativeAsks();
+    _engine.Destroy(Find("UI/Setting"));
+    RunFrames(1);
+    SettingsPage();
+    if (refuseAnalytics) ClickPage(2, "ButtonSwitchA");
+    _log.Take();
+    Dialog().Accept();
+    EXPECT_EQ(TakeJournal(),
+              (Journal{refuseAnalytics ? "reportGDPRAnalytic(0)" : "reportGDPRAnalytic(1)", "reportGDPRAds(1)"}));
+    EXPECT_EQ(Saved(GDPRController::HAVE_GDPR), refuseAnalytics ? 1 : 2);
+    for (const Log::Line& line : _log.Lines()) EXPECT_NE(line.level, Log::Level::Error) << line.text;
+    NewPlayer();
+  }
+}
+
 TEST_F(ConsentDialogTest, ConfirmAcceptsOnlyWhenBothAnswersAreGiven) {
   struct Case {
     const char* flip;  // the switch turned off, or none

@@ -125,8 +125,18 @@ TEST_F(PlayButtonsTest, RetryAndHomeBothAbandonTheGameAndReloadThePlayScene) {
   }
 }
 
+// "HIDE_DEBUG" sits in the player's own save: without the development aids it changes nothing.
+TEST_F(PlayButtonsTest, HiddenDebugControlsNeedTheDevelopmentAids) {
+  _store.SetInt("HIDE_DEBUG", 1);
+  Open();
+  EXPECT_FALSE(ButtonAt(HOME).IsTappable()) << "dead on the title, as without the switch";
+  EXPECT_EQ(Alpha(HOME), 0.0f);
+  EXPECT_NE(Find(HOME).GetComponent<Sprite>()->color.a, 1.0f / 255.0f);
+}
+
 TEST_F(PlayButtonsTest, HiddenDebugControlsMakeHomeLiveAndInvisibleThroughoutWhileRetryWaits) {
   _store.SetInt("HIDE_DEBUG", 1);
+  Run().SetIsDeveloper(true);
   Open();
   const Color hidden{1.0f, 1.0f, 1.0f, 1.0f / 255.0f};
   const Button& home = ButtonAt(HOME);

@@ -18,6 +18,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/texture.h"
+#include "screens/gdpr_controller.h"
 #include "screens/new_enemy.h"
 #include "screens/title_best_score.h"
 #include "screens/title_manager.h"
@@ -159,8 +160,32 @@ TEST_F(TitleTest, PlayOnAnAnnouncedTitleWaitsThenRunsTheAnnouncementBeforeTheGam
   EXPECT_EQ(Find("UI/NewEnemy"), nullptr);
 }
 
+TEST_F(TitleTest, PlayIsRefusedWhileADialogCoversTheTitle) {
+  Start();
+  // A fresh player's first start: the privacy dialog lies over the title until it is answered.
+  ASSERT_TRUE(Shown("UI/Consent/Frame"));
+  std::string refused = TitleManager::PressPlay(_game->GetEngine());
+  EXPECT_NE(refused.find("covered by \"UI/Consent/Frame/"), std::string::npos) << refused;
+  EXPECT_EQ(State(), GameManager::GameState::Waiting);
+  EXPECT_TRUE(Shown("UI/Title/ButtonPlay"));
+  EXPECT_EQ(GDPRController::ReadPref(GDPRController::HAVE_GDPR), 1) << "nobody answered for the player";
+
+  Click("UI/Consent/Frame/Popup0/ButtonAccept");
+  Click("UI/Setting/ButtonSetting");
+  Seconds(0.5);
+  refused = TitleManager::PressPlay(_game->GetEngine());
+  EXPECT_NE(refused.find("covered by \"UI/Setting/Panel/"), std::string::npos) << refused;
+  EXPECT_EQ(State(), GameManager::GameState::Waiting);
+
+  Click("UI/Setting/Panel/Frame/ButtonClose");
+  Seconds(0.5);
+  EXPECT_EQ(TitleManager::PressPlay(_game->GetEngine()), "");
+  EXPECT_EQ(State(), GameManager::GameState::Playing);
+}
+
 TEST_F(TitleTest, PlayStartsTheGameAndTakesTheTitleAndSettingsAwayUnlessAVideoIsPlaying) {
   Start();
+  Click("UI/Consent/Frame/Popup0/ButtonAccept");
   MainManager::Instance()->SetIsTitleViewingAds(true);
   EXPECT_NE(TitleManager::PressPlay(_game->GetEngine()).find("IsTitleViewingAds"), std::string::npos);
   EXPECT_TRUE(_log.Contains("### TitleButtonPlay IsTitleViewingAds"));

@@ -238,4 +238,45 @@ void PaintRays(Canvas& canvas, Vec2 c, float r) {
   }
 }
 
+void PaintPodium(Canvas& canvas, Vec2 c, float r, Color colour) {
+  // The winner's step in the middle, second on the left, third on the right, on one floor.
+  const float floor = c.y + r * 0.75f;
+  const float half = r * 0.27f;
+  const struct {
+    float x, top;
+  } steps[] = {{-r * 0.6f, c.y - r * 0.05f}, {0.0f, c.y - r * 0.45f}, {r * 0.6f, c.y + r * 0.2f}};
+  Shape podium = RoundedBox({c.x + steps[0].x - half, steps[0].top, c.x + steps[0].x + half, floor}, r * 0.06f);
+  for (int i = 1; i < 3; ++i)
+    podium = Union(std::move(podium),
+                   RoundedBox({c.x + steps[i].x - half, steps[i].top, c.x + steps[i].x + half, floor}, r * 0.06f));
+  canvas.Fill(std::move(podium), colour);
+  canvas.Fill(Star(c + Vec2{0.0f, -r * 0.72f}, 5, r * 0.24f, r * 0.1f), Hex(palette::GOLD));
+}
+
+void PaintShareNodes(Canvas& canvas, Vec2 c, float r, Color colour) {
+  const Vec2 from = c + Vec2{-r * 0.5f, 0.0f};
+  const Vec2 up = c + Vec2{r * 0.45f, -r * 0.5f};
+  const Vec2 down = c + Vec2{r * 0.45f, r * 0.5f};
+  Shape nodes = Union(Capsule(from, up, r * 0.14f), Capsule(from, down, r * 0.14f));
+  for (const Vec2 at : {from, up, down}) nodes = Union(std::move(nodes), Circle(at, r * 0.26f));
+  canvas.Fill(std::move(nodes), colour);
+}
+
+void PaintRateStar(Canvas& canvas, Vec2 c, float r, Color colour) {
+  canvas.Fill(Star(c + Vec2{0.0f, r * 0.06f}, 5, r * 0.9f, r * 0.4f), colour);
+}
+
+void PaintTiles(Canvas& canvas, Vec2 c, float r, Color colour) {
+  const float side = r * 0.62f;
+  const float step = side + r * 0.14f;
+  // The top-left tile, and the other three moved from it.
+  const Shape tile = RoundedBox({c.x - step * 0.5f - side * 0.5f, c.y - step * 0.5f - side * 0.5f,
+                                 c.x - step * 0.5f + side * 0.5f, c.y - step * 0.5f + side * 0.5f},
+                                r * 0.14f);
+  Shape tiles = tile;
+  for (const Vec2 offset : {Vec2{step, 0.0f}, Vec2{0.0f, step}, Vec2{step, step}})
+    tiles = Union(std::move(tiles), Translate(tile, offset));
+  canvas.Fill(std::move(tiles), colour);
+}
+
 }  // namespace slugger::art

@@ -44,5 +44,11 @@ void PaintCrown(Canvas& canvas, Vec2 centre, float r);
 void PaintDrink(Canvas& canvas, Vec2 centre, float r);
 // Soft rays fanning out from the centre and fading towards the edge, behind a reward.
 void PaintRays(Canvas& canvas, Vec2 centre, float r);
+// The title's and the settings' links: a podium of three steps (the leaderboard), three joined nodes
+// (sharing), a five-pointed star (rating the game) and four tiles (the maker's other games).
+void PaintPodium(Canvas& canvas, Vec2 centre, float r, Color colour);
+void PaintShareNodes(Canvas& canvas, Vec2 centre, float r, Color colour);
+void PaintRateStar(Canvas& canvas, Vec2 centre, float r, Color colour);
+void PaintTiles(Canvas& canvas, Vec2 centre, float r, Color colour);
 
 }  // namespace slugger::art

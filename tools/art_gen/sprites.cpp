@@ -103,6 +103,17 @@ SpriteArt Tab(std::string name, bool on) {
   return s;
 }
 
+// A round button: a light rim round a dark panel face, with its icon painted on by `icon`.
+template <typename PaintIcon>
+SpriteArt RoundButton(std::string name, PaintIcon icon) {
+  SpriteArt s = Sprite(std::move(name), 88, 88);
+  const Vec2 c = Middle(s.image);
+  s.image.Fill(Circle(c, 43), Hex(palette::WHITE, 0.9f));
+  s.image.Fill(Circle(c, 38), Hex(palette::PANEL, 0.88f));
+  icon(s.image, c);
+  return s;
+}
+
 SpriteArt Dot(std::string name, float alpha) {
   SpriteArt s = Sprite(std::move(name), 24, 24);
   s.image.Fill(Circle(Middle(s.image), 10), Hex(palette::WHITE, alpha));
@@ -216,18 +227,8 @@ std::vector<SpriteArt> PaintSprites() {
     add(std::move(s));
   }
   // The play screen's round buttons and tap hint.
-  for (bool home : {false, true}) {
-    SpriteArt s = Sprite(home ? "btn_home" : "btn_retry", 88, 88);
-    const Vec2 c = Middle(s.image);
-    s.image.Fill(Circle(c, 43), Hex(palette::WHITE, 0.9f));
-    s.image.Fill(Circle(c, 38), Hex(palette::PANEL, 0.88f));
-    if (home) {
-      PaintHouse(s.image, c, 24, WHITE);
-    } else {
-      PaintRetry(s.image, c, 26, WHITE);
-    }
-    add(std::move(s));
-  }
+  add(RoundButton("btn_retry", [](Canvas& c, Vec2 at) { PaintRetry(c, at, 26, WHITE); }));
+  add(RoundButton("btn_home", [](Canvas& c, Vec2 at) { PaintHouse(c, at, 24, WHITE); }));
   {
     SpriteArt s = Sprite("icon_hand", 96, 96);
     PaintHand(s.image, Middle(s.image), 44);
@@ -250,14 +251,12 @@ std::vector<SpriteArt> PaintSprites() {
     add(std::move(s));
   }
   // The title's buttons and the picker's controls.
-  {
-    SpriteArt s = Sprite("btn_setting", 88, 88);
-    const Vec2 c = Middle(s.image);
-    s.image.Fill(Circle(c, 43), Hex(palette::WHITE, 0.9f));
-    s.image.Fill(Circle(c, 38), Hex(palette::PANEL, 0.88f));
-    PaintGear(s.image, c, 26, WHITE);
-    add(std::move(s));
-  }
+  add(RoundButton("btn_setting", [](Canvas& c, Vec2 at) { PaintGear(c, at, 26, WHITE); }));
+  // The links to the native services: leaderboard, sharing, rating the game, the maker's other games.
+  add(RoundButton("btn_ranking", [](Canvas& c, Vec2 at) { PaintPodium(c, at, 28, WHITE); }));
+  add(RoundButton("btn_share", [](Canvas& c, Vec2 at) { PaintShareNodes(c, at, 26, WHITE); }));
+  add(RoundButton("btn_review", [](Canvas& c, Vec2 at) { PaintRateStar(c, at, 28, Hex(palette::GOLD)); }));
+  add(RoundButton("btn_more_games", [](Canvas& c, Vec2 at) { PaintTiles(c, at, 24, WHITE); }));
   {
     SpriteArt s = Sprite("btn_close", 72, 72);
     const Vec2 c = Middle(s.image);

@@ -37,19 +37,42 @@ void Log::Write(Level level, std::string_view text) {
     std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(LevelName(level).size()), LevelName(level).data(),
                  static_cast<int>(text.size()), text.data());
   }
-  for (Capture* capture : state.captures) capture->_lines.push_back({level, std::string(text)});
+  for (Capture* capture : state.captures) capture->Add(level, text);
 }
 
 void Log::SetEcho(bool echo) { State().echo = echo; }
 
 Log::Capture::Capture() { State().captures.push_back(this); }
 
+Log::Capture::Capture(size_t window) : Capture() { _window = window; }
+
 Log::Capture::~Capture() {
   auto& captures = State().captures;
   captures.erase(std::remove(captures.begin(), captures.end(), this), captures.end());
 }
 
+void Log::Capture::Add(Level level, std::string_view text) {
+  _lines.push_back({level, std::string(text)});
+  // Trimming only once twice the window has gathered keeps each line's cost constant.
+  if (_window > 0 && _lines.size() >= 2 * _window) Trim();
+}
+
+void Log::Capture::Trim() {
+  if (_window == 0 || _lines.size() <= _window) return;
+  const size_t excess = _lines.size() - _window;
+  _lines.erase(_lines.begin(), _lines.begin() + static_cast<std::ptrdiff_t>(excess));
+  _dropped += excess;
+}
+
+size_t Log::Capture::TakeDropped() {
+  Trim();
+  const size_t dropped = _dropped;
+  _dropped = 0;
+  return dropped;
+}
+
 std::vector<Log::Line> Log::Capture::Take() {
+  Trim();
   std::vector<Line> lines;
   lines.swap(_lines);
   return lines;

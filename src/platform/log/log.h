@@ -3,6 +3,7 @@
 // script driver's `log` command use to read what was written. Main thread only.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,23 +27,35 @@ class Log {
   // Standard error output on or off (the script driver keeps it for humans, tests turn it off).
   static void SetEcho(bool echo);
 
-  // Collects every line written while it lives. Captures nest; each one sees every line.
+  // Collects every line written while it lives. Captures nest; each one sees every line. A capture
+  // with a window keeps only the latest `window` lines between two Takes and counts the older ones it
+  // let go, so a long run that is never read does not grow without end.
   class Capture {
    public:
     Capture();
+    explicit Capture(size_t window);
     ~Capture();
     Capture(const Capture&) = delete;
     Capture& operator=(const Capture&) = delete;
 
+    // The lines so far; with a window, up to twice the window until the next Take trims them.
     const std::vector<Line>& Lines() const { return _lines; }
-    // The lines so far, leaving the capture empty.
+    // The lines so far (the latest `window` of them with a window), leaving the capture empty.
     std::vector<Line> Take();
+    // How many lines the window let go since the last TakeDropped, leaving the count at 0.
+    size_t TakeDropped();
     bool Contains(std::string_view fragment) const;
     bool ContainsExactly(std::string_view text) const;
 
    private:
     friend class Log;
+    void Add(Level level, std::string_view text);
+    // Drops all but the latest `_window` lines.
+    void Trim();
+
     std::vector<Line> _lines;
+    size_t _window = 0;  // 0: every line is kept
+    size_t _dropped = 0;
   };
 };
 
