@@ -290,8 +290,8 @@ TEST_F(ShopTest, SavedValuesAtTheLimitsAndTuningThatIsNoNumberBuyWithinTheLimits
       {"level at the limit", MAX, 100, 1000, 20.0f, 1.1f, MAX, 132, 900},
       {"price and coins at the limit", 5, MAX - 5, MAX, 20.0f, 1.1f, 6, MAX, 5},
       {"a negative price is free, never a gain", 1, -50, 10, 20.0f, 1.1f, 2, 22, 10},
-      {"Coin_R no number", 4, 100, 100, nan, 1.1f, 5, 110, 0},
-      {"Coin_W no number", 4, 100, 100, 20.0f, nan, 5, 100, 0},
+      {"Coin_R no number: its default", 4, 100, 100, nan, 1.1f, 5, 132, 0},
+      {"Coin_W no number: its default", 4, 100, 100, 20.0f, nan, 5, 132, 0},
       {"Coin_W beyond an int", 4, 100, 100, 20.0f, 1e30f, 5, MAX, 0},
   };
   for (const Case& c : cases) {
