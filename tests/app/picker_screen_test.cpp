@@ -79,8 +79,11 @@ TEST(PickerScreen, AQuickFlickAcrossThePagesTurnsThePage) {
   const std::string script =
       "pref set int SHOW_GDPR 1\npref set int HAVE_GDPR 2\nreload\n"
       "click UI/Title/SkinButton/ButtonSkin\nwait 0.5\n"
-      "drag 0.85 0.311 0.15 0.311 0.15\nwait 1\nfind " + PAGES + "\n"
-      "drag 0.15 0.311 0.85 0.311 0.15\nwait 1\nfind " + PAGES + "\n";
+      "drag 0.85 0.311 0.15 0.311 0.15\nwait 1\nfind " +
+      PAGES +
+      "\n"
+      "drag 0.15 0.311 0.85 0.311 0.15\nwait 1\nfind " +
+      PAGES + "\n";
   const ScriptRun run = RunScript(dir.Path(), script, {"--native-mode", "manual"});
   ASSERT_EQ(run.exitStatus, 0) << run.log;
   const std::vector<json> finds = AnswersWith(run, "components");

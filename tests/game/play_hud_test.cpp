@@ -154,7 +154,9 @@ TEST_F(PlayHudTest, EachResultShowsItsBannerInsideItsFrameAndLeaves) {
   const std::string banner = "UI/PlayHud/NotifyFrame/";
   // The box and its lines move and scale as one, and never shrink to a speck: the banner never shows an
   // empty box, nor lines outside their box.
-  auto scaleOf = [this](const std::string& path) { return glm::length(glm::vec3(Find(path).GetComponent<Widget>()->RootMatrix()[0])); };
+  auto scaleOf = [this](const std::string& path) {
+    return glm::length(glm::vec3(Find(path).GetComponent<Widget>()->RootMatrix()[0]));
+  };
   auto runWatched = [&](int frames, const std::string& frame) {
     for (int i = 0; i < frames; ++i) {
       RunFrames(1);
