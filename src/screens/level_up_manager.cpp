@@ -101,6 +101,10 @@ void LevelUpManager::ActiveType(PopUpType type) {
 }
 
 void LevelUpManager::Showing() {
+  // The chain's later views come into the overlay that is already up: restarting its tweens would flash
+  // the dim and pop the panel a second time.
+  if (_overlayShown) return;
+  _overlayShown = true;
   if (TweenAlpha* back = backTweenAlpha.Get()) {
     back->from = 0.0f;
     back->to = BACKDROP_ALPHA;

@@ -73,7 +73,7 @@ class LevelUpManager : public Component {
   void ShowSpecial();
   // Shows entry `type` of PopUpList alone, the light rays for every view but SpecialChara, and its title.
   void ActiveType(PopUpType type);
-  // The overlay's entry tweens: the backdrop from 0 to BACKDROP_ALPHA, the panel's pop.
+  // The overlay's entry tweens, once per chain: the backdrop from 0 to BACKDROP_ALPHA, the panel's pop.
   void Showing();
   // Builds the unlocked character's model under CharaReview, replacing one shown before.
   void UnlockedChara(int charaIdx);
@@ -101,6 +101,8 @@ class LevelUpManager : public Component {
 
   PopUpType _popUpType = PopUpType::LevelUp;
   bool _isEnding = false;
+  // Showing has run: the dim and the panel are up for the rest of the chain.
+  bool _overlayShown = false;
 };
 
 }  // namespace slugger

@@ -212,8 +212,8 @@ void SkinManager::ShowStadium(int index) {
 
 void SkinManager::FocusTab(SkinButtonTab::TabType type) {
   const bool chara = type == SkinButtonTab::TabType::Chara;
+  // The dim stays behind both tabs: without it the batter stands in full view among the stadium entries.
   SetShown(ObjectOf(scrollView), chara);
-  SetShown(ObjectOf(BackAlpha), chara);
   SetShown(PreviewHolder(), chara);
   for (const Ref<Sprite>& dot : DotList) SetShown(ObjectOf(dot), chara);
   SetShown(ObjectOf(scrollViewStadium), !chara);

@@ -72,5 +72,27 @@ TEST(PickerScreen, APlayerChoosesDragsToTheNextPageReachesTheSpecialsAndClosesDr
   EXPECT_EQ(pages, (std::vector<std::string>{"1", "2", "3"}));
 }
 
+// A quick flick, started anywhere on the pages (here in the gap right of the first page's entries, or
+// back from the special page), turns the page whichever way it goes.
+TEST(PickerScreen, AQuickFlickAcrossThePagesTurnsThePage) {
+  TempDir dir;
+  const std::string script =
+      "pref set int SHOW_GDPR 1\npref set int HAVE_GDPR 2\nreload\n"
+      "click UI/Title/SkinButton/ButtonSkin\nwait 0.5\n"
+      "drag 0.85 0.311 0.15 0.311 0.15\nwait 1\nfind " +
+      PAGES +
+      "\n"
+      "drag 0.15 0.311 0.85 0.311 0.15\nwait 1\nfind " +
+      PAGES + "\n";
+  const ScriptRun run = RunScript(dir.Path(), script, {"--native-mode", "manual"});
+  ASSERT_EQ(run.exitStatus, 0) << run.log;
+  const std::vector<json> finds = AnswersWith(run, "components");
+  ASSERT_EQ(finds.size(), 2u) << run.log;
+  const float forth = finds[0]["components"]["ScrollView"]["offset"].get<float>();
+  const float back = finds[1]["components"]["ScrollView"]["offset"].get<float>();
+  EXPECT_LT(forth, 0.0f) << "the flick left the first page";
+  EXPECT_GT(back, forth) << "the flick back turned the page back";
+}
+
 }  // namespace
 }  // namespace slugger

@@ -152,13 +152,27 @@ TEST_F(PlayHudTest, EachResultShowsItsBannerInsideItsFrameAndLeaves) {
     bool homeRun;
   };
   const std::string banner = "UI/PlayHud/NotifyFrame/";
+  // The box and its lines move and scale as one, and never shrink to a speck: the banner never shows an
+  // empty box, nor lines outside their box.
+  auto scaleOf = [this](const std::string& path) {
+    return glm::length(glm::vec3(Find(path).GetComponent<Widget>()->RootMatrix()[0]));
+  };
+  auto runWatched = [&](int frames, const std::string& frame) {
+    for (int i = 0; i < frames; ++i) {
+      RunFrames(1);
+      const float box = scaleOf(banner + frame);
+      ASSERT_FLOAT_EQ(scaleOf(banner + "Body/NotifyText"), box) << "frame " << i;
+      ASSERT_GE(box, 0.5f - 1e-4f) << "frame " << i;
+    }
+  };
   for (const Case& c : {Case{Result::HomeRun, "131M", "ENERGY UP!!", "FFFF00", true},
                         Case{Result::Normal, "131M", "ENERGY UP!!", "FFFF00", false},
                         Case{Result::Foul, "FOUL", "ENERGY DOWN", "00FFFF", false},
                         Case{Result::Strike, "STRIKE", "ENERGY DOWN", "00FFFF", false}}) {
     SCOPED_TRACE(c.first + std::string(" ") + (c.homeRun ? "home run" : ""));
     notify->ShowNotifyFrameType(c.type, 131, true);
-    RunFrames(40);  // slid in and popped
+    const std::string frameName = c.homeRun ? "Body/FrameHomeRun" : "Body/Frame";
+    runWatched(40, frameName);  // slid in and popped
     EXPECT_EQ(notify->GetTransform().LocalPosition(), notify->tweenPosition->to);
     EXPECT_EQ(notify->tweenScale->GetTransform().LocalScale(), glm::vec3(1.0f));
     const Label& first = LabelAt(banner + "Body/NotifyText");
@@ -167,11 +181,11 @@ TEST_F(PlayHudTest, EachResultShowsItsBannerInsideItsFrameAndLeaves) {
     EXPECT_EQ(second.Text(), c.second);
     EXPECT_EQ(second.color, Define::HexToColor(c.secondColour));
     EXPECT_EQ(Shown(banner + "Body/HomeRunCaption"), c.homeRun);
-    EXPECT_EQ(Shown(banner + "FrameHomeRun"), c.homeRun);
-    EXPECT_EQ(Shown(banner + "Frame"), !c.homeRun);
+    EXPECT_EQ(Shown(banner + "Body/FrameHomeRun"), c.homeRun);
+    EXPECT_EQ(Shown(banner + "Body/Frame"), !c.homeRun);
 
     // Every line shown prints at its full size and lies inside the frame shown.
-    const Widget::Rect frame = Find(banner + (c.homeRun ? "FrameHomeRun" : "Frame")).GetComponent<Sprite>()->RootRect();
+    const Widget::Rect frame = Find(banner + frameName).GetComponent<Sprite>()->RootRect();
     std::vector<const Label*> lines = {&first, &second};
     if (c.homeRun) lines.push_back(&LabelAt(banner + "Body/HomeRunCaption"));
     for (const Label* line : lines) {
@@ -181,10 +195,10 @@ TEST_F(PlayHudTest, EachResultShowsItsBannerInsideItsFrameAndLeaves) {
       EXPECT_TRUE(frame.Contains(centre - half) && frame.Contains(centre + half)) << line->Text();
     }
 
-    RunFrames(240);  // held, shrunk and slid out again
+    runWatched(240, frameName);  // held, shrunk and slid out again
     EXPECT_EQ(notify->GetTransform().LocalPosition(), notify->tweenPosition->from);
     EXPECT_FALSE(Shown(banner + "Body/HomeRunCaption"));
-    EXPECT_TRUE(Shown(banner + "Frame"));
+    EXPECT_TRUE(Shown(banner + "Body/Frame"));
   }
   for (const Log::Line& l : Errors()) ADD_FAILURE() << l.text;
 }

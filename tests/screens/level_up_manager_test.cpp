@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/define.h"
+#include "platform/scene/transform.h"
+#include "platform/ui/tween_scale.h"
 #include "screens/level_up_fixture.h"
 
 namespace slugger {
@@ -100,6 +102,47 @@ TEST_F(LevelUpManagerTest, EachUnlockIsShownInOrderAndUseOrLaterDecidesTheNextGa
     EXPECT_EQ(UserData::CharaIndex(), c.charaIndex);
     EXPECT_EQ(UserData::StadiumIndex(), c.stadiumIndex);
     EXPECT_EQ(Heard(std::string(LevelUpManager::SE_LEVEL_UP)), c.levelUpSounds);
+    _engine.Destroy(Find("UI"));
+    DestroyScene();
+  }
+}
+
+// The overlay pops in and dims once: every later view of the chain comes into the same panel and dim,
+// which hold still until the ending fades them out.
+TEST_F(LevelUpManagerTest, LaterViewsComeIntoTheOpenOverlayWithoutASecondPopOrDim) {
+  struct Case {
+    const char* what;
+    int level;
+    int charaIdx;
+  };
+  for (const Case& c : {Case{"bonus, then special", 1, 0}, Case{"bonus, stadium, then special", 3, 2},
+                        Case{"stadium, then special", 3, Define::MAX_LV_CHARA_IDX}}) {
+    SCOPED_TRACE(c.what);
+    UserData::SetCurrentLevel(c.level);
+    UserData::SetCharaUnlockedIndex(c.charaIdx);
+    UserData::SetStadiumUnlockedIndex(c.level >= 4 ? 1 : 0);
+    UserData::SetIsUnlockedAllSpecial(0);
+    Build();
+    EndGame(true, 0);
+    const Widget& dim = *manager->backTweenAlpha->GetObject().GetComponent<Widget>();
+    const Transform& panel = manager->tweenScale->GetTransform();
+    RunSeconds(1.0);  // popped in and dimmed
+    ASSERT_FLOAT_EQ(dim.Alpha(), LevelUpManager::BACKDROP_ALPHA);
+    ASSERT_FLOAT_EQ(panel.LocalScale().x, 1.0f);
+    std::vector<std::string> views;
+    for (int frame = 0; frame < 30 * 60 && !manager->IsEnding(); ++frame) {
+      RunSeconds(1.0 / 60);
+      const std::string view = ShownView();
+      if (views.empty() || views.back() != view) views.push_back(view);
+      ASSERT_FLOAT_EQ(dim.Alpha(), LevelUpManager::BACKDROP_ALPHA) << view << " frame " << frame;
+      ASSERT_FLOAT_EQ(panel.LocalScale().x, 1.0f) << view << " frame " << frame;
+      if (view == "BonusView" || view == "StadiumView") {
+        Tap(view + "/ButtonLater");
+      } else if (view == "SpecialView") {
+        Tap("SpecialView/ButtonNext");
+      }
+    }
+    EXPECT_EQ(views.back(), "SpecialView");
     _engine.Destroy(Find("UI"));
     DestroyScene();
   }

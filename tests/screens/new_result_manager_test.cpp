@@ -18,7 +18,9 @@
 #include "platform/log/log.h"
 #include "platform/physics/physics_world.h"
 #include "platform/ui/button.h"
+#include "platform/ui/label.h"
 #include "platform/ui/localization.h"
+#include "platform/ui/sprite.h"
 #include "platform/ui/tween_scale.h"
 #include "platform/ui/ui_components.h"
 #include "platform/ui/ui_root.h"
@@ -91,9 +93,15 @@ TEST_F(ResultsPanelTest, RowsCountUpInTurnThenTheTotalAndTheButtonsFollow) {
   EXPECT_FALSE(Shown("ResultText"));
   RunIntro();
   EXPECT_TRUE(Shown("ResultText"));
-  EXPECT_FALSE(Shown(Row(0) + "/IdxText")) << "a row is blank until its count-up begins";
+  // A row shows nothing, not even its bar, until its count-up begins.
+  for (int i = 0; i < 5; ++i) {
+    std::vector<Widget*> parts;
+    Part(Row(i)).GetComponentsInChildren(parts);
+    for (const Widget* part : parts) EXPECT_FALSE(part->IsShown()) << i << " " << part->GetObject().Name();
+  }
   RunSeconds(0.15);
   ASSERT_TRUE(Shown(Row(0) + "/IdxText"));
+  EXPECT_TRUE(Shown(Row(0) + "/IdxText/Back"));
   EXPECT_EQ(Text(Row(0) + "/IdxText"), "1");
   EXPECT_NE(Text(Row(0) + "/ValueText"), "12M") << "half-way through its 0.3 s the first row is still counting";
   EXPECT_FALSE(Shown(Row(1) + "/IdxText"));
@@ -186,6 +194,42 @@ TEST_F(ResultsPanelTest, RecordBadgesFollowTheBestBallAndTheGamesRecordSeparatel
     _engine.Destroy(Find("UI"));
     DestroyScene();
   }
+}
+
+// Where the list's parts sit once everything is shown: each badge beside its distance, never over it, with
+// its word printed whole inside it in either language; and the coin counter above the panel's top edge.
+TEST_F(ResultsPanelTest, RecordBadgesSitBesideTheirDistancesAndTheCoinCounterClearsThePanel) {
+  for (const char* language : {"en", "zh"}) {
+    SCOPED_TRACE(language);
+    Localization::SetLanguage(language);
+    UserData::SetHighScorePerBall(0);
+    Open({999, 999, 999, 999, 999});  // the widest distances a row and the total line show
+    CacheData::Entity().IsNewRecored = true;
+    RunIntro();
+    RunSeconds(2.1);
+    for (const std::string& row : {Row(0), std::string("RowTotal")}) {
+      SCOPED_TRACE(row);
+      ASSERT_TRUE(Shown(row + "/NewBadge"));
+      const Widget::Rect badge = Part(row + "/NewBadge").GetComponent<Sprite>()->RootRect();
+      const Label& value = *Part(row + "/ValueText").GetComponent<Label>();
+      // The distance is right-aligned: it ends at its position and reaches left by its printed width.
+      const glm::vec2 end = value.RootPosition();
+      EXPECT_LT(end.x, badge.min.x) << value.Text() << " runs under the badge";
+      EXPECT_GT(end.x - value.PrintedSize().x, Part(row + "/IdxText").GetComponent<Label>()->RootRect().min.x);
+      const Widget::Rect bar = Part(row + "/IdxText/Back").GetComponent<Sprite>()->RootRect();
+      EXPECT_TRUE(bar.Contains(badge.min) && bar.Contains(badge.max)) << "the badge sits on its row's bar";
+      const Label& word = *Part(row + "/NewBadge/NewText").GetComponent<Label>();
+      EXPECT_EQ(word.PrintedFontSize(), static_cast<float>(word.fontSize)) << word.Text() << " is shrunk";
+      const glm::vec2 half = word.PrintedSize() * 0.5f;
+      EXPECT_TRUE(badge.Contains(word.RootPosition() - half) && badge.Contains(word.RootPosition() + half))
+          << word.Text() << " spills out of its badge";
+    }
+    const Widget::Rect counter = Find("UI/CoinCounter/CoinGroup/Back").GetComponent<Sprite>()->RootRect();
+    EXPECT_GT(counter.min.y, Part("Back").GetComponent<Sprite>()->RootRect().max.y);
+    _engine.Destroy(Find("UI"));
+    DestroyScene();
+  }
+  Localization::SetLanguage("en");
 }
 
 TEST_F(ResultsPanelTest, CoinIconAndAmountAreCentredAndALongAmountIsPinnedAtTheLeftLimit) {

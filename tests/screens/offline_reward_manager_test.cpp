@@ -17,6 +17,7 @@
 #include "platform/log/log.h"
 #include "platform/ui/button.h"
 #include "platform/ui/localization.h"
+#include "platform/ui/sprite.h"
 #include "platform/ui/tween_scale.h"
 #include "platform/ui/ui_components.h"
 #include "platform/ui/ui_root.h"
@@ -183,6 +184,14 @@ TEST_F(OfflineRewardTest, AWatchedVideoPaysThreeTimesAndAFailedOneLeavesBothButt
   EXPECT_TRUE(Shown("BtnNormalGet"));
   EXPECT_TRUE(Find(std::string(PANEL) + "BtnMultipleGet/ListLabelNormal2").ActiveInHierarchy());
   EXPECT_TRUE(Tappable("BtnMultipleGet"));
+}
+
+TEST_F(OfflineRewardTest, TheOpenPanelSitsBelowTheCoinCounter) {
+  Open();
+  Away(200.0);
+  ASSERT_TRUE(Shown());
+  const Widget::Rect counter = Find("UI/CoinCounter/CoinGroup/Back").GetComponent<Sprite>()->RootRect();
+  EXPECT_GT(counter.min.y, Find(std::string(PANEL) + "Back").GetComponent<Sprite>()->RootRect().max.y);
 }
 
 TEST_F(OfflineRewardTest, AnOfferLeftOpenKeepsItsMomentAndGrowsUpToTheCap) {

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "core/user_data.h"
 #include "game/game_fixture.h"
 #include "platform/log/log.h"
 #include "platform/physics/physics_world.h"
+#include "platform/scene/input.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/tween_alpha.h"
@@ -159,39 +161,92 @@ TEST_F(PlayButtonsTest, HiddenDebugControlsMakeHomeLiveAndInvisibleThroughoutWhi
   EXPECT_EQ(loaded, std::vector<int>{0});
 }
 
-TEST_F(PlayButtonsTest, TapHintArrowSitsLowerOnANotchedScreenAndTheHintFadesAwayAtTheStart) {
+TEST_F(PlayButtonsTest, TapHintArrowSitsLowerOnANotchedScreenAndTheHandIsUnchanged) {
   struct Case {
     int width, height;
     float drop;
   };
   std::vector<float> arrowYs;
-  glm::vec3 handAt{0.0f};
+  std::vector<glm::vec3> hands;
   for (const Case& c : {Case{640, 1136, 0.0f}, Case{1125, 2436, HelpObject2::IPHONE_X_ARROW_DROP}}) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
     _device.SetScreenSize(c.width, c.height);
-    started = false;
     Open();
     arrowYs.push_back(Find(std::string(HINT) + "/Arrow").GetTransform().LocalPosition().y + c.drop);
-    const glm::vec3 hand = Find(std::string(HINT) + "/Hand").GetTransform().LocalPosition();
-    if (c.drop > 0.0f) {
-      EXPECT_EQ(hand, handAt) << "the hand is unchanged";
-    }
-    handAt = hand;
-
-    Object& hint = Find(HINT);
-    const Sprite& handSprite = *Find(std::string(HINT) + "/Hand").GetComponent<Sprite>();
-    EXPECT_EQ(hint.GetComponent<Widget>()->Alpha(), 1.0f);
-    PlayUntilGameStart();
-    RunSeconds(HelpObject2::FADE_SECONDS + 1.0 / 60);
-    EXPECT_EQ(hint.GetComponent<Widget>()->Alpha(), 0.0f);
-    EXPECT_EQ(handSprite.Alpha(), 0.0f);
-    EXPECT_TRUE(hint.ActiveSelf()) << "hidden only after 1 s";
-    RunSeconds(HelpObject2::CLOSE_DELAY - HelpObject2::FADE_SECONDS);
-    EXPECT_FALSE(hint.ActiveSelf());
+    hands.push_back(Find(std::string(HINT) + "/Hand").GetTransform().LocalPosition());
     _engine.Destroy(Find("UI"));
     DestroyScene();
   }
   EXPECT_FLOAT_EQ(arrowYs[0], arrowYs[1]) << "the arrow sits 30 units lower";
+  EXPECT_EQ(hands[0], hands[1]);
+}
+
+// The hint teaches a fresh player's first game only: unseen on the title and under the versus intro, in
+// view over the field while the first pitch comes, gone at the first tap or once the first ball's turn is
+// over; a player who has played a game never sees it.
+TEST_F(PlayButtonsTest, TapHintShowsOverTheFieldForTheFirstPitchOfAFreshPlayersFirstGame) {
+  Input& input = _engine.AddSystem<Input>();
+  enum class End { Tap, NextPitch, GameOver };
+  struct Case {
+    int playCount;
+    End end;
+  };
+  for (const Case& c : {Case{0, End::Tap}, Case{0, End::NextPitch}, Case{0, End::GameOver}, Case{1, End::Tap}}) {
+    SCOPED_TRACE(std::to_string(c.playCount) + " " + std::to_string(static_cast<int>(c.end)));
+    UserData::SetPlayCount(c.playCount);
+    started = false;
+    Open();
+    Object& hint = Find(HINT);
+    const Widget& hintWidget = *hint.GetComponent<Widget>();
+    const Sprite& hand = *Find(std::string(HINT) + "/Hand").GetComponent<Sprite>();
+    EXPECT_EQ(hintWidget.FinalAlpha(), 0.0f) << "unseen among the title's buttons";
+    Play();
+    RunSeconds(GameManager::GAME_START_DELAY - 0.1);
+    EXPECT_EQ(hintWidget.FinalAlpha(), 0.0f) << "unseen under the versus intro";
+    while (!started) RunFrames(1);
+    if (c.playCount > 0) {
+      EXPECT_FALSE(hint.ActiveInHierarchy()) << "only the first game teaches";
+    } else {
+      RunSeconds(HelpObject2::FADE_SECONDS + 1.0 / 60);
+      EXPECT_EQ(hintWidget.FinalAlpha(), 1.0f);
+      EXPECT_EQ(hand.FinalAlpha(), 1.0f);
+      RunSeconds(3.0);  // the pitcher winds up and throws: the hint stays while the ball comes
+      EXPECT_EQ(hintWidget.FinalAlpha(), 1.0f);
+      if (c.end == End::Tap) {
+        input.QueueDown(Input::Source::Finger, 1, {400.0f, 300.0f});
+      } else if (c.end == End::NextPitch) {
+        game->OnResetViewGame.Raise();
+      } else {
+        game->OnGameEnd.Raise(true);
+      }
+      RunSeconds(HelpObject2::FADE_SECONDS + 2.0 / 60);
+      EXPECT_EQ(hintWidget.FinalAlpha(), 0.0f);
+      EXPECT_EQ(hand.Alpha(), 0.0f);
+      EXPECT_TRUE(hint.ActiveSelf()) << "hidden only after 1 s";
+      RunSeconds(HelpObject2::CLOSE_DELAY - HelpObject2::FADE_SECONDS);
+      EXPECT_FALSE(hint.ActiveSelf());
+      input.QueueUp(Input::Source::Finger, 1, {400.0f, 300.0f});
+    }
+    _engine.Destroy(Find("UI"));
+    DestroyScene();
+  }
+}
+
+// Over the field: right of the batter and below the pitcher's mound, clear of the interface's rows.
+TEST_F(PlayButtonsTest, TapHintSitsOverTheFieldClearOfTheButtons) {
+  Open();
+  std::vector<Sprite*> parts;
+  Find(HINT).GetComponentsInChildren(parts);
+  ASSERT_EQ(parts.size(), 2u);
+  for (const Sprite* part : parts) {
+    const Widget::Rect rect = part->RootRect();
+    EXPECT_GT(rect.min.x, 40.0f) << part->GetObject().Name() << " covers the batter";
+    EXPECT_LT(rect.max.x, 320.0f);
+    for (const char* button : {RETRY, HOME}) {
+      const Widget::Rect other = Find(button).GetComponent<Sprite>()->RootRect();
+      EXPECT_TRUE(rect.min.y > other.max.y || rect.max.y < other.min.y) << button;
+    }
+  }
 }
 
 }  // namespace

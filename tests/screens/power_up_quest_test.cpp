@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/ui/label.h"
+#include "platform/ui/sprite.h"
+#include "screens/play_button_components.h"
 #include "screens/start_frame_fixture.h"
 #include "support/sounding.h"
 
@@ -45,6 +48,30 @@ TEST_F(PowerUpQuestTest, TheVideoButtonShowsAtOnceAndTheDeclineButtonOnlyAfterAS
   EXPECT_FALSE(Shown(std::string(OFFER) + "ButtonLater")) << "no decline during the first second";
   RunSeconds(4.0 / 60);
   EXPECT_TRUE(Shown(std::string(OFFER) + "ButtonLater"));
+}
+
+// The open offer sits between the play screen's rows: the retry and home buttons, faded in by now, stay
+// clear above it and the balls-and-energy panel clear below it, so neither pokes out behind its edges.
+TEST_F(PowerUpQuestTest, TheOpenOfferLeavesThePlayButtonsAndTheEnergyPanelClear) {
+  RegisterPlayButtonComponents(ComponentRegistry::Instance());
+  UserData::SetPlayCount(4);
+  Build();
+  ASSERT_NE(_uiLoader.Instantiate(_engine, "UI/PlayHud", &Find("UI")), nullptr);
+  PlayThroughIntro();
+  ASSERT_TRUE(Shown("UI/PowerUp"));
+  RunSeconds(2.0);  // the offer popped in and the buttons faded in behind it
+  std::vector<Widget::Rect> offer;
+  for (const char* part : {"Back", "TitleRibbon"})
+    offer.push_back(Find(std::string(OFFER) + part).GetComponent<Sprite>()->RootRect());
+  for (const char* other : {"UI/PlayHud/PlayButtons/ButtonRetry", "UI/PlayHud/PlayButtons/ButtonHome",
+                            "UI/PlayHud/Bottom/BallEnergy/Back"}) {
+    const Widget::Rect rect = Find(other).GetComponent<Sprite>()->RootRect();
+    for (const Widget::Rect& part : offer) {
+      const bool apart =
+          part.min.x > rect.max.x || part.max.x < rect.min.x || part.min.y > rect.max.y || part.max.y < rect.min.y;
+      EXPECT_TRUE(apart) << other << " pokes out behind the offer";
+    }
+  }
 }
 
 TEST_F(PowerUpQuestTest, TheDrinkRaisesThePowerByHalfAndGivesHalfALevelAtPowerZero) {

@@ -24,6 +24,7 @@
 #include "platform/ui/localization.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/sprite.h"
+#include "platform/ui/tween_alpha.h"
 #include "platform/ui/tween_position.h"
 #include "platform/ui/ui_components.h"
 #include "platform/ui/ui_root.h"
@@ -243,7 +244,8 @@ TEST_F(PickerTest, TheTabsSwitchTheViewsAndTheFocusedTabIgnoresTaps) {
   EXPECT_TRUE(Shown("ScrollViewStadium"));
   for (const char* hidden : {"ScrollView", "CharaReview", "DotList0", "Arrows0", "Arrows1"})
     EXPECT_FALSE(Shown(hidden)) << hidden;
-  EXPECT_FALSE(Find("UI/Picker/Backdrop").ActiveSelf());
+  EXPECT_TRUE(Find("UI/Picker/Backdrop").ActiveInHierarchy()) << "the dim stays behind the stadium entries";
+  EXPECT_FLOAT_EQ(Alpha("UI/Picker/Backdrop"), manager->BackAlpha->to);
   EXPECT_EQ(Part("TagText").GetComponent<Label>()->key, "GET FROM THE LEVEL");
   const auto* stadiumTab = Part("TabStadium").GetComponent<SkinButtonTab>();
   const auto* charaTab = Part("TabChara").GetComponent<SkinButtonTab>();
@@ -271,6 +273,28 @@ TEST_F(PickerTest, TheTabsSwitchTheViewsAndTheFocusedTabIgnoresTaps) {
   EXPECT_TRUE(Shown("Arrows1"));
   EXPECT_EQ(manager->PageIndex, 1);
   EXPECT_FLOAT_EQ(Part("TabChara/Label").GetTransform().LocalPosition().y, 0.0f);
+}
+
+// Each tab's heading sits clear above its first row of entries.
+TEST_F(PickerTest, TheHeadingSitsClearAboveTheFirstEntriesOfEitherTab) {
+  for (const char* language : {"en", "zh"}) {
+    SCOPED_TRACE(language);
+    Localization::SetLanguage(language);
+    Open();
+    const Label& tag = *Part("TagText").GetComponent<Label>();
+    for (const char* tab : {"TabChara", "TabStadium"}) {
+      SCOPED_TRACE(tab);
+      if (!Part(tab).GetComponent<SkinButtonTab>()->IsFocus) ClickPart(tab);
+      const std::string first = std::string(tab) == "TabChara" ? Chara(0) : Stadium(0);
+      const float tagBottom = tag.RootPosition().y - tag.PrintedSize().y * 0.5f;
+      EXPECT_GT(tagBottom, Part(first).GetComponent<Sprite>()->RootRect().max.y + 8.0f) << tag.Text();
+    }
+    _engine.Destroy(Find("UI"));
+    DestroyScene();
+    _engine.Destroy(Find("Field"));
+    RunFrames(1);
+  }
+  Localization::SetLanguage("en");
 }
 
 TEST_F(PickerTest, ClosingDressesTheBatterAndPutsThePickerAwayUnlessReopened) {

@@ -12,6 +12,8 @@
 
 #include "core/define.h"
 #include "native/ad_manager.h"
+#include "platform/scene/transform.h"
+#include "platform/ui/sprite.h"
 #include "screens/level_up_fixture.h"
 #include "screens/special_button_claim.h"
 
@@ -170,6 +172,34 @@ TEST_F(SpecialCharaProgessTest, ClaimingTheLastCharacterEndsTheBarForGood) {
   RunSeconds(2.0 / 60);
   EXPECT_FALSE(Find("UI/LevelUp").ActiveSelf());
   EXPECT_TRUE(results->ActiveSelf());
+}
+
+// The revealed character stands on its holder's origin: the reveal's buttons sit below its feet, apart
+// from each other, inside the panel (all in the overlay's panel's units: the view sits at its origin).
+TEST_F(SpecialCharaProgessTest, TheRevealsButtonsLeaveTheCharactersFeetInView) {
+  LockOnly({30});
+  Open(2, 99, 1);
+  RunToNoThanks();
+  ASSERT_EQ(Part("SpecialView").GetTransform().LocalPosition(), glm::vec3(0.0f));
+  const float feet = Part("SpecialView/CharaReview").GetTransform().LocalPosition().y;
+  struct Span {
+    float bottom, top;
+  };
+  auto spanOf = [this](const std::string& path) {
+    const float y = Part(path).GetTransform().LocalPosition().y;
+    const float half = Part(path).GetComponent<Sprite>()->size.y * 0.5f;
+    return Span{y - half, y + half};
+  };
+  const Span panel = spanOf("Back"), claim = spanOf("SpecialView/ButtonClaim");
+  const Span noThanks = spanOf("SpecialView/ButtonNoThanks");
+  EXPECT_LT(claim.top, feet - 10.0f) << "Claim covers the character's feet";
+  EXPECT_LT(noThanks.top, claim.bottom);
+  EXPECT_GE(noThanks.bottom, panel.bottom);
+  for (const char* button : {"SpecialView/ButtonUse", "SpecialView/ButtonLater"}) {
+    const Span span = spanOf(button);
+    EXPECT_LT(span.top, feet - 10.0f) << button << " covers the character's feet";
+    EXPECT_GE(span.bottom, panel.bottom) << button;
+  }
 }
 
 TEST_F(SpecialCharaProgessTest, AFailedVideoOrNoThanksLosesTheCharacterAndALateOutcomeChangesNothing) {

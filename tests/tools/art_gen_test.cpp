@@ -293,14 +293,64 @@ TEST(ArtGenerator, PaintsEveryPictureLoadedByAddress) {
         break;
       }
       case Kind::Cloud:
-        // A bank of cloud rising from the bottom edge into clear air.
-        for (int x = 0; x < w; ++x) {
-          EXPECT_EQ(image.At(x, 0)[3], 0) << "at " << x;
-          EXPECT_GT(image.At(x, h - 1)[3], 250) << "at " << x;
+        // A bank of cloud rising from the bottom edge into clear air, its ends rounded off short of the
+        // sides: sliding across the screen it leads with a cloud's edge, not the cut side of a block.
+        for (int x = 0; x < w; ++x) EXPECT_EQ(image.At(x, 0)[3], 0) << "at " << x;
+        for (int x = w / 8; x < w * 7 / 8; ++x) EXPECT_GT(image.At(x, h - 1)[3], 250) << "at " << x;
+        for (int y = 0; y < h; ++y) {
+          EXPECT_EQ(image.At(0, y)[3], 0) << "at " << y;
+          EXPECT_EQ(image.At(w - 1, y)[3], 0) << "at " << y;
         }
         EXPECT_GT(image.At(w / 2, h - 1)[0], 170);
         break;
     }
+  }
+}
+
+// The new pitcher's two cloud layers as its layout places them at rest: across the whole width of the
+// screen, from the top of the clouds down to the screen's bottom, one layer or the other covers every
+// point, so no dark seam shows between the back layer's lower edge and the front layer's puffs.
+TEST(ArtGenerator, TheNewPitchersCloudLayersLeaveNoGapOnScreen) {
+  const nlohmann::json layout =
+      nlohmann::json::parse(FileBytes(std::filesystem::path(SLUGGER_CONTENT_DIR) / "UI/NewEnemy.json"));
+  struct Layer {
+    Image image;
+    float centreX = 0.0f, centreY = 0.0f, width = 0.0f, height = 0.0f;
+    bool Covers(float x, float y) const {
+      const float u = (x - (centreX - width * 0.5f)) / width, v = ((centreY + height * 0.5f) - y) / height;
+      if (u < 0.0f || u >= 1.0f || v < 0.0f || v >= 1.0f) return false;
+      return image.At(static_cast<int>(u * image.width), static_cast<int>(v * image.height))[3] > 250;
+    }
+  };
+  std::vector<Layer> layers;
+  const nlohmann::json& frame = layout.at("children").at(0).at("children").at(1);
+  ASSERT_EQ(frame.at("name"), "Frame");
+  for (const auto& [name, layer] : {std::pair{"Cloud10", 1}, std::pair{"Cloud20", 2}}) {
+    for (const auto& child : frame.at("children")) {
+      if (child.at("name") != name) continue;
+      const nlohmann::json& size = child.at("components").at(0).at("fields").at("size");
+      Layer placed{
+          LoadImage(BUILT_CONTENT / ("Assets/SpriteForUI/NewEnemy/newenemy_cloud_" + std::to_string(layer) + ".png")),
+          child.at("position").at(0).get<float>(), child.at("position").at(1).get<float>(), size.at(0).get<float>(),
+          size.at(1).get<float>()};
+      ASSERT_TRUE(placed.image.pixels) << name;
+      layers.push_back(std::move(placed));
+    }
+  }
+  ASSERT_EQ(layers.size(), 2u);
+  // The design screen, 640 units wide; its bottom edge on the portrait screen at 540 x 960.
+  const float bottom = -640.0f * 960.0f / 540.0f * 0.5f;
+  for (float x = -320.0f; x <= 320.0f; x += 2.0f) {
+    bool inCloud = false;
+    for (float y = 0.0f; y >= bottom; y -= 1.0f) {
+      const bool covered = layers[0].Covers(x, y) || layers[1].Covers(x, y);
+      if (inCloud && !covered) {
+        ADD_FAILURE() << "a gap in the clouds at " << x << ", " << y;
+        return;
+      }
+      inCloud = inCloud || covered;
+    }
+    EXPECT_TRUE(inCloud) << "no cloud at " << x;
   }
 }
 

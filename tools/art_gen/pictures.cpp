@@ -25,6 +25,8 @@ constexpr int CLOUD_HEIGHT = 256;
 
 // A bank of cloud along the bottom of the canvas: puffs of fixed sizes over a flat base, brighter on
 // top. The second layer sits behind the first: higher, paler and bluer, its puffs out of step with it.
+// The bank ends in round shoulders short of the canvas's sides, so a bank that slides across the screen
+// leads with a cloud's edge, never with the cut side of a block.
 void PaintClouds(Canvas& canvas, int layer) {
   const float w = static_cast<float>(canvas.Width()), h = static_cast<float>(canvas.Height());
   constexpr std::array<float, 7> PUFFS{0.75f, 1.0f, 0.8f, 0.95f, 0.7f, 1.0f, 0.85f};
@@ -32,15 +34,21 @@ void PaintClouds(Canvas& canvas, int layer) {
   const Color top = back ? Hex(0xF2F8FF) : Hex(0xFFFFFF);
   const Color bottom = back ? Hex(0xB7CFEA) : Hex(0xD3E3F3);
   const float base = h * (back ? 0.62f : 0.72f);
-  Shape cloud = RoundedBox({-w * 0.1f, base, w * 1.1f, h * 1.2f}, 0);
+  // The shoulders' radius reaches from the base to the bottom edge, so no straight side shows.
+  const float shoulder = h - base;
+  const float margin = w * 0.03f;
+  Shape cloud = RoundedBox({margin, base, w - margin, h + shoulder}, shoulder);
   constexpr int COUNT = 9;
+  // The puffs stand on the bank between its shoulders; the back layer's sit half a step out of line.
+  const float first = margin + shoulder, last = w - margin - shoulder;
+  const float step = (last - first) / static_cast<float>(back ? COUNT : COUNT - 1);
   for (int i = 0; i < COUNT; ++i) {
     const float size = PUFFS[static_cast<std::size_t>(i + (back ? 3 : 0)) % PUFFS.size()];
-    const float x = w * (static_cast<float>(i) + (back ? 0.5f : 0.0f)) / static_cast<float>(COUNT - 1);
+    const float x = first + step * (static_cast<float>(i) + (back ? 0.5f : 0.0f));
     const float r = h * (back ? 0.4f : 0.34f) * size;
     cloud = Union(std::move(cloud), Circle({x, base + r * 0.25f}, r));
     // A smaller puff between each pair, so the top is a row of bumps rather than separate balls.
-    cloud = Union(std::move(cloud), Circle({x + w * 0.5f / (COUNT - 1), base + r * 0.45f}, r * 0.7f));
+    if (x + step < last + 1.0f) cloud = Union(std::move(cloud), Circle({x + step * 0.5f, base + r * 0.45f}, r * 0.7f));
   }
   const Box b = cloud.bounds;
   canvas.Fill(cloud, VerticalGradient(top, bottom, std::max(0.0f, b.top), h));
