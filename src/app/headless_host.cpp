@@ -9,6 +9,7 @@
 #include "game/game_manager.h"
 #include "platform/log/log.h"
 #include "platform/scene/engine.h"
+#include "screens/gdpr_controller.h"
 #include "screens/title_manager.h"
 
 namespace slugger {
@@ -35,6 +36,11 @@ int HeadlessHost::RunDemo(int frames) {
   int ran = 0;
   // After the scene's first frame everything has started: the bot presses Play and swings at every pitch.
   if (ran < frames && RunFrame()) ++ran;
+  // Nobody is at the screen to answer the first start's privacy dialog: the demo leaves it unanswered,
+  // neither given nor refused, and a start with a player asks again.
+  if (GDPRController* consent = engine.FindComponent<GDPRController>(); consent && consent->SetAsideUnanswered()) {
+    Log::Info("the demo leaves the privacy dialog unanswered; the next start asks again");
+  }
   // Play goes through the title's button. A new pitcher's announcement hides it for a moment first: the
   // demo waits for it as a player would, up to a second.
   std::string refused = TitleManager::PressPlay(engine);
@@ -43,7 +49,7 @@ int HeadlessHost::RunDemo(int frames) {
     refused = TitleManager::PressPlay(engine);
   }
   if (!refused.empty()) {
-    // The bot only swings: it answers no dialog for the player, the first start's privacy dialog included.
+    // The bot only swings: it answers no dialog for the player.
     std::printf(
         "slugger: the demo could not press Play: %s. Answer what covers the title in a window (slugger), "
         "or from a script (--script), then run the demo again.\n",

@@ -67,6 +67,13 @@ void GDPRController::ShowGDRPAtIndex(int page) {
 
 void GDPRController::HideGDPR() { WritePref(SHOW_GDPR, 1); }
 
+bool GDPRController::SetAsideUnanswered() {
+  Object* frame = Frame();
+  if (frame == nullptr || !frame->ActiveSelf()) return false;
+  frame->SetActive(false);
+  return true;
+}
+
 void GDPRController::Next() { Turn(1, "Next"); }
 
 void GDPRController::Back() { Turn(-1, "Back"); }

@@ -64,6 +64,11 @@ class GDPRController : public SingletonComponent<GDPRController> {
   // count as given, whatever the switches show.
   void Accept();
 
+  // Takes the dialog off the screen for this run without an answer: nothing is sent or stored, so the
+  // native side asks again at the next start. For a run with nobody at the screen to answer it. True when
+  // the dialog was showing.
+  bool SetAsideUnanswered();
+
   int SettingA() const { return _settingA; }
   int SettingB() const { return _settingB; }
   int Index() const { return _idx; }
