@@ -1,0 +1,66 @@
+// The same seed and the same inputs play the same game: whole `state` answers of two scripted games are
+// hashed and held against the hashes they had when this test was written, so a change that was meant to
+// leave the game alone (a refactoring) shows at once when it does not.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/slugger_process.h"
+
+namespace slugger {
+namespace {
+
+using app_testing::ACCEPT_CONSENT;
+using app_testing::AnswersWith;
+using app_testing::RunScript;
+using app_testing::ScriptRun;
+using app_testing::TempDir;
+using nlohmann::json;
+
+// FNV-1a over the answer's compact text: the same on every machine, unlike std::hash.
+uint64_t Fnv1a(const std::string& text) {
+  uint64_t hash = 14695981039346656037ull;
+  for (const unsigned char c : text) {
+    hash ^= c;
+    hash *= 1099511628211ull;
+  }
+  return hash;
+}
+
+// Mid-flight of the first game, the first game's end, and the end of a second game swung late after a
+// reload.
+const std::string GAMES = ACCEPT_CONSENT +
+                          "play\nautoplay on 0\nwait 12\nstate\nwait 30\nstate\n"
+                          "reload\nplay\nautoplay on 0.05\nwait 42\nstate\n";
+
+std::vector<uint64_t> Hashes(const ScriptRun& run) {
+  std::vector<uint64_t> hashes;
+  for (const json& state : AnswersWith(run, "user")) hashes.push_back(Fnv1a(state.dump()));
+  return hashes;
+}
+
+TEST(Determinism, TheSameSeedAndScriptGiveTheSameWholeStateAsWhenTheGoldenWasTaken) {
+  // Update these only for a change that is meant to alter what `state` shows: each failure prints the
+  // new value and the answer it came from.
+  const std::vector<uint64_t> golden = {11554428877591477830ull, 10613665940795454635ull,
+                                        12850958071480814209ull};
+  TempDir first;
+  TempDir second;
+  const ScriptRun one = RunScript(first.Path(), GAMES, {"--seed", "7", "--lang", "en"});
+  const ScriptRun two = RunScript(second.Path(), GAMES, {"--seed", "7", "--lang", "en"});
+  ASSERT_EQ(one.exitStatus, 0) << one.log;
+  const std::vector<uint64_t> hashes = Hashes(one);
+  ASSERT_EQ(hashes.size(), golden.size()) << one.log;
+  EXPECT_EQ(Hashes(two), hashes) << "two runs of the same seed and script differ";
+  const std::vector<json> states = AnswersWith(one, "user");
+  for (size_t i = 0; i < hashes.size(); ++i) {
+    EXPECT_EQ(hashes[i], golden[i]) << "state " << i << " is now " << hashes[i] << "ull:\n" << states[i].dump();
+  }
+}
+
+}  // namespace
+}  // namespace slugger
