@@ -1,5 +1,5 @@
-// FrameHost: what runs the game's frames for the script driver, with or without a window. Script time
-// advances in frames of exactly 1/60 s whichever host runs them.
+// FrameHost: what runs the game's frames for the script driver, with or without a window. Whichever host
+// runs them, every scripted frame is exactly 1/60 s long.
 #pragma once
 
 namespace slugger {

@@ -1,7 +1,7 @@
-// The script commands of the native side: `native METHOD [ARG]` delivers a callback to the object the
-// native side answers to, as the native side would (at once, as the input step of a frame would);
+// The script commands of the native side: `native METHOD [ARG]` hands a callback to the object the
+// native side answers to, immediately, just as a frame's input step would deliver it;
 // `native-mode auto|manual|panels` chooses whether the desktop side answers adverts by itself, waits for
-// `native`, or shows its panels; `calls` answers the native calls the game made since the last `calls`.
+// `native`, or shows its panels; `calls` lists the native calls the game has made since the previous `calls`.
 #pragma once
 
 #include <string>

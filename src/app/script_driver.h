@@ -1,4 +1,4 @@
-// ScriptDriver: runs the game from a script, one command a line, between frames. Every command that
+// ScriptDriver: drives the game from a script of one command per line, run between frames. Every command that
 // answers writes one JSON object on its own line to the answer stream; an error is {"error", "line"}.
 // Blank lines and lines whose first word starts with '#' are skipped. Words are separated by blanks; a
 // word in double quotes may hold blanks (\" and \\ inside it stand for " and \).

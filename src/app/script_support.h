@@ -28,8 +28,9 @@ struct ScriptObject {
   std::string error;  // why there is none, when object is null
 };
 
-// A full path from a scene root ("UI/Results/ButtonGetCoin"), or a bare name that means the one active
-// object so named (an error when there are several; with none active, a hidden root of that name).
+// Either a full path counted from a scene root, such as "UI/Results/ButtonGetCoin", or a bare name for the
+// single active object called so; several such objects are an error, and with none active a hidden root
+// of that name is taken.
 ScriptObject FindScriptObject(const Engine& engine, const std::string& path);
 
 // How many frames of 1/60 s it takes to reach `seconds`: up to the first frame at or past it, counted in

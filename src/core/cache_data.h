@@ -1,5 +1,5 @@
-// CacheData: the result cache. Carries the outcome of the latest game from the game control to the
-// screens that follow it (results, pop-ups, sharing) within one load of the play scene. A data asset
+// CacheData: the result cache. It hands what happened in the latest game from the game control to the
+// screens shown after it (results, pop-ups, sharing), for the life of one play-scene load. A data asset
 // ("Data/CacheData") loaded on first use and kept for the run.
 #pragma once
 
@@ -28,8 +28,8 @@ class CacheData {
   // Forgets the loaded cache; the next Entity loads it again.
   static void Unload();
 
-  // Clears the four flags (CurrentScore is kept). The game manager calls this at every play-scene load,
-  // so a reload never replays an earlier game's outcome.
+  // Clears the four flags (CurrentScore is kept). The game manager calls this on every play-scene load,
+  // so the outcome of a game before the reload is never shown again.
   void Refresh();
 };
 

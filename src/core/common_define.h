@@ -1,5 +1,5 @@
-// CommonDefine: the stored moment from which offline earnings are counted, kept in the preference store
-// as the device culture's general date-and-time text ("1/2/2024 4:05:09 PM", the en-US form).
+// CommonDefine: the saved moment that offline earnings are counted from, kept in the preference store as
+// text in the general date-and-time form of the device's culture ("1/2/2024 4:05:09 PM" for en-US).
 #pragma once
 
 #include <optional>

@@ -15,7 +15,7 @@ class Define {
  public:
   Define() = delete;
 
-  // Vertical offset, in interface units, that top-of-screen elements take on tall screens.
+  // How far down, in interface units, elements at the top of the screen move on tall screens.
   static constexpr float IPHONE_X_TOP_Y = 70.0f;
   static constexpr int TOTAL_ENEMY = 9;
   static constexpr int ACTIVE_BALL = 5;
@@ -43,7 +43,7 @@ class Define {
       "Special_1",   "Special_2",     "Special_3",
       "Special_4",   "Special_5",     "Special_6",
       "Special_7",   "Special_8",     "Special_9"};
-  // Pitcher asset names by pitcher number minus 1: pitcher k uses the model "Prefabs/Enemy/enemy0{name}"
+  // Pitcher asset names, indexed by pitcher number - 1: pitcher k uses the model "Prefabs/Enemy/enemy0{name}"
   // and the picture "vs_enemy_{name}.png", so pitcher 4 is enemy09 and pitcher 9 is enemy06.
   static constexpr std::array<std::string_view, TOTAL_ENEMY> ENEMY_NAME_LIST = {"1", "2", "3", "9", "4",
                                                                                 "8", "5", "7", "6"};

@@ -34,7 +34,7 @@ class PrefsUtility {
   static void SaveDateTime(std::string_view key, const DateTime& value);
   static DateTime LoadDateTime(std::string_view key, const DateTime& def);
 
-  // A string: the key's own name for true, the empty string for false. Loads true when the string is
+  // A string: the key's name itself for true, "" for false. Loads true when the string is
   // present and not empty, false when present and empty, the default when no string is stored.
   static void SaveBool(std::string_view key, bool value);
   static bool LoadBool(std::string_view key, bool def = false);

@@ -34,9 +34,9 @@ class ProjectSetting {
   // Forgets the loaded settings; the next Entity loads them again.
   static void Unload();
 
-  // The format text of every location: "Score: {0}" for the first five, "Lv{0} Clear!" and
-  // "Lv{0} Not Clear..." for the level modes, whatever the asset holds. The map is built on the first
-  // call and the same map is returned afterwards.
+  // The format text of every location: "Score: {0}" for the first five; for the level modes,
+  // "Lv{0} Clear!" when cleared, otherwise "Lv{0} Not Clear...", whatever the asset holds. Built once, on
+  // first use, and the same map is handed back on every later call.
   const std::map<ShareLocation, std::string>& ShareFormatDict();
   // The hashtag line; the same in every language.
   const std::string& Tag() const { return HashTag; }

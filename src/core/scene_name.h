@@ -1,5 +1,5 @@
-// SceneName: the game's scenes. The whole game runs in "Game": the title, the play screen and the
-// results live in it, and returning to the title or starting again reloads it.
+// SceneName: the game's scenes. Everything happens in "Game": title, play and results share it, and going
+// back to the title or playing again reloads it.
 #pragma once
 
 #include <string_view>

@@ -9,7 +9,7 @@
 // - The instance is remembered before Init runs, so Instance() called from inside Init returns it
 //   without running Init again.
 // - Awake requests Instance(); a class that overrides Awake must call SingletonComponent<T>::Awake().
-//   The duplicate is not removed, keeps running and is never returned while the first one lives.
+//   A duplicate is left in place and keeps running, but Instance() never hands it out while the first lives.
 // Main thread only.
 #pragma once
 

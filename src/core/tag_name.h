@@ -1,4 +1,4 @@
-// TagName: the object tags of the scene. The code compares PLAYER (the bat's collider), OBSTACLE (city
+// TagName: the object tags of the scene. Code tests for PLAYER (the bat's collider), OBSTACLE (city
 // blocks), FOUL_ZONE and WALL120 (the outfield wall); the others are defined by the scene.
 #pragma once
 

@@ -3,8 +3,8 @@
 //
 // Contracts:
 // - Getters of plain values read the store on every call; setters write the store's memory at once and
-//   then raise their event with the value just written, on every write, also when it did not change.
-// - PlayCount and TimeOfPushedHouseAdButton are read from the store once per run and kept in memory;
+//   then raise their event with the new value, every time, changed or not.
+// - PlayCount and TimeOfPushedHouseAdButton are read from the store a single time per run and kept in memory;
 //   their setters change only that cache, and they reach the store only at Save (application pause and
 //   quit). A change made without a later Save is lost with the process.
 // - Coins and the three prices are never below 0: a negative value read or written is logged and

@@ -1,7 +1,7 @@
-// BatCapsuleFollower: the bat's physical twin. Every frame it turns to its capsule's world rotation and
-// gives its rigid body the velocity that closes the gap to the capsule in 1/_sensitivity seconds, so it
-// trails the animated bat closely while carrying the bat's real speed into collisions.
-// Without a capsule (none set, or destroyed) or a body it stays where it is. Main thread only.
+// BatCapsuleFollower: the rigid body that stands in for the animated bat. Each frame it copies the
+// capsule's world rotation and sets a velocity that would reach the capsule within 1/_sensitivity
+// seconds: the body stays close behind the bat, and what it strikes feels the bat's true speed.
+// With no capsule (never set, or destroyed) or no body it does not move. Main thread only.
 #pragma once
 
 #include <glm/vec3.hpp>

@@ -1,12 +1,12 @@
-// BuildingManager: the city beyond the stadium. A fixed near city of seven blocks and a ground grid is
-// loaded by address in three waves and placed on the scene's markers; then a pool of thirty random blocks
-// loads in the background. A home-run ball asks for the cells ahead of it (CheckBuildingAtPosition) and
-// pool blocks are moved there and shown, the oldest recycled when the pool runs out; the game manager's
-// reset after every ball hides the pool again. Nothing is created during a flight.
+// BuildingManager: the city beyond the stadium. Seven fixed near blocks and the ground grid are loaded
+// by address in three waves and put on the scene's markers; a pool of thirty random blocks then loads in
+// the background. A home-run ball calls CheckBuildingAtPosition for the cells ahead of it, and pool blocks
+// are moved there and shown (the oldest reused once the pool is spent); the game manager's per-ball reset
+// hides the pool. A flight never creates anything.
 //
-// A cell (i, j) stands at (i x 93, -23.9, j x 93 + 77). A load that yields nothing is skipped: the chain
-// goes on, and a failed pool load leaves the pool one block smaller. Cells asked for before any pool
-// block has loaded are ignored.
+// A cell (i, j) sits at (i x 93, -23.9, j x 93 + 77). A load that yields nothing is skipped and the chain
+// carries on, so a failed pool load only costs the pool that one block. Requests that arrive while the
+// pool is still empty are dropped.
 #pragma once
 
 #include <array>
@@ -59,8 +59,8 @@ class BuildingManager : public Component {
   // Subscribes Reset to the game manager's reset and starts the loading chain.
   void Start() override;
 
-  // Makes sure blocks stand in the cells around a point ahead of the ball: the row of three around it,
-  // one more on the side it drifts to, the full row of five the higher it flies.
+  // Fills the cells near a point in the ball's path: three in its row, one more toward its drift, and the
+  // whole row of five when it flies high enough.
   void CheckBuildingAtPosition(const glm::vec3& pos);
   // Puts a pool block into the cell (again, when the cell already has one).
   void Active(Cell cell);

@@ -1,11 +1,10 @@
-// CameraFollow: turns the fixed view of the plate into a chase view once a hit ball is on its way. It
-// tilts the rig down, widens the view, switches to the shadow set for the large city view and keeps the
-// rig ten units above and ten behind the ball, at the highest height the ball has reached, so the camera
-// climbs with the ball and holds the peak while it falls. The game manager's reset after every ball
-// returns it to the batting view.
+// CameraFollow: switches from the still batting view to chasing a hit ball. Once the ball is away the rig
+// pitches down, the field of view opens, the city's shadow set takes over, and the rig rides ten units
+// over and ten behind the ball at the ball's peak height so far: it rises with the ball and stays at the
+// top while the ball drops. The game manager's reset after each ball brings back the batting view.
 //
 // Contracts:
-// - Only a ball in Hit moves the camera, and only once it has left the plate area (y above 4, x outside
+// - The camera moves only for a ball in Hit that is clear of the plate (y above 4, x outside
 //   -3..3 or z above 0, in the ball's local frame, whose parent is the pitcher). The chase then lasts until
 //   the next reset, also after the ball has been judged.
 // - The rig is the object carrying this component; the chase sets its local position and rotation.
@@ -54,7 +53,7 @@ class CameraFollow : public Component {
   Ref<Ball> currentBall;
   // The batter's object; the follow logic does not use it.
   Ref<Player> player;
-  // The scene's light, turned only in video mode.
+  // The scene's light; only video mode turns it.
   Ref<Object> lightObject;
   float posY = 0.0f;
   float maxY = NO_HEIGHT;
@@ -70,8 +69,8 @@ class CameraFollow : public Component {
   // The chase.
   void Update() override;
 
-  // Puts the rig at local position and rotation zero and turns the light to -10 degrees about the
-  // vertical axis.
+  // Zeroes the rig's local position and rotation and sets the light to -10 degrees about the vertical
+  // axis.
   void PrepareStart(bool value);
   // Back to the batting view: no ball, no held height, the batting view angle, the rig at zero and the
   // batting shadow set.

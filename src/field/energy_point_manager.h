@@ -1,6 +1,6 @@
-// EnergyPointManager: writes the energy values on the 3D signs of the stadium's power zones so that they
-// always match the player's energy upgrade: the 1-, 2- and 3-point zones show "+{0}" with level + 9, + 19
-// and + 29 (the energy a hit there gives, ten times larger).
+// EnergyPointManager: keeps the numbers on the stadium's 3D power-zone signs in step with the player's
+// energy upgrade. The 1-, 2- and 3-point zones read "+{0}" with level + 9, + 19 and + 29, which is ten
+// times the energy a hit into that zone earns.
 #pragma once
 
 #include <vector>

@@ -23,7 +23,7 @@ class JustMeetText : public Component {
   // Fields "tweenScale", "tweenAlpha"; method "ShowText".
   static void Bind(Binder<JustMeetText>& b);
 
-  // Pops the caption unless it is already showing.
+  // Pops the caption; does nothing while it is on screen.
   void ShowText();
   // A caption hidden mid-show can pop again when shown next.
   void OnDisable() override;

@@ -1,11 +1,10 @@
-// Pitcher: the opposing pitcher. It shows the pitcher model of the saved level and sets the rhythm of a
-// game: it throws one ball at a time, and after each ball has been judged (the game manager's reset
-// event) it puts itself back and throws the next, for as long as the game is Playing. It judges nothing;
-// the ball does.
+// Pitcher: the opposing pitcher. It shows the model for the saved level and paces the game: one ball in
+// play at a time, and each time the game manager's reset says a ball is settled it returns to its mark
+// and throws again, as long as the game is Playing. Judging is left to the ball.
 //
 // Contracts:
 // - A ball leaves the pitcher PITCH_REST + THROW_MOTION + RELEASE_TO_FLIGHT = 2.18 s after Pitching(0),
-//   and the balls-left count drops when the ball is set in motion, not when it is judged.
+//   and the balls-left count falls as the ball starts moving, not when it is judged.
 // - In a drink game (MainManager::IsPowerDrinkGame at first activation) the game start throws nothing;
 //   the drink offer calls Pitching(0) once the player has chosen.
 // - `orginalBall` is the resource path of the ball template: every throw places a copy of it (inactive,

@@ -1,7 +1,7 @@
-// Player: the batter. It shows the chosen character's model at the plate and turns a tap on the field
-// into a swing: the character's swing animation plus the three bat tweens. The swing never looks at the
-// ball: the ball reads the bat's angle when it meets the bat, so the swing's timing against the pitch
-// decides the hit.
+// Player: the batter. It puts the chosen character's model at the plate and makes a tap on the field a
+// swing: the character's swing animation with the three bat tweens. The swing ignores the ball; it is the
+// ball that reads the bat's angle on contact, so when the player swings relative to the pitch is what
+// shapes the hit.
 //
 // Contracts:
 // - playerState: Waiting until the game start (or the drink offer) calls GameStart, Prepare when ready,

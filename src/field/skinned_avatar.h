@@ -1,5 +1,5 @@
-// SkinnedAvatar: a static spectator that shows whatever pose its animated model last baked, sharing that
-// model's mesh with every other spectator that follows it.
+// SkinnedAvatar: a still spectator showing the last pose baked by the animated model it follows; every
+// spectator following that model shares its mesh.
 #pragma once
 
 #include "platform/scene/binder.h"

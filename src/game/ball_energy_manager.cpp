@@ -80,7 +80,7 @@ void BallEnergyManager::ShowPowNotify(float value) {
   Label* notice = EnergyNotifyText.Get();
   if (notice == nullptr || !ShowsChange(value)) return;
 
-  // The notice sits further right as the energy number beside it grows longer.
+  // The more digits the energy number has, the further right the notice beside it sits.
   const MainManager* run = MainManager::Instance();
   const float shown = (run != nullptr ? run->EnergyInGame() : 0.0f) * 10.0f;
   const float x = shown > 99.0f ? NOTIFY_X_THREE_DIGITS : shown > 9.0f ? NOTIFY_X_TWO_DIGITS : NOTIFY_X_ONE_DIGIT;

@@ -1,10 +1,10 @@
-// BallEnergyManager: the play screen's panel of ball icons (lit for each ball still to come) and the
-// player's energy. It is shown when a game starts, shows every change of energy as a short floating notice
-// (a gain in yellow moving up, a loss in cyan moving down), and slides away when the game ends. It holds
-// no game state: the game manager pushes values into it.
+// BallEnergyManager: the play screen's panel of ball icons (one lit per ball yet to be thrown) and the
+// player's energy. It appears with the game, turns each change of energy into a brief floating notice
+// (gains rise in yellow, losses sink in cyan) and slides out at the end of the game. The state lives in
+// the game manager, which pushes values here.
 //
-// Energy is shown as the run-wide EnergyInGame times 10 to the nearest integer (halves to even): an
-// energy of 6.1 shows as 61. Labels, icons and tweens are scene-supplied; an empty one is skipped.
+// The energy shown is the run-wide EnergyInGame x 10, rounded to the nearest integer with halves to even,
+// so 6.1 reads 61. Labels, icons and tweens are scene-supplied; an empty one is skipped.
 // Main thread only.
 #pragma once
 
@@ -41,7 +41,7 @@ class BallEnergyManager : public Component {
   static constexpr float HIDE_DELAY_HOME_RUN = 2.0f;
   static constexpr float HIDE_DELAY = 1.5f;
 
-  // Scene-supplied: the ball icons in order (at least as many as the largest ball count, the surplus
+  // Scene-supplied: the ball icons in order (no fewer than the biggest ball count; spare ones stay
   // inactive), the floating notice, the shape of its movement and fade, the energy value and the slide-in.
   std::vector<Ref<Sprite>> BallList;
   Ref<Label> EnergyNotifyText;
@@ -58,7 +58,7 @@ class BallEnergyManager : public Component {
   // height, empties it, lights the first InitBall icons and subscribes GameEnd to OnGameEnd.
   void Start() override;
 
-  // Icon i shows "icon_ball_on" when i < activeball, else "icon_ball_off".
+  // Icons below activeball show "icon_ball_on", the rest "icon_ball_off".
   void UpdateActiveBall(int activeball);
   // Shows value as energy (times 10, nearest, halves to even).
   void UpdateEnergy(float value);

@@ -151,7 +151,7 @@ void LevelScoreManager::LevelUp() {
     cache.IsUnlockedStadium = true;
   }
 
-  // The metres above the target are not carried over.
+  // A level-up starts the next target from zero: the surplus metres are dropped.
   UserData::SetScoreTotal(0);
   if (MainManager* values = MainManager::Instance()) values->SetScoreTotal(0);
 

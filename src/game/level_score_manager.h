@@ -1,9 +1,8 @@
-// LevelScoreManager: the player's level and the metres gathered toward its target. It computes the target
-// of the current level from the tuning values, shows the level number, the gathered metres, the metres of
-// the game in progress and a progress bar that fills smoothly toward the target, and performs the level-up
-// when the game manager decides one is due: it raises the saved level, unlocks the next level character
-// and, every fourth level, the next stadium, and empties the gathered total (metres above the target are
-// not carried over).
+// LevelScoreManager: the player's level and the metres gathered toward its target. It works out the
+// current level's target from the tuning values and shows the level number, the gathered metres, this
+// game's metres and a bar easing toward the target. When the game manager calls for a level-up it does
+// it: the saved level goes up, the next level character unlocks, so does the next stadium every fourth
+// level, and the gathered total restarts at zero (any surplus over the target is dropped).
 //
 // Contracts:
 // - The first-active step shows the saved level and total without animation and subscribes to the game
@@ -32,14 +31,14 @@ class LevelScoreManager : public Component {
   // Every this many levels unlocks the next stadium.
   static constexpr int STADIUM_UNLOCK_EVERY = 4;
 
-  // Scene-supplied: gathered metres ("{0}M"), the title-time frame and target caption (hidden when a game
-  // is requested), the level number, the bar (filled horizontally), the game's metres caption and value.
+  // Scene-supplied: gathered metres ("{0}M"), the title-time frame and target caption (both hidden once a
+  // game is asked for), the level number, the bar (filled horizontally), the game's metres caption and value.
   Ref<Label> ScoreText;
   Ref<Object> ScoreFrame;
   Ref<Label> ScoreTargetText;
   Ref<Label> LevelText;
   Ref<Sprite> ProgressSprite;
-  // The bar moves toward TargetFill; set by the first score update and never cleared.
+  // The bar is easing toward TargetFill; the first score update sets this and nothing clears it.
   bool IsUpdating = false;
   float TargetFill = 0.0f;
   // The level shown; 1 at creation.
@@ -48,7 +47,7 @@ class LevelScoreManager : public Component {
   int TargetScore = 0;
   // Fill amount of an empty bar: EMPTY_BAR_UNITS of the bar's width.
   float FirstFill = 0.0f;
-  // Level-ups performed by this component since the scene loaded (undone by a retry).
+  // How many level-ups this component has made since the scene was loaded (a retry undoes them).
   int LevelUpCount = 0;
   Ref<Label> LeftScoreSufix;
   Ref<Label> LeftScoreText;
@@ -65,7 +64,7 @@ class LevelScoreManager : public Component {
   // The bar's animation toward TargetFill, after the frame's updates.
   void LateUpdate() override;
 
-  // score: the gathered metres including the game in progress.
+  // score: the gathered metres, counting this game's so far.
   void UpdateScore(int score);
   // Recomputes TargetScore for lvl and shows the level.
   void UpdateLevel(int lvl);

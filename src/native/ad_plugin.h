@@ -11,7 +11,7 @@ namespace slugger {
 
 class AdPlugin : public NativePlugin {
  public:
-  // The native side's answer whether a rewarded video can be shown now (static canShowRewardVideo).
+  // Asks the native side whether a rewarded video is ready to show (static canShowRewardVideo).
   bool CanShowRewardVideo();
   void ShowRewardVideo();
   // Logs "ShowSplashAd : " and the scene number, then calls showOptionalAd with the play count.

@@ -1,5 +1,5 @@
 // CommonNativePlugin: the plugin that binds the game's one native class ("CommonPlugin") and carries its
-// common calls: analytics reports, the review prompt, the store page and the maker's web page.
+// common calls: analytics reports, the review prompt, the store page and the developer's site.
 #pragma once
 
 #include <string_view>

@@ -13,8 +13,8 @@ class SharePlugin : public NativePlugin {
  public:
   static constexpr float TWEET_DELAY_SECONDS = 1.0f;
 
-  // Logs "Tweet 文字数 : ", the text's length in characters, a line break and the text; then, a second
-  // later, runs DoTweet with both (dropped with the plugin's object).
+  // Logs "Tweet 文字数 : " followed by the text's character count, a line break and the text; a second
+  // later it runs DoTweet with both (dropped with the plugin's object).
   void Tweet(std::string text, std::string imagePath);
   // A non-empty path posts text and image (launchTwitterWithImage), an empty one the text alone
   // (launchTwitterWithMessage).

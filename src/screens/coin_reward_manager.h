@@ -1,6 +1,6 @@
-// CoinRewardManager: the one animation every coin reward is paid through. A burst of coins springs out
-// around a point, pauses, then the coins fly one after another into the coin counter, which counts up as
-// the first coin lands; the coins are removed when the burst ends, DelayToFinished seconds after it began.
+// CoinRewardManager: the single animation that pays out every coin reward. Coins burst out around a point,
+// hang for a moment, then fly one by one into the coin counter, which starts counting up when the first
+// lands; DelayToFinished seconds after the burst began the coins are removed.
 //
 // Contracts:
 // - The coins are copies of BaseCoin's sprite made under this manager's object, at most MAX_COINS of them
@@ -35,8 +35,8 @@ class CoinRewardManager : public Component {
   static constexpr float SPRING_OUT_SECONDS = 0.5f;
   static constexpr float FLIGHT_TAIL_SECONDS = 0.4f + 0.2f;
 
-  // Scene-supplied: the coin to copy (its scale is the coins' full size), the point the coins fly to and
-  // the counter that is credited.
+  // Scene-supplied: the coin that is copied (a coin grows to its scale), the point the coins fly to
+  // and the counter that is credited.
   Ref<Object> BaseCoin;
   Ref<Object> Target;
   Ref<CoinManager> coinManager;
@@ -44,7 +44,7 @@ class CoinRewardManager : public Component {
   float MoveUpDuration = 1.0f;
   // The coins of the running burst.
   std::vector<Ref<Object>> CoinList;
-  // Target's position in this manager's local space, taken at each burst.
+  // Target's position in this manager's local space, re-read for every burst.
   glm::vec3 TargetConvertedPosition{0.0f};
   // Raised at the end of every burst.
   Event<> OnCoinRewardFinished;

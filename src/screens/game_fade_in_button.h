@@ -23,7 +23,7 @@ class GameFadeInButton : public ButtonAssistant {
   Ref<Button> myButton;
   Ref<TouchArea> myCollider;
   Ref<TweenAlpha> twFadeIn;
-  // Seconds after the game's start before the fade-in begins.
+  // How long after the game starts the fade-in waits, in seconds.
   float ActiveDelay = 0.0f;
 
   // Handler of the game manager's OnGameStart: the timed fade-in.

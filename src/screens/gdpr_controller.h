@@ -6,7 +6,7 @@
 // Contracts:
 // - The dialog frame is this object's first child; `Popup` holds its pages in order, `On` and `Off` the
 //   two looks of switch 0 (analytics) and switch 1 (adverts).
-// - "SHOW_GDPR" (0: the next opening shows the frame; 1: the frame has been dealt with) and "HAVE_GDPR"
+// - "SHOW_GDPR" (0: show the frame at the next opening; 1: the frame is done with) and "HAVE_GDPR"
 //   (0: never opened; 1: opened without full consent; 2: both consents given) are ints of the preference
 //   store, read and written there directly and saved at once after every write. "HAVE_GDPR" only rises.
 // - Next and Back stay on the first and last page rather than leaving `Popup` (logged).
@@ -47,7 +47,7 @@ class GDPRController : public SingletonComponent<GDPRController> {
   void OnEnable() override;
 
   // The native request: shows the frame unless it has been dealt with, sets both answers to 1 and shows
-  // the current page; the switch looks are left as they were.
+  // the current page; the switches keep whatever look they had.
   void ShowGDRP();
   // Opens on `page` with both answers given and both switches on.
   void ShowGDRPAtIndex(int page);
@@ -55,7 +55,7 @@ class GDPRController : public SingletonComponent<GDPRController> {
   void HideGDPR();
   void Next();
   void Back();
-  // Flip an answer (1 becomes 0, anything else 1) and show the matching look of its switch.
+  // Flip an answer (1 turns to 0, any other value to 1) and give its switch the look that matches.
   void SwitchA();
   void SwitchB();
   // Accept when both answers are given; otherwise on to the next page.

@@ -1,7 +1,7 @@
 // LevelUpManager: the end-of-game overlay and the order of its pop-ups: the level-up announcement, the
-// character won with it, the stadium won with it, then the special character bar, each view skipped when
-// its flag in the result cache is not set. Every way through the chain ends in Ending, which fades the
-// overlay out and opens the results. It runs at most once per scene load.
+// character that level brings, the stadium it brings, then the special character bar; a view whose flag
+// is unset in the result cache is skipped. However the chain runs, it finishes in Ending, which fades
+// the overlay away and opens the results. It runs at most once per scene load.
 #pragma once
 
 #include <array>
@@ -27,7 +27,7 @@ class LevelUpManager : public Component {
  public:
   enum class PopUpType {
     LevelUp = 0,       // the new level number
-    LevelUpBonus = 1,  // the unlocked character's model with Use and Later
+    LevelUpBonus = 1,  // the newly unlocked character's model, with Use and Later
     SpecialChara = 2,  // the special character progress
     Stadium = 3,       // the unlocked stadium's picture with Use and Later
   };
@@ -67,9 +67,9 @@ class LevelUpManager : public Component {
   // First active: the new stadium's picture (when one was unlocked) and the power line.
   void Start() override;
 
-  // Opens the chain on the level-up view.
+  // Starts the chain at the level-up view.
   void Show(int level);
-  // Switches to the special character view and opens the overlay.
+  // Opens the overlay directly on the special character view.
   void ShowSpecial();
   // Shows entry `type` of PopUpList alone, the light rays for every view but SpecialChara, and its title.
   void ActiveType(PopUpType type);

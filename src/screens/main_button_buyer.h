@@ -1,14 +1,14 @@
 // MainButtonBuyer: the purchase logic of one of the title's upgrade buttons, beside its MainButtonItem
 // view. A press buys the next level for its price in coins; from level 3, when the coins do not cover the
 // price and the free-upgrade rotation points at this button, the next level is offered for a rewarded
-// video instead, at most once while the title lives. Each level makes the price 1.1 times the sum of the
-// old price and 20 (the tuning values "Coin_W" and "Coin_R", read at every upgrade). The three upgrades are one
+// video instead, at most once while the title lives. Each level sets the price to 1.1 x (old price + 20)
+// (the tuning values "Coin_W" and "Coin_R", read at every upgrade). The three upgrades are one
 // design: a subclass names its row (Describe): its level and price in the player data, its place in the
 // rotation, its reward type, its analytics key and its log name.
 //
 // Contracts:
 // - Listens to coin changes from its first activation while it is shown, and catches up with the coins
-//   when shown again; while a video offer stands, coin changes do not touch the button.
+//   when shown again; a standing video offer leaves the button alone whatever the coins do.
 // - Listens to the advertising layer's video events only while shown, and takes only the answer to the
 //   video it asked for itself; hiding the button forgets that request.
 // - A watched video ends the offer: the level goes up without taking coins, and from then on the button
@@ -54,9 +54,9 @@ class MainButtonBuyer : public ButtonAssistant {
   Ref<MainButtonItem> mainButtonItem;
   // The next level is offered for a rewarded video instead of coins.
   bool IsAdPrice = false;
-  // A rewarded video was available for the offer.
+  // The offer found a rewarded video ready.
   bool isVideoReady = false;
-  // A video was started from this button; no further video offer while the title lives.
+  // This button has started its one video; the title will not offer it another.
   bool isWatchOne = false;
 
   // The next price: W x (price + whole part of R), nearest integer with halves to even, in single

@@ -58,7 +58,7 @@ class MainButtonItem : public Component {
   // The video caption: an object with a label, shown instead of the price.
   Ref<Object> AdText;
   bool IsEnableMe = true;
-  // The horizontal position of PriceText for a price of 1 to 6 characters (longer ones use the last).
+  // Where PriceText sits horizontally for prices 1 to 6 characters long (longer ones use the last).
   std::vector<int> IconPos{15, 5, -5, -15, -25, -35};
 
   // Fields "SpriteOn", "SpriteOff", "BtnName", "mySprite", "myButton", "BtnText", "LvlText", "PriceText",
@@ -72,7 +72,7 @@ class MainButtonItem : public Component {
   void UpdateText(int level, int price);
   // Live or dead look, and whether the buyer takes presses.
   void EnableMe(bool isEnable);
-  // The background and the button's normal, hover and pressed sprites.
+  // Sets the background plus the button's normal, hover and pressed sprites.
   void UpdateSprite(const std::string& sprName);
   // The video caption in place of the price, or the price.
   void ShowVideoIcon(bool isShow);

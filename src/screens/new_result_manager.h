@@ -1,7 +1,7 @@
-// NewResultManager: the results panel, the last screen of every game. It counts up the distance of each
-// ball, shows the total and the new records, and offers the total as coins, plainly (one per metre) or
-// tripled through a rewarded video; the chosen amount flies into the coin counter, then the optional
-// advert is asked for, and when the advertising layer reports it closed the play scene is reloaded.
+// NewResultManager: the results panel that closes every game. It counts up each ball's distance, shows
+// the total and any new records, and lets the player take the total in coins: one per metre, or three
+// times that for a rewarded video. The coins taken fly to the coin counter, the optional advert is
+// requested after that, and the play scene reloads once the advertising layer reports the advert closed.
 //
 // Contracts:
 // - The first activation counts the game as played (PlayCount + 1) and starts the show sequence; the
@@ -57,7 +57,7 @@ class NewResultManager : public Component {
   Ref<Object> ResultText;
   std::vector<Ref<ResultRow>> ResultList;
   std::vector<Ref<ResultRow>> ResultList10;
-  // Entry 0 holds the five-row layout, entries 1 and 2 the ten-row one.
+  // [0] is the five-row layout; [1] and [2] make up the ten-row one.
   std::vector<Ref<Object>> ScoreGroup;
   Ref<ResultRow> RowTotal;
   Ref<Object> ButtonGetCoin;
@@ -69,7 +69,7 @@ class NewResultManager : public Component {
   Ref<TweenScale> tweenScale;
   Ref<CoinRewardManager> coinRewardManager;
 
-  // Set by code: the start delay of the next row's count-up (after the list, the list's duration), the
+  // Set by code: how long the next row's count-up waits (once the list is done, the list's duration), the
   // sum of the listed distances (the coin amount) and the balls of the game.
   float delayNext = 0.0f;
   int totalScore = 0;

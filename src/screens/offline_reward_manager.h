@@ -4,7 +4,7 @@
 // level plus one, taken plainly or tripled through a rewarded video, and pays through the coin fly-in.
 //
 // Contracts:
-// - The component stays active while the pop-up (_cointainer) is hidden: it saves the moment when the
+// - The component stays active while the pop-up (_cointainer) is out of sight: it saves the moment when the
 //   application goes to the background or quits, and checks again on every return to the foreground.
 // - An offer not yet taken keeps the old moment across a trip to the background, so the offer grows on
 //   return. A claim stores its coins and the moment of the claim together, and the next background saves

@@ -1,5 +1,5 @@
-// OpenEffect: the small celebration played at the moment the player gains something: a particle burst,
-// optionally with a short scale pop of another object. A pop asked for while one runs is ignored; the
+// OpenEffect: the little celebration for whenever the player wins something: a burst of particles and,
+// optionally, a quick scale pop of another object. A pop asked for while one runs is ignored; the
 // burst alone can be replayed at any time.
 #pragma once
 
@@ -21,7 +21,7 @@ class OpenEffect : public Component {
 
   // Scene-supplied. The burst; may be empty (then only the pop shows).
   Ref<ParticleSystem> MainParticle;
-  // Shape of the pop over its duration; one that ends at 0 brings the object back to its scale.
+  // Shape of the pop over its duration; a curve ending at 0 returns the object to its own scale.
   Curve ScaleUpCurve;
   // The pop's scale factor.
   float ScaleUp = 1.35f;

@@ -1,4 +1,4 @@
-// PowerUpQuest: the power-up drink offer, opened at the end of the versus intro on a drink game. A
+// PowerUpQuest: the power-up drink offer that a drink game opens as the versus intro finishes. A
 // watched video raises the batting power by half for the game; declining (or a failed video) starts the
 // game without it. On a drink game the batter and the pitcher wait for this offer: it starts them itself
 // when it closes, however long the player takes.

@@ -16,7 +16,7 @@ class TweenScale;
 class ResultRow : public Component {
  public:
   // Scene-supplied: the ball number (or the word "TOTAL"), the distance ("{0}M"), the total line's pop
-  // (may be empty) and the new-record badge, hidden in the scene.
+  // (may be empty) and the new-record badge, which the scene keeps hidden.
   Ref<Label> IdxText;
   Ref<Label> ValueText;
   Ref<TweenScale> TotalTween;

@@ -52,7 +52,7 @@ class SkinManager : public Component {
 
   // Scene-supplied.
   std::vector<Ref<Sprite>> DotList;
-  // [0] the left arrow, [1] the right arrow.
+  // Arrows[0] points left, Arrows[1] right.
   std::vector<Ref<Object>> Arrows;
   Ref<slugger::CenterOnChild> CenterOnChild;
   // Not read by the picker.
@@ -85,7 +85,7 @@ class SkinManager : public Component {
   void OnButtonCloseClicked();
   void OnButtonRightClicked();
   void OnButtonLeftClicked();
-  // The centring report of the character scroll view.
+  // Called by the character scroll view with the entry it centred.
   void DragFinished(Object* centered);
   void UpdatePageIndex(int page);
   void UpdateDot(int page);

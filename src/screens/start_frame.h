@@ -1,7 +1,7 @@
-// StartFrame: the versus intro at the start of every game. The player's character and the pitcher face
-// each other on a banner that slides in over a dimmed field, a big "VS" pops, the fight call sounds, and
-// the banner leaves again; on a drink game the intro then opens the power-up drink offer. The intro only
-// decorates the start: the game runs on the game manager's own timing.
+// StartFrame: the versus intro that opens each game. A banner with the player's character facing the
+// pitcher slides in over a dimmed field, a big "VS" pops, the fight call plays and the banner slides off;
+// in a drink game the power-up drink offer follows. It is decoration only: the game manager keeps its own
+// timing and does not wait for it.
 //
 // Contracts:
 // - Awake on the title (the object is active in the scene): follows the selected character from then on

@@ -1,6 +1,6 @@
 // TitleBestScore: the best distance on the title, an icon left of "{0}M". It hides when a game is asked
-// for and shows again, with the new best, when the results open. The icon moves with the number of
-// digits so that it stays just left of the text.
+// for and shows again, with the new best, when the results open. The icon is shifted by the digit count
+// to stay right beside the text.
 #pragma once
 
 #include "platform/scene/binder.h"

@@ -1,6 +1,6 @@
-// TitleToggleButton: the design shared by the settings panel's switches (sound, music, vibration). Each
-// switch stands for one bool of the player data; when it first shows, and after every tap, its own sprite
-// and its normal, pressed and hover looks all read "btn_on" while the setting is in its "on" state and
+// TitleToggleButton: what the settings panel's switches (sound, music, vibration) have in common. Each
+// switch is tied to one bool of the player data; on first showing and after each tap its sprite and all
+// its button looks (normal, pressed, hover) read "btn_on" when the setting is in its "on" state and
 // "btn_off" otherwise. A tap inverts the setting. The named switches only say which setting, and which
 // of its values is "on".
 #pragma once

@@ -84,7 +84,7 @@ class AudioManager : public SingletonComponent<T> {
 
  protected:
   float _pitch = 1.0f;
-  std::string _nextAudioName;  // the music to start after a fade-out
+  std::string _nextAudioName;  // music queued to play once the fade-out ends
   bool _isMute = false;        // sound effects are muted
   bool _isMuteBGM = false;     // music is muted
   std::vector<AudioSource*> _audioSourceList;

@@ -20,17 +20,17 @@ class AudioName {
   static constexpr std::string_view SE_SWING = "SE_Swing";
   // The bat meets the ball.
   static constexpr std::string_view SE_HIT = "SE_Hit";
-  // The bat meets the ball for a home run.
+  // A home run leaves the bat.
   static constexpr std::string_view SE_HIT_HOMERUN = "SE_Hit_homerun";
   // A flying ball strikes a building block.
   static constexpr std::string_view BUILDING_HIT = "Building_hit";
   // The energy-up notice after a hit.
   static constexpr std::string_view ENARGY_UP_HIT = "enargy_up_hit";
-  // The energy-up notice after a home run.
+  // Plays with the energy-up notice of a home run.
   static constexpr std::string_view ENARGY_UP_HOMERUN = "enargy_up_homerun";
-  // The energy-down notice after a strike or foul.
+  // Plays with the energy-down notice of a strike or a foul.
   static constexpr std::string_view ENERGY_DOWN = "energy_down";
-  // A results row with a distance is shown.
+  // A results row that has a distance appears.
   static constexpr std::string_view RESULT_HIT = "Result_hit";
   // A results row without distance is shown.
   static constexpr std::string_view RESULT_EMPTY_SWING = "Result_empty_swing";
@@ -38,7 +38,7 @@ class AudioName {
   static constexpr std::string_view RESULT_TOTAL = "Result_total";
   // Coins fly in.
   static constexpr std::string_view SE_MONEY_2 = "SE_Money_2";
-  // Level-up and unlock pop-ups, special characters, a power-up game starting.
+  // Shared by the level-up and unlock pop-ups, the special characters and the start of a power-up game.
   static constexpr std::string_view SE_LEVEL_UP = "SE_level_up";
   // An upgrade is bought.
   static constexpr std::string_view SE_STATUS_BTN = "SE_status_btn";

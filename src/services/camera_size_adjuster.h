@@ -1,8 +1,8 @@
 // CameraSizeAdjuster: sizes the orthographic camera on its object for the screen. At creation the size
 // becomes ASPECT_RATE_DICT[_basisAspectRateType] x _basisCameraSize / (screen width / height), so the
-// design's width stays in view; when first active it is corrected once more by the screen's height /
-// width ratio r: exactly 1.5 multiplies it by 1.15, below 1.5 (or on any iPad) by 1.3, taller screens
-// keep it. Without a Camera on the object it logs an error and changes nothing.
+// design's width stays in view; on first activation it is adjusted again by r, the screen's height over
+// its width: a factor of 1.15 when r is exactly 1.5, 1.3 when r is smaller (and on every iPad), none for
+// taller screens. Without a Camera on the object it logs an error and changes nothing.
 #pragma once
 
 #include <array>

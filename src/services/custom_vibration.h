@@ -1,5 +1,5 @@
 // CustomVibration: the haptic feedback the game asks for at notable moments (a hit, the end of a game,
-// coins). Every request is gated by the player's vibration setting, UserData::IsVibrate; when it is on, the
+// coins). Nothing is felt unless the player's vibration setting, UserData::IsVibrate, allows it; when it does, the
 // device's haptics play the pulse (a connected gamepad rumbles on the desktop; otherwise nothing is felt).
 //
 // How each type feels (strength of the motors, length):

@@ -1,4 +1,4 @@
-// SceneNavigator: changes scenes for the whole game and tells others when a scene has loaded. It lives on
+// SceneNavigator: changes the scene for the whole game and announces each scene once it has loaded. It lives on
 // the run-wide object "MainManager/SceneNavigator", so it outlives every scene change. A move is
 // immediate: no transition, the time scale untouched.
 #pragma once
@@ -25,7 +25,7 @@ class SceneNavigator : public SingletonComponent<SceneNavigator> {
   // itself once that scene's objects are gone; the move need not ask for it.
   void MoveToScene(std::string_view sceneName);
 
-  // The scene that was active when the last move began.
+  // The name of the scene that was active as the latest move started.
   const std::string& BeforeSceneName() const { return _beforeSceneName; }
   void SetBeforeSceneName(std::string name) { _beforeSceneName = std::move(name); }
   const std::string& CurrentSceneName() const;

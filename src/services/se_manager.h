@@ -1,7 +1,7 @@
 // SEManager: plays the game's sound effects, up to 30 at once, on the run-wide object "NativeManager".
 // An effect takes the first source that is free; when all are busy it is dropped and the effects already
-// playing go on. Muting effects keeps effects from starting, checked when each one starts (a delayed
-// effect asked for before the mute is not heard); effects already playing are not cut.
+// playing go on. Muting effects keeps effects from starting; the mute is checked as each one starts (so a
+// delayed effect asked for before the mute stays silent), and effects that have already begun play out.
 #pragma once
 
 #include <string>
@@ -22,7 +22,7 @@ class SEManager : public AudioManager<SEManager> {
   // effect starts at once, otherwise after `delay` seconds of game time (not at all if this manager's
   // object is gone or inactive by then).
   void PlaySE(std::string_view name, float delay = 0.0f, float pitch = 1.0f, float volume = 1.0f);
-  // PlaySE(name) with delay 0, pitch 1 and volume 1 on the run's manager; without one (a bare test scene)
+  // PlaySE(name) at no delay, pitch 1, volume 1 on the run's manager; without one (a bare test scene)
   // "<caller>: no SEManager, "<name>" is not heard" is logged as information.
   static void PlayNow(std::string_view name, std::string_view caller);
   // Starts an effect now on the first free source, unless effects are muted or every source is busy. A

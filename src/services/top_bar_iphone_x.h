@@ -1,6 +1,7 @@
 // TopBarIphoneX: moves interface elements clear of the notch of very tall screens (taller than twice their
 // width), once, at creation: ListObject down by Define::IPHONE_X_TOP_Y in local height, ListObjectMoveUp up
-// by it, ListObjectMoveUpHalf up and ListObjectMoveDownHalf down by half of it. Empty entries are skipped.
+// by it, ListObjectMoveUpHalf up and ListObjectMoveDownHalf down by half that offset. Empty entries are
+// skipped.
 // Other screens leave every element where the scene put it.
 #pragma once
 

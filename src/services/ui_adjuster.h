@@ -40,7 +40,7 @@ class UIAdjuster : public Component {
   // height / width.
   static float GetScreenSizeRateDistance(glm::vec2 designSize);
 
-  // By what fraction the screen's width-to-height ratio exceeds that of the design `type` names; 0 for a
+  // How far, as a fraction, the screen is wider in proportion than the design `type` names; 0 for a
   // screen as narrow as the design or narrower.
   static float WideningFactor(AspectRateType type);
   static glm::vec2 DesignSize(AspectRateType type);

@@ -18,7 +18,7 @@ TEST(CacheDataTest, LoadsTheAssetWithItsFlagsClearedAndRefreshClearsThemAgain) {
 
   cache.IsClear = cache.IsNewRecored = cache.IsUnlockedSkin = cache.IsUnlockedStadium = true;
   cache.CurrentScore = 1234;
-  EXPECT_TRUE(CacheData::Entity().IsNewRecored);  // read by the screens of the same scene
+  EXPECT_TRUE(CacheData::Entity().IsNewRecored);  // still there for the screens later in this scene
   cache.Refresh();
   EXPECT_FALSE(cache.IsClear);
   EXPECT_FALSE(cache.IsNewRecored);

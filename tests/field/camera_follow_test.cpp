@@ -241,7 +241,7 @@ TEST_F(CameraShakeTest, ShrinksRoundByRoundAndEndsWhereItStarted) {
   ASSERT_FALSE(shake->IsShaking());
   ExpectNear(Position(), REST);
   EXPECT_NEAR(maxOffset, 1.5f * 0.15f, EPS);
-  // s = 0.15 for the opening three, then rounds of 0.1, 0.05 and a last, almost zero one.
+  // s = 0.15 for the first three, then rounds at 0.1 and 0.05, and a final one near zero.
   const std::vector<float> expected = {0.15f, -0.1875f, 0.225f, -0.1f, 0.1f, 0.0f, -0.05f, 0.05f, 0.0f};
   ASSERT_GE(rests.size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(rests[i], expected[i], EPS) << "movement " << i;

@@ -1,5 +1,5 @@
-// The power-up drink offer as the game's content lays it out, opened at the end of the versus intro of
-// a drink game: the video button at once and the decline button a second later, the power the drink
+// The power-up drink offer laid out as the game's content has it, opening as a drink game's versus intro
+// ends: the video button straight away and the decline button a second later, the power the drink
 // gives (and does not give twice on a retried game), the batter and the pitcher held until the offer
 // closes, and a failed video that starts the game without the drink.
 #include <gtest/gtest.h>

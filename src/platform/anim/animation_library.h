@@ -1,7 +1,7 @@
 // AnimationLibrary: clips and controllers as data, loaded by resource path from the built-in resources
 // (content/Animations/FORMAT.md describes the files) and kept for the life of the library, so that a
-// stand full of spectators shares one controller and its clips. A file that is missing or wrong is logged
-// once, naming the file and the JSON pointer, and every later request for it answers nullptr at once.
+// stand full of spectators shares one controller and its clips. A missing or malformed file is logged
+// once, with the file and the JSON pointer at fault, and every later request for it answers nullptr at once.
 // Main thread only.
 #pragma once
 

@@ -8,8 +8,8 @@
 // therefore never frees what is still shown; an asset with no users left is unloaded at once on release,
 // or in the next completion step once its last placed object has been destroyed.
 //
-// A request made by a component is bound to it: once the component is destroyed (a scene reload destroys
-// the whole scene) its completion is dropped, never called, and its handle is released for it.
+// A request belongs to the component that made it: if that component is destroyed first (a scene reload
+// destroys the whole scene) the completion is dropped, never called, and the handle is released for it.
 // Main thread only; the app adds it with engine.AddSystem<AssetLoader>(engine, sceneLoader).
 #pragma once
 

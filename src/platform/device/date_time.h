@@ -40,7 +40,7 @@ class DateTime {
 
   // A local wall time or a UTC time from its calendar parts (month 1-12, day 1-31, hour 0-23, minute
   // and second 0-59). Parts that name no real date (2001-02-29, month 13) are a programming fault:
-  // they are logged as an error and give 0001-01-01 00:00:00 of the requested kind.
+  // they log an error and yield 0001-01-01 00:00:00 in the requested kind.
   static DateTime Local(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
   static DateTime Utc(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 

@@ -57,8 +57,8 @@ class Rigidbody : public Component {
   void SetVelocity(const glm::vec3& velocity);
   glm::vec3 AngularVelocity() const;  // radians per second
   void SetAngularVelocity(const glm::vec3& velocity);
-  // A force (newtons) that acts during the next physics step only, scaled by the step length and divided
-  // by the mass; forces added before one step add up.
+  // A force (newtons) applied over the next physics step only: it changes the velocity by force / mass
+  // times the step length. Several forces added before a step are summed.
   void AddForce(const glm::vec3& force);
   const glm::vec3& PendingForce() const { return _pendingForce; }
   // The object's world position: where physics wrote the body back, or where code has since moved it.

@@ -7,7 +7,7 @@
 //   any type.
 // - Set/Delete change memory only. Save writes the whole store in one transaction: after a process kill
 //   at any moment the file holds exactly one whole save. The store never saves by itself, not even on
-//   destruction: the host calls Save when the application is paused and when it quits.
+//   destruction: the host calls Save on application pause and on quit.
 // - Only a file that is not a readable store of ours (not SQLite, damaged pages, another program's or a
 //   later format's database) is logged, moved aside next to itself (never deleted, never overwritten)
 //   and replaced by an empty store. One unreadable entry is logged and dropped alone.

@@ -1,11 +1,11 @@
-// Engine: owns the scenes, the clock, the timed sequences and the platform systems, and runs one frame in
-// the fixed order the game relies on:
-//   input and queued native callbacks -> completions of asynchronous loads -> Start of newly active
-//   components -> physics steps due (0.02 s, accumulated) -> Update -> timed sequences -> tweens ->
-//   LateUpdate -> render -> deferred destruction -> pending scene load.
+// Engine: owns the scenes, the clock, the timed sequences and the platform systems, and runs each frame in
+// one fixed order that the game depends on:
+//   input and native callbacks from the queue -> finished asynchronous loads -> Start of components that
+//   became active -> the physics steps that are due (0.02 s, accumulated) -> Update -> timed sequences ->
+//   tweens -> LateUpdate -> render -> deferred destruction -> pending scene load.
 // While the application is paused only input, callbacks, rendering and the flushes run; no game time
-// passes. Within each step objects go depth-first in scene order, the persistent scene first, and
-// components in the order they were added. One engine exists at a time (Engine::Current()); main thread.
+// passes. Every step visits objects depth-first in scene order, the persistent scene first, and each
+// object's components in the order of adding. One engine exists at a time (Engine::Current()); main thread.
 #pragma once
 
 #include <functional>

@@ -1,5 +1,5 @@
-// FrameClock: the engine's time. Game time advances by each frame's duration times the time scale and
-// stands still while the application is paused; it is kept in integer ticks so that many short waits
+// FrameClock: the engine's time. Each frame adds its duration times the time scale to game time, and
+// nothing while the application is paused; the count is kept in integer ticks so that many short waits
 // never drift. Gameplay reads time from here and never from a system clock.
 #pragma once
 

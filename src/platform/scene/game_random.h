@@ -1,5 +1,5 @@
-// GameRandom: the game's one seeded generator. The same seed and the same inputs replay the same game.
-// Whole-number ranges include both ends ("a random whole number from 0 to 2" gives 0, 1 or 2), and so do
+// GameRandom: the game's one seeded generator; a given seed fed the same inputs plays the same game again.
+// Whole-number ranges include both ends (a range of 0 to 2 yields 0, 1 or 2), and so do
 // real-number ranges. The mapping from raw bits to a range is our own, so results do not depend on the
 // standard library's distributions.
 #pragma once

@@ -11,7 +11,7 @@
 // With multi-touch off (InputSettings) only the first finger is heard and the others are ignored until
 // they lift; with it on, a further finger is a tap of its frame but does not move the pointer.
 //
-// Positions are pixels with the origin at the bottom-left and y up (the host converts the device's).
+// Positions are in pixels, measured from the bottom-left with y up (the host converts the device's).
 // Main thread only.
 #pragma once
 

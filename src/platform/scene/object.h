@@ -46,7 +46,7 @@ class Object {
   // A descendant by relative path ("Panel/ButtonPlay"); empty path means this object.
   Object* Find(std::string_view path) const;
   Object* FindChild(std::string_view name) const;
-  // The path from the scene root ("UI/Results/ButtonGetCoin").
+  // The names from the scene root down to this object ("UI/Results/ButtonGetCoin").
   std::string Path() const;
 
   bool ActiveSelf() const { return _activeSelf; }

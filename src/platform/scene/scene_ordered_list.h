@@ -1,5 +1,5 @@
 // SceneOrderedList<T>: the members of a system that a frame walks in scene order (depth-first in
-// scene-file order, the persistent scene first, components in the order they were added), so handlers
+// scene-file order, the persistent scene first, an object's components in adding order), so handlers
 // run in the same order on every run. Members join and leave at any time; the list is put in scene order
 // again only when members joined or the object tree changed since the last walk, and a walk goes over a
 // copy that keeps its capacity, so a frame allocates nothing once the list has grown to its size.

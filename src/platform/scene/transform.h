@@ -1,6 +1,6 @@
 // Transform: an object's local position, rotation and scale, and the world matrices they compose with its
-// parents. World: metres, x right, y up, z forward, a left-handed frame. Euler angles are in degrees,
-// composed as Ry * Rx * Rz (roll innermost) and read back in [0, 360).
+// parents. The world is in metres and left-handed: +x right, +y up, +z forward. Euler angles are degrees,
+// applied as Ry * Rx * Rz (so roll is innermost) and read back in [0, 360).
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 // Sequence: a timed sequence written as a C++20 coroutine. A component method returns a Sequence and is
-// started with Component::StartSequence, which runs the body at once up to its first wait:
+// started with Component::StartSequence, which executes the body immediately until its first wait:
 //
 //   Sequence Banner::ShowFor(float seconds) {
 //     Show();
@@ -7,12 +7,12 @@
 //     Hide();
 //   }
 //
-// Waits: Wait(seconds) in game time, WaitRealtime(seconds) in real time, NextFrame(). Every wait resumes
-// no earlier than the next frame (a wait of 0 included), on the first frame whose time is at or past its
-// end. A sequence belongs to the component that started it and is never resumed after that component is
-// deactivated or destroyed; a step that is running at that moment runs on to its next wait or its end and
-// the coroutine frame is freed afterwards. Sequences take their arguments by value (a reference parameter
-// would dangle after the first wait).
+// Waits: Wait(seconds) in game time, WaitRealtime(seconds) in real time, NextFrame(). A wait always lasts
+// at least until the next frame, even Wait(0), and resumes on the first frame that reaches its end time.
+// A sequence is owned by the component that started it and stops for good when that component is
+// deactivated or destroyed; a step already running then continues to its next wait or to the end, and
+// the coroutine frame is released after that. Sequences take their arguments by value (a reference
+// parameter would dangle after the first wait).
 #pragma once
 
 #include <coroutine>

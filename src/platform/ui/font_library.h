@@ -1,4 +1,4 @@
-// FontLibrary: the game's fonts and text measurement, through SDL2_ttf (which needs no window, so
+// FontLibrary: the game's fonts and text measurement, through SDL2_ttf (no window needed, so
 // measuring works headless). Two faces: DejaVu Sans Bold for Latin text and WenQuanYi Micro Hei for
 // Chinese, found through fontconfig or at their Debian paths; each character is measured with the first
 // face that has a glyph for it, and rendered (for the GL glyph atlas) with the same face, so what is drawn

@@ -1,6 +1,6 @@
 // UIRoot: the root object of the interface ("UI"). The interface is laid out in root units: 640 across the
 // screen's width, the origin at the screen's centre, y up, whatever the screen's pixel size. Pointer
-// positions arrive in pixels with the origin at the bottom-left, y up; this class converts between the two.
+// positions come in as pixels measured from the bottom-left corner, y up; this class maps one to the other.
 // The screen size comes from Device::Current(), so conversions follow a resized window at once.
 #pragma once
 

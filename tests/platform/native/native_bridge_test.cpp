@@ -1,4 +1,4 @@
-// The call bridge: instances by class name, calls by method name (recorded in order), the static bool
+// The call bridge: instances looked up by class name, calls by method name (recorded in order), the static bool
 // query, and callbacks by object and method name, queued to the input step of the next frame.
 #include "platform/native/native_bridge.h"
 

@@ -51,7 +51,7 @@ TEST(Lifecycle, InactiveObjectsAwakeOnFirstActivationOnly) {
   EXPECT_EQ(journal, (Journal{"A:Awake", "A:OnEnable", "A:OnDisable", "A:OnEnable"}));
 }
 
-// A component activated during a frame gets its Start and first Update in the next one.
+// A component that becomes active mid-frame has its Start and first Update on the following frame.
 class Activator : public Component {
  public:
   Object* target = nullptr;
