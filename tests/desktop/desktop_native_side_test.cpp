@@ -2,7 +2,7 @@
 // headless run, the script's control in manual mode, the advert, review and leaderboard panels opened and
 // clicked headless, consent gating the analytics file, the leaderboard book, share cards, and addresses
 // that come only from the settings.
-#include "platform/native/desktop_native_side.h"
+#include "desktop/desktop_native_side.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +13,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "desktop/desktop_leaderboard_book.h"
+#include "desktop/desktop_native_components.h"
+#include "desktop/desktop_native_panel.h"
 #include "platform/assets/resources.h"
 #include "platform/device/date_time.h"
 #include "platform/device/device.h"
 #include "platform/log/log.h"
-#include "platform/native/desktop_leaderboard_book.h"
-#include "platform/native/desktop_native_components.h"
-#include "platform/native/desktop_native_panel.h"
 #include "platform/native/native_bridge.h"
 #include "platform/native/native_callback_system.h"
 #include "platform/native/native_object.h"
@@ -326,6 +326,7 @@ TEST_F(DesktopNativeSideTest, WithoutAnInterfaceRootPanelsModeAnswersAsAutoDoes)
 TEST_F(DesktopNativeSideTest, ReviewAndLeaderboardPanelsOpenTheStorePageAndListTheBestDistances) {
   DesktopNativeSettings settings;
   settings.leaderboardLength = 3;
+  settings.bestDistanceKey = "KEY_HIGH_SCORE_ALL";
   Start(Mode::Panels, settings);
 
   plugin->Call("showReviewPopup");
