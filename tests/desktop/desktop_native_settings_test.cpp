@@ -69,6 +69,19 @@ TEST(DesktopNativeSettings, GoodValuesAreTakenAndEachBadOneKeepsItsDefaultAndIsN
   EXPECT_TRUE(log.Contains(name + ": unknown key \"volume\""));
 }
 
+TEST(DesktopNativeSettings, TheFileOverridesWhatTheGameHandsInKeyByKey) {
+  testing_support::ScratchDir dir;
+  DesktopNativeSettings defaults = GameDefaults();
+  defaults.leaderboardLength = 4;
+  std::ofstream(dir / "native.json") << R"({"bestDistanceKey": "KEY_OTHER_BEST"})";
+  const DesktopNativeSettings settings = DesktopNativeSettings::Load(dir / "native.json", defaults);
+  EXPECT_EQ(settings.bestDistanceKey, "KEY_OTHER_BEST");
+  EXPECT_EQ(settings.leaderboardLength, 4);
+  // A bad value keeps what the game handed in, not a key of the side's own.
+  std::ofstream(dir / "native.json") << R"({"bestDistanceKey": 3})";
+  EXPECT_EQ(DesktopNativeSettings::Load(dir / "native.json", GameDefaults()).bestDistanceKey, "KEY_HIGH_SCORE_ALL");
+}
+
 TEST(DesktopNativeSettings, AFileThatIsNotAnObjectOfSettingsGivesTheDefaults) {
   for (const char* text : {"{\"loadSeconds\": 1", "[1, 2]", ""}) {
     SCOPED_TRACE(text);

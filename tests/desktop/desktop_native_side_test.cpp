@@ -16,6 +16,7 @@
 #include "desktop/desktop_leaderboard_book.h"
 #include "desktop/desktop_native_components.h"
 #include "desktop/desktop_native_panel.h"
+#include "native/native_protocol.h"
 #include "platform/assets/resources.h"
 #include "platform/device/date_time.h"
 #include "platform/device/device.h"
@@ -99,6 +100,13 @@ class DesktopNativeSideTest : public ::testing::Test {
     engine.AddSystem<NativeCallbackSystem>(engine, bridge);
     probe = &engine.CreateObject("NativeManager").AddComponent<NativeManagerProbe>();
     ui.AddComponent<UIRoot>();
+    delivering =
+        bridge.Delivering.Subscribe([this](const NativeMessage& message) { delivered.push_back(message.method); });
+  }
+  // Whatever a test drove the side through, it answered only with callbacks of the native protocol.
+  ~DesktopNativeSideTest() override {
+    bridge.Delivering.Unsubscribe(delivering);
+    for (const std::string& method : delivered) EXPECT_TRUE(NativeProtocol::IsCallback(method)) << method;
   }
 
   // Starts the side, makes the game's instance of its class and runs the first frame.
@@ -156,6 +164,8 @@ class DesktopNativeSideTest : public ::testing::Test {
   NativeManagerProbe* probe = nullptr;
   DesktopNativeSide* side = nullptr;
   std::unique_ptr<NativeObject> plugin;
+  Subscription delivering;
+  Heard delivered;
 };
 
 TEST_F(DesktopNativeSideTest, AutoModeLoadsAtOnceAndAnswersEveryAdvertByItself) {
@@ -527,6 +537,18 @@ TEST_F(DesktopNativeSideTest, CallsOutsideTheTableOrWithTheWrongArgumentsAreRefu
   EXPECT_TRUE(log.Contains("has no method openAnything"));
   EXPECT_TRUE(log.Contains("the desktop has no popup adverts"));
   EXPECT_TRUE(device.OpenedURLs().empty());
+}
+
+TEST_F(DesktopNativeSideTest, EveryInstanceMethodOfTheProtocolIsAnswered) {
+  Start(Mode::Manual);
+  Log::Capture log;
+  for (const NativeMethod& method : NativeProtocol::Methods()) {
+    if (method.isStatic) continue;
+    NativeArgs args;
+    for (char kind : method.kinds) args.push_back(kind == 'i' ? NativeArg(int32_t{1}) : NativeArg(std::string("a")));
+    plugin->Call(method.name, args);
+  }
+  EXPECT_FALSE(log.Contains("has no method"));
 }
 
 }  // namespace
