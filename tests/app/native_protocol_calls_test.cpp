@@ -17,14 +17,9 @@ namespace {
 using app_testing::AnswersWith;
 using app_testing::RunScript;
 using app_testing::ScriptRun;
+using app_testing::TapAt;
 using app_testing::TempDir;
 using nlohmann::json;
-
-// A tap on the title at interface coordinates.
-std::string TapAt(float x, float y) {
-  const float rootHeight = 960.0f * 640.0f / 540.0f;
-  return "tap " + std::to_string(0.5f + x / 640.0f) + " " + std::to_string(0.5f + y / rootHeight) + "\n";
-}
 
 // The arguments of a recorded call as the protocol writes their kinds.
 std::string KindsOf(const json& args) {
