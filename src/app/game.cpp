@@ -4,6 +4,8 @@
 #include "core/core_components.h"
 #include "core/main_manager.h"
 #include "core/scene_name.h"
+#include "core/user_data.h"
+#include "desktop/desktop_native_components.h"
 #include "field/field_components.h"
 #include "game/game_components.h"
 #include "native/common_native_plugin.h"
@@ -16,7 +18,6 @@
 #include "platform/audio/audio_components.h"
 #include "platform/audio/audio_system.h"
 #include "platform/log/log.h"
-#include "platform/native/desktop_native_components.h"
 #include "platform/native/native_callback_system.h"
 #include "platform/physics/physics_components.h"
 #include "platform/physics/physics_world.h"
@@ -44,6 +45,14 @@
 namespace slugger {
 namespace {
 
+// What the desktop native side takes from the game unless native.json says otherwise: the key of the
+// player's best distance.
+DesktopNativeSettings NativeSideDefaults() {
+  DesktopNativeSettings defaults;
+  defaults.bestDistanceKey = std::string(UserData::KEY_HIGH_SCORE_ALL);
+  return defaults;
+}
+
 std::filesystem::path StorePath(const std::filesystem::path& dataDir) {
   return dataDir.empty() ? std::filesystem::path() : dataDir / PrefStore::FILE_NAME;
 }
@@ -70,7 +79,7 @@ Game::Game(const Settings& settings)
       DesktopNativeSide::Context{*_engine, _bridge, _device, *_sceneLoader,
                                  NativePlugin::FullClassName(CommonNativePlugin::PLUGIN_NAME),
                                  std::string(MainManager::NATIVE_MANAGER_NAME)},
-      DesktopNativeSettings::Load(nativeSettings), settings.nativeMode);
+      DesktopNativeSettings::Load(nativeSettings, NativeSideDefaults()), settings.nativeMode);
   _engine->AddSystem<AssetLoader>(*_engine, *_sceneLoader);
   _engine->AddSystem<PhysicsWorld>(*_engine);
   _engine->AddSystem<TweenSystem>(*_engine);

@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "desktop/desktop_native_side.h"
 #include "platform/device/device.h"
-#include "platform/native/desktop_native_side.h"
 #include "platform/native/native_bridge.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/prefs/prefs.h"

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/script_support.h"
-#include "platform/native/desktop_native_side.h"
+#include "desktop/desktop_native_side.h"
 #include "platform/native/native_bridge.h"
 #include "platform/script/script_registry.h"
 

@@ -5,6 +5,7 @@
 #include "core/user_data.h"
 #include "native/ad_plugin.h"
 #include "native/common_native_manager.h"
+#include "native/native_protocol.h"
 #include "native/ranking_manager.h"
 #include "platform/log/log.h"
 #include "platform/scene/object.h"
@@ -19,14 +20,15 @@ Event<AdManager::RewardType, bool> AdManager::RewardVideoComplete;
 Event<AdManager::InterstitialType> AdManager::InterAdClose;
 
 void AdManager::Bind(Binder<AdManager>& b) {
-  b.Method("OnInitNative", &AdManager::OnInitNative);
-  b.Method("FinishLoadRewardVideo", &AdManager::FinishLoadRewardVideo);
-  b.Method("FinishedPlayingMovieAd", &AdManager::FinishedPlayingMovieAd);
-  b.Method("FinishInterstial", &AdManager::FinishInterstial);
-  b.Method("PauseSound", &AdManager::PauseSound);
-  b.Method("ResumeSound", &AdManager::ResumeSound);
-  b.Method("ShowGDRP", &AdManager::ShowGDRP);
-  b.Method("ReportSessionPlayCount", &AdManager::ReportSessionPlayCountCallback);
+  b.Method(std::string(NativeProtocol::Callback::ON_INIT_NATIVE), &AdManager::OnInitNative);
+  b.Method(std::string(NativeProtocol::Callback::FINISH_LOAD_REWARD_VIDEO), &AdManager::FinishLoadRewardVideo);
+  b.Method(std::string(NativeProtocol::Callback::FINISHED_PLAYING_MOVIE_AD), &AdManager::FinishedPlayingMovieAd);
+  b.Method(std::string(NativeProtocol::Callback::FINISH_INTERSTIAL), &AdManager::FinishInterstial);
+  b.Method(std::string(NativeProtocol::Callback::PAUSE_SOUND), &AdManager::PauseSound);
+  b.Method(std::string(NativeProtocol::Callback::RESUME_SOUND), &AdManager::ResumeSound);
+  b.Method(std::string(NativeProtocol::Callback::SHOW_GDRP), &AdManager::ShowGDRP);
+  b.Method(std::string(NativeProtocol::Callback::REPORT_SESSION_PLAY_COUNT),
+           &AdManager::ReportSessionPlayCountCallback);
 }
 
 void AdManager::Init() {

@@ -5,21 +5,23 @@
 namespace slugger {
 
 void CommonNativePlugin::ReportToFacebookAnalytic(std::string_view key) {
-  CallNative("reportToFacebookAnalytic", {std::string(key)});
+  CallNative(NativeProtocol::Call::REPORT_TO_FACEBOOK_ANALYTIC, {std::string(key)});
 }
 
-void CommonNativePlugin::ReportToFlurry(std::string_view key) { CallNative("reportToFlurry", {std::string(key)}); }
+void CommonNativePlugin::ReportToFlurry(std::string_view key) {
+  CallNative(NativeProtocol::Call::REPORT_TO_FLURRY, {std::string(key)});
+}
 
 void CommonNativePlugin::ReportToTenjinAnalytic(std::string_view key) {
-  CallNative("reportToTenjinAnalytic", {std::string(key)});
+  CallNative(NativeProtocol::Call::REPORT_TO_TENJIN_ANALYTIC, {std::string(key)});
 }
 
-void CommonNativePlugin::ShowReviewPopup() { CallNative("showReviewPopup"); }
+void CommonNativePlugin::ShowReviewPopup() { CallNative(NativeProtocol::Call::SHOW_REVIEW_POPUP); }
 
-void CommonNativePlugin::ShowAppStoreInApp() { CallNative("ShowAppStoreInApp"); }
+void CommonNativePlugin::ShowAppStoreInApp() { CallNative(NativeProtocol::Call::SHOW_APP_STORE_IN_APP); }
 
-void CommonNativePlugin::ShowCommonWebJPN() { CallNative("showCommonWebJPN"); }
+void CommonNativePlugin::ShowCommonWebJPN() { CallNative(NativeProtocol::Call::SHOW_COMMON_WEB_JPN); }
 
-void CommonNativePlugin::ShowCommonWebUSA() { CallNative("showCommonWebUSA"); }
+void CommonNativePlugin::ShowCommonWebUSA() { CallNative(NativeProtocol::Call::SHOW_COMMON_WEB_USA); }
 
 }  // namespace slugger

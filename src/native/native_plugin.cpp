@@ -30,17 +30,17 @@ NativeObject* NativePlugin::Target() const {
   return common != nullptr ? common->CommonAndroidPlugin() : nullptr;
 }
 
-void NativePlugin::CallNative(std::string_view method, NativeArgs args) {
+void NativePlugin::CallNative(const NativeMethod& method, NativeArgs args) {
   if (NativeObject* target = Target()) {
-    target->Call(method, std::move(args));
+    target->Call(method.name, std::move(args));
     return;
   }
-  LogNoTarget(method);
+  LogNoTarget(method.name);
 }
 
-bool NativePlugin::CallNativeStaticBool(std::string_view method) {
-  if (NativeObject* target = Target()) return target->CallStaticBool(method);
-  LogNoTarget(method);
+bool NativePlugin::CallNativeStaticBool(const NativeMethod& method) {
+  if (NativeObject* target = Target()) return target->CallStaticBool(method.name);
+  LogNoTarget(method.name);
   return false;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "native/native_protocol.h"
 #include "platform/native/native_call.h"
 #include "platform/scene/component.h"
 
@@ -37,10 +38,10 @@ class NativePlugin : public Component {
  protected:
   // The instance calls go to: the plugin's own, else the common one; null when there is neither.
   NativeObject* Target() const;
-  // An instance method without result on Target(); logged and dropped without one.
-  void CallNative(std::string_view method, NativeArgs args = {});
-  // A static bool method of Target()'s class; false, logged, without one.
-  bool CallNativeStaticBool(std::string_view method);
+  // An instance method of the protocol, without result, on Target(); logged and dropped without one.
+  void CallNative(const NativeMethod& method, NativeArgs args = {});
+  // A static bool method of the protocol on Target()'s class; false, logged, without one.
+  bool CallNativeStaticBool(const NativeMethod& method);
 
  private:
   void LogNoTarget(std::string_view method) const;

@@ -17,12 +17,12 @@ void LogScore(int32_t rankingNo, const std::string& score) {
 
 void RankingPlugin::ShowLeaderBoard() {
   Log::Info("ShowLeaderBoard");
-  CallNative("showLeaderBoard", {int32_t{0}});
+  CallNative(NativeProtocol::Call::SHOW_LEADER_BOARD, {int32_t{0}});
 }
 
 void RankingPlugin::ReportScore(int32_t rankingNo, int32_t score) {
   LogScore(rankingNo, std::to_string(score));
-  CallNative("reportScore", {rankingNo, score});
+  CallNative(NativeProtocol::Call::REPORT_SCORE, {rankingNo, score});
 }
 
 void RankingPlugin::ReportScore(int32_t rankingNo, float score) {
@@ -33,7 +33,7 @@ void RankingPlugin::ReportScore(int32_t rankingNo, float score) {
     Log::Error("ReportScore: " + ShortestText(score) + " is no 32-bit score; not reported");
     return;
   }
-  CallNative("reportScore", {rankingNo, static_cast<int32_t>(whole)});
+  CallNative(NativeProtocol::Call::REPORT_SCORE, {rankingNo, static_cast<int32_t>(whole)});
 }
 
 }  // namespace slugger

@@ -26,9 +26,9 @@ void SharePlugin::Tweet(std::string text, std::string imagePath) {
 
 void SharePlugin::DoTweet(const std::string& text, const std::string& imagePath) {
   if (!imagePath.empty()) {
-    CallNative("launchTwitterWithImage", {text, imagePath});
+    CallNative(NativeProtocol::Call::LAUNCH_TWITTER_WITH_IMAGE, {text, imagePath});
   } else {
-    CallNative("launchTwitterWithMessage", {text});
+    CallNative(NativeProtocol::Call::LAUNCH_TWITTER_WITH_MESSAGE, {text});
   }
 }
 

@@ -40,7 +40,10 @@ TEST(HeadlessDemo, AFreshInstallPlaysAGameAndLeavesThePrivacyChoicesUnanswered) 
   ASSERT_EQ(consent.size(), 1u) << next.log;
   EXPECT_TRUE(dialogs[0]["active"]) << "the next start asks again";
   EXPECT_NE(consent[0]["value"], 2) << "no consent was recorded for the player";
-  for (const json& call : AnswersWith(next, "calls")[0]["calls"]) {
+  // The answers are kept in a local: a loop over a part of the temporary list would read freed memory.
+  const std::vector<json> calls = AnswersWith(next, "calls");
+  ASSERT_EQ(calls.size(), 1u) << next.log;
+  for (const json& call : calls[0]["calls"]) {
     EXPECT_NE(call["method"], "ReportGDPRAnalytic") << call;
     EXPECT_NE(call["method"], "ReportGDPRAds") << call;
   }

@@ -140,6 +140,12 @@ struct ScriptRun {
 // title (and its Play) until it is answered.
 inline const std::string ACCEPT_CONSENT = "click UI/Consent/Frame/Popup0/ButtonAccept\n";
 
+// Where a button at (x, y) of the 640-wide interface is on a 540x960 screen, as `tap` takes it (y up).
+inline std::string TapAt(float x, float y) {
+  const float rootHeight = 960.0f * 640.0f / 540.0f;
+  return "tap " + std::to_string(0.5f + x / 640.0f) + " " + std::to_string(0.5f + y / rootHeight) + "\n";
+}
+
 // Script lines for a player whose level target is out of reach and who has claimed every special
 // character: each game then goes from its last ball straight to the results, with no pop-ups between.
 inline const std::string NO_POP_UPS = "user set IsUnlockedAllSpecial 1\npref set float Lvl_B 1000000\nreload\n";

@@ -18,14 +18,9 @@ namespace {
 using app_testing::AnswersWith;
 using app_testing::RunScript;
 using app_testing::ScriptRun;
+using app_testing::TapAt;
 using app_testing::TempDir;
 using nlohmann::json;
-
-// Where a button at (x, y) of the 640-wide interface is on a 540x960 screen, as `tap` takes it (y up).
-std::string TapAt(float x, float y) {
-  const float rootHeight = 960.0f * 640.0f / 540.0f;
-  return "tap " + std::to_string(0.5f + x / 640.0f) + " " + std::to_string(0.5f + y / rootHeight) + "\n";
-}
 
 std::vector<std::string> Methods(const json& calls) {
   std::vector<std::string> methods;

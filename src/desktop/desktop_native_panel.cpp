@@ -1,4 +1,4 @@
-#include "platform/native/desktop_native_panel.h"
+#include "desktop/desktop_native_panel.h"
 
 #include "platform/scene/object.h"
 #include "platform/ui/label.h"

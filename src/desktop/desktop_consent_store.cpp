@@ -1,12 +1,12 @@
-#include "platform/native/desktop_consent_store.h"
+#include "desktop/desktop_consent_store.h"
 
 #include <string>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
 
+#include "desktop/desktop_native_files.h"
 #include "platform/log/log.h"
-#include "platform/native/desktop_native_files.h"
 
 namespace slugger {
 namespace {

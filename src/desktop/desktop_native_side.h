@@ -1,6 +1,6 @@
-// DesktopNativeSide: the desktop's stand-in for the phone's native plugin, behind the same class and
-// method names. It defines the one native class the game binds in the bridge and answers the game's calls
-// as a phone would: rewarded videos that load and report it, the optional advert after a game on its own
+// DesktopNativeSide: the desktop's stand-in for the phone's native plugin, behind the class and method
+// names of the native protocol. It defines the one native class the game binds in the bridge and answers the game's
+// calls as a phone would: rewarded videos that load and report it, the optional advert after a game on its own
 // schedule, the consent request at start-up until both answers are kept, the answers kept, analytics appended to
 // "analytics.jsonl" in the data directory while analytics consent is given, the review prompt, the store
 // and web pages opened from the settings' addresses, a leaderboard of this device's best distances, and
@@ -11,40 +11,21 @@
 // watched, adverts close after half a second; Manual answers nothing until the script sends the
 // callbacks, and reports a video available only after the script has sent FinishLoadRewardVideo (and no
 // longer once one has been shown). Time is the engine's real time. The engine, bridge, device and loader
-// of the context outlive the side. Main thread only.
+// of the context outlive the side. Each service it stands in for is a class of its own (adverts, consent
+// and analytics, review and web, leaderboard, share); the side routes the protocol's calls to them.
+// Main thread only.
 #pragma once
 
 #include <memory>
-#include <string>
-#include <string_view>
 
-#include "platform/native/desktop_native_settings.h"
+#include "desktop/desktop_native_host.h"
 #include "platform/scene/engine_system.h"
 
 namespace slugger {
 
-class Device;
-class Engine;
-class NativeBridge;
-class SceneLoader;
-
-enum class DesktopNativeMode { Panels, Auto, Manual };
-
-// "panels", "auto", "manual".
-std::string_view DesktopNativeModeName(DesktopNativeMode mode);
-// False for any other text.
-bool ParseDesktopNativeMode(std::string_view text, DesktopNativeMode& mode);
-
 class DesktopNativeSide : public EngineSystem {
  public:
-  struct Context {
-    Engine& engine;
-    NativeBridge& bridge;
-    Device& device;              // data directory, wall clock, URL opening, clipboard
-    SceneLoader& loader;         // the panels' templates
-    std::string className;       // the native class the game binds ("com.skylineslugger.game.CommonPlugin")
-    std::string callbackObject;  // the object the callbacks go to ("NativeManager")
-  };
+  using Context = DesktopNativeContext;
 
   // Defines the class (and its static canShowRewardVideo) in the bridge and queues the start-up
   // callbacks (OnInitNative, and ShowGDRP while no consent answer is kept).

@@ -1,11 +1,11 @@
-#include "platform/native/desktop_share_cards.h"
+#include "desktop/desktop_share_cards.h"
 
 #include <cstdio>
 #include <system_error>
 
+#include "desktop/desktop_native_files.h"
 #include "platform/device/date_time.h"
 #include "platform/log/log.h"
-#include "platform/native/desktop_native_files.h"
 
 namespace slugger {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/native/desktop_analytics_log.h"
+#include "desktop/desktop_analytics_log.h"
 
 #include <fstream>
 #include <string>

@@ -1,4 +1,4 @@
-#include "platform/native/desktop_leaderboard_book.h"
+#include "desktop/desktop_leaderboard_book.h"
 
 #include <algorithm>
 #include <limits>
@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "desktop/desktop_native_files.h"
 #include "platform/log/log.h"
-#include "platform/native/desktop_native_files.h"
 
 namespace slugger {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/native/desktop_native_settings.h"
+#include "desktop/desktop_native_settings.h"
 
 #include <cstdint>
 #include <fstream>
@@ -89,8 +89,8 @@ bool DesktopNativeSettings::ShowsInterstitialAt(int playCount) const {
   return playCount >= firstInterstitialGame && (playCount - firstInterstitialGame) % interstitialEvery == 0;
 }
 
-DesktopNativeSettings DesktopNativeSettings::Load(const std::filesystem::path& file) {
-  DesktopNativeSettings settings;
+DesktopNativeSettings DesktopNativeSettings::Load(const std::filesystem::path& file, DesktopNativeSettings defaults) {
+  DesktopNativeSettings settings = std::move(defaults);
   const std::string name = file.string();
   std::error_code code;
   if (!std::filesystem::exists(file, code)) {

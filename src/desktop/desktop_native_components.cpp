@@ -1,6 +1,6 @@
-#include "platform/native/desktop_native_components.h"
+#include "desktop/desktop_native_components.h"
 
-#include "platform/native/desktop_native_panel.h"
+#include "desktop/desktop_native_panel.h"
 #include "platform/scene/component_registry.h"
 
 namespace slugger {

@@ -28,18 +28,19 @@ struct DesktopNativeSettings {
   std::string webUrlJapanese = "https://skylineslugger.example/ja/";
   std::string webUrl = "https://skylineslugger.example/";
   // "bestDistanceKey": the int preference holding the player's best distance, which the leaderboard
-  // enters when it opens.
-  std::string bestDistanceKey = "KEY_HIGH_SCORE_ALL";
+  // enters when it opens. The side knows no game key of its own: the game hands its key in as the
+  // default (Load).
+  std::string bestDistanceKey;
   // "leaderboardLength": how many best distances the leaderboard keeps (at least 1).
   int leaderboardLength = 10;
 
   // Whether the optional advert after the game with this play count is shown.
   bool ShowsInterstitialAt(int playCount) const;
 
-  // The settings of `file`. A missing file gives the defaults (one Info line). An unreadable file, or a
+  // The settings of `file` over `defaults`. A missing file gives the defaults (one Info line). An unreadable file, or a
   // key whose value has the wrong type or is out of range, is logged with the file, the key and what was
   // wrong, and the default is kept for it; an unknown key is logged as a warning.
-  static DesktopNativeSettings Load(const std::filesystem::path& file);
+  static DesktopNativeSettings Load(const std::filesystem::path& file, DesktopNativeSettings defaults);
 };
 
 }  // namespace slugger

@@ -2,7 +2,7 @@
 // headless run, the script's control in manual mode, the advert, review and leaderboard panels opened and
 // clicked headless, consent gating the analytics file, the leaderboard book, share cards, and addresses
 // that come only from the settings.
-#include "platform/native/desktop_native_side.h"
+#include "desktop/desktop_native_side.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +13,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "desktop/desktop_leaderboard_book.h"
+#include "desktop/desktop_native_components.h"
+#include "desktop/desktop_native_panel.h"
+#include "native/native_protocol.h"
 #include "platform/assets/resources.h"
 #include "platform/device/date_time.h"
 #include "platform/device/device.h"
 #include "platform/log/log.h"
-#include "platform/native/desktop_leaderboard_book.h"
-#include "platform/native/desktop_native_components.h"
-#include "platform/native/desktop_native_panel.h"
 #include "platform/native/native_bridge.h"
 #include "platform/native/native_callback_system.h"
 #include "platform/native/native_object.h"
@@ -99,6 +100,13 @@ class DesktopNativeSideTest : public ::testing::Test {
     engine.AddSystem<NativeCallbackSystem>(engine, bridge);
     probe = &engine.CreateObject("NativeManager").AddComponent<NativeManagerProbe>();
     ui.AddComponent<UIRoot>();
+    delivering =
+        bridge.Delivering.Subscribe([this](const NativeMessage& message) { delivered.push_back(message.method); });
+  }
+  // Whatever a test drove the side through, it answered only with callbacks of the native protocol.
+  ~DesktopNativeSideTest() override {
+    bridge.Delivering.Unsubscribe(delivering);
+    for (const std::string& method : delivered) EXPECT_TRUE(NativeProtocol::IsCallback(method)) << method;
   }
 
   // Starts the side, makes the game's instance of its class and runs the first frame.
@@ -156,6 +164,8 @@ class DesktopNativeSideTest : public ::testing::Test {
   NativeManagerProbe* probe = nullptr;
   DesktopNativeSide* side = nullptr;
   std::unique_ptr<NativeObject> plugin;
+  Subscription delivering;
+  Heard delivered;
 };
 
 TEST_F(DesktopNativeSideTest, AutoModeLoadsAtOnceAndAnswersEveryAdvertByItself) {
@@ -326,6 +336,7 @@ TEST_F(DesktopNativeSideTest, WithoutAnInterfaceRootPanelsModeAnswersAsAutoDoes)
 TEST_F(DesktopNativeSideTest, ReviewAndLeaderboardPanelsOpenTheStorePageAndListTheBestDistances) {
   DesktopNativeSettings settings;
   settings.leaderboardLength = 3;
+  settings.bestDistanceKey = "KEY_HIGH_SCORE_ALL";
   Start(Mode::Panels, settings);
 
   plugin->Call("showReviewPopup");
@@ -526,6 +537,18 @@ TEST_F(DesktopNativeSideTest, CallsOutsideTheTableOrWithTheWrongArgumentsAreRefu
   EXPECT_TRUE(log.Contains("has no method openAnything"));
   EXPECT_TRUE(log.Contains("the desktop has no popup adverts"));
   EXPECT_TRUE(device.OpenedURLs().empty());
+}
+
+TEST_F(DesktopNativeSideTest, EveryInstanceMethodOfTheProtocolIsAnswered) {
+  Start(Mode::Manual);
+  Log::Capture log;
+  for (const NativeMethod& method : NativeProtocol::Methods()) {
+    if (method.isStatic) continue;
+    NativeArgs args;
+    for (char kind : method.kinds) args.push_back(kind == 'i' ? NativeArg(int32_t{1}) : NativeArg(std::string("a")));
+    plugin->Call(method.name, args);
+  }
+  EXPECT_FALSE(log.Contains("has no method"));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "platform/native/desktop_native_files.h"
+#include "desktop/desktop_native_files.h"
 
 #include <fstream>
 #include <sstream>

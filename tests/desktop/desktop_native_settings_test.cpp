@@ -1,21 +1,29 @@
 // The desktop native side's settings file: the defaults without one, a value that cannot be used keeps
 // its default and says why, and the schedule of the optional advert after a game.
-#include "platform/native/desktop_native_settings.h"
+#include "desktop/desktop_native_settings.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
+#include "core/user_data.h"
 #include "platform/log/log.h"
 #include "support/scratch_dir.h"
 
 namespace slugger {
 namespace {
 
+// What the game hands in: its own key of the best distance.
+DesktopNativeSettings GameDefaults() {
+  DesktopNativeSettings defaults;
+  defaults.bestDistanceKey = std::string(UserData::KEY_HIGH_SCORE_ALL);
+  return defaults;
+}
+
 TEST(DesktopNativeSettings, AMissingFileGivesTheDefaultsWithOneInfoLine) {
   testing_support::ScratchDir dir;
   Log::Capture log;
-  const DesktopNativeSettings settings = DesktopNativeSettings::Load(dir / "native.json");
+  const DesktopNativeSettings settings = DesktopNativeSettings::Load(dir / "native.json", GameDefaults());
   ASSERT_EQ(log.Lines().size(), 1u);
   EXPECT_EQ(log.Lines()[0].level, Log::Level::Info);
   EXPECT_DOUBLE_EQ(settings.loadSeconds, 2.0);
@@ -43,7 +51,7 @@ TEST(DesktopNativeSettings, GoodValuesAreTakenAndEachBadOneKeepsItsDefaultAndIsN
     "volume": 3
   })";
   Log::Capture log;
-  const DesktopNativeSettings settings = DesktopNativeSettings::Load(file);
+  const DesktopNativeSettings settings = DesktopNativeSettings::Load(file, GameDefaults());
   EXPECT_DOUBLE_EQ(settings.loadSeconds, 1.0);
   EXPECT_TRUE(settings.reviewMode);
   EXPECT_EQ(settings.leaderboardLength, 5);
@@ -61,13 +69,26 @@ TEST(DesktopNativeSettings, GoodValuesAreTakenAndEachBadOneKeepsItsDefaultAndIsN
   EXPECT_TRUE(log.Contains(name + ": unknown key \"volume\""));
 }
 
+TEST(DesktopNativeSettings, TheFileOverridesWhatTheGameHandsInKeyByKey) {
+  testing_support::ScratchDir dir;
+  DesktopNativeSettings defaults = GameDefaults();
+  defaults.leaderboardLength = 4;
+  std::ofstream(dir / "native.json") << R"({"bestDistanceKey": "KEY_OTHER_BEST"})";
+  const DesktopNativeSettings settings = DesktopNativeSettings::Load(dir / "native.json", defaults);
+  EXPECT_EQ(settings.bestDistanceKey, "KEY_OTHER_BEST");
+  EXPECT_EQ(settings.leaderboardLength, 4);
+  // A bad value keeps what the game handed in, not a key of the side's own.
+  std::ofstream(dir / "native.json") << R"({"bestDistanceKey": 3})";
+  EXPECT_EQ(DesktopNativeSettings::Load(dir / "native.json", GameDefaults()).bestDistanceKey, "KEY_HIGH_SCORE_ALL");
+}
+
 TEST(DesktopNativeSettings, AFileThatIsNotAnObjectOfSettingsGivesTheDefaults) {
   for (const char* text : {"{\"loadSeconds\": 1", "[1, 2]", ""}) {
     SCOPED_TRACE(text);
     testing_support::ScratchDir dir;
     std::ofstream(dir / "native.json") << text;
     Log::Capture log;
-    const DesktopNativeSettings settings = DesktopNativeSettings::Load(dir / "native.json");
+    const DesktopNativeSettings settings = DesktopNativeSettings::Load(dir / "native.json", GameDefaults());
     EXPECT_DOUBLE_EQ(settings.loadSeconds, 2.0);
     EXPECT_TRUE(log.Contains((dir / "native.json").string()));
     EXPECT_EQ(log.Lines().at(0).level, Log::Level::Error);

@@ -1,0 +1,32 @@
+// DesktopLeaderboardService: the desktop native side's leaderboard, this device's best distances kept in
+// "leaderboard.json". Opening it first enters the player's best distance from the preference the settings
+// name; a reported score is entered too. With panels it is a panel of rows, otherwise one log line.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "desktop/desktop_leaderboard_book.h"
+#include "desktop/desktop_native_host.h"
+
+namespace slugger {
+
+class DesktopLeaderboardService {
+ public:
+  explicit DesktopLeaderboardService(DesktopNativeHost& host);
+
+  void ShowLeaderBoard();
+  void ReportScore(int32_t ranking, int32_t score);
+
+ private:
+  void EnterScore(int score, std::string_view from);
+  void ShowPanel();
+  std::string Rows() const;
+
+  DesktopNativeHost& _host;
+  DesktopLeaderboardBook _book;
+  Ref<DesktopNativePanel> _panel;
+};
+
+}  // namespace slugger
