@@ -83,6 +83,20 @@ struct LoadState {
   std::vector<Object*> built;  // the top-most objects made, destroyed when the load fails
 };
 
+// False, after a content error at the first key of `node` not among `keys`; `what` names the node ("an
+// object").
+template <size_t N>
+bool OnlyKnownKeys(const json& node, const std::array<std::string_view, N>& keys, std::string_view what,
+                   BindContext& context) {
+  for (const auto& [key, value] : node.items()) {
+    if (IsKnown(keys, key)) continue;
+    BindContext::Step step(context, key);
+    context.Error("unknown key \"" + key + "\" of " + std::string(what) + " (known: " + KeyList(keys) + ")");
+    return false;
+  }
+  return true;
+}
+
 FileContext::FileContext(LoadState& state, std::string file) : BindContext(std::move(file)), _state(state) {
   ShareFailure(&state.failed);
 }
@@ -133,6 +147,8 @@ class TreeBuilder {
   void ApplyProperties(const json& node, FileContext& context, Object& object);
   void ApplyOverrides(const json& overrides, FileContext& context, Object& placed, std::string_view templatePath);
   void ApplyOverride(const json& node, FileContext& context, Object& placed, std::string_view templatePath);
+  // The registered class that the node's "class" names, or null after a content error there.
+  const ComponentRegistry::ClassInfo* ReadClass(const json& node, FileContext& context) const;
   void BuildComponent(const json& node, FileContext& context, Object& object);
   Object* FindTarget(const FileContext& context, std::string_view path) const;
 
@@ -211,12 +227,7 @@ Object* TreeBuilder::BuildObject(const json& node, FileContext& context, Object*
     context.Error("expected an object");
     return nullptr;
   }
-  for (const auto& [key, value] : node.items()) {
-    if (IsKnown(OBJECT_KEYS, key)) continue;
-    BindContext::Step step(context, key);
-    context.Error("unknown key \"" + key + "\" of an object (known: " + KeyList(OBJECT_KEYS) + ")");
-    return nullptr;
-  }
+  if (!OnlyKnownKeys(node, OBJECT_KEYS, "an object", context)) return nullptr;
 
   Object* object = nullptr;
   const auto overrides = node.find("overrides");
@@ -343,12 +354,7 @@ void TreeBuilder::ApplyOverride(const json& node, FileContext& context, Object& 
     context.Error("expected an override: {\"path\": .., \"class\": .., \"fields\": {..}}");
     return;
   }
-  for (const auto& [key, value] : node.items()) {
-    if (IsKnown(OVERRIDE_KEYS, key)) continue;
-    BindContext::Step step(context, key);
-    context.Error("unknown key \"" + key + "\" of an override (known: " + KeyList(OVERRIDE_KEYS) + ")");
-    return;
-  }
+  if (!OnlyKnownKeys(node, OVERRIDE_KEYS, "an override", context)) return;
   std::string path;
   Object* target = &placed;
   if (const auto at = node.find("path"); at != node.end()) {
@@ -362,20 +368,11 @@ void TreeBuilder::ApplyOverride(const json& node, FileContext& context, Object& 
       return;
     }
   }
+  const ComponentRegistry::ClassInfo* info = ReadClass(node, context);
+  if (!info) return;
   Component* component = nullptr;
-  const ComponentRegistry::ClassInfo* info = nullptr;
   {
     BindContext::Step step(context, "class");
-    const auto className = node.find("class");
-    if (className == node.end() || !className->is_string()) {
-      context.Error("expected the class name of the component to set");
-      return;
-    }
-    info = _registry.Find(className->get<std::string>());
-    if (!info) {
-      context.Error("unknown component class \"" + className->get<std::string>() + "\"");
-      return;
-    }
     for (const auto& candidate : target->Components()) {
       if (std::type_index(typeid(*candidate)) != info->type) continue;
       component = candidate.get();
@@ -396,31 +393,26 @@ void TreeBuilder::ApplyOverride(const json& node, FileContext& context, Object& 
   ReadFields(info->self(*component), info->fields, *fields, context, info->name);
 }
 
+const ComponentRegistry::ClassInfo* TreeBuilder::ReadClass(const json& node, FileContext& context) const {
+  BindContext::Step step(context, "class");
+  const auto className = node.find("class");
+  if (className == node.end() || !className->is_string()) {
+    context.Error("expected a component class name");
+    return nullptr;
+  }
+  const ComponentRegistry::ClassInfo* info = _registry.Find(className->get<std::string>());
+  if (!info) context.Error("unknown component class \"" + className->get<std::string>() + "\"");
+  return info;
+}
+
 void TreeBuilder::BuildComponent(const json& node, FileContext& context, Object& object) {
   if (!node.is_object()) {
     context.Error("expected a component: {\"class\": .., \"fields\": {..}}");
     return;
   }
-  for (const auto& [key, value] : node.items()) {
-    if (IsKnown(COMPONENT_KEYS, key)) continue;
-    BindContext::Step step(context, key);
-    context.Error("unknown key \"" + key + "\" of a component (known: " + KeyList(COMPONENT_KEYS) + ")");
-    return;
-  }
-  const ComponentRegistry::ClassInfo* info = nullptr;
-  {
-    BindContext::Step step(context, "class");
-    const auto className = node.find("class");
-    if (className == node.end() || !className->is_string()) {
-      context.Error("expected a component class name");
-      return;
-    }
-    info = _registry.Find(className->get<std::string>());
-    if (!info) {
-      context.Error("unknown component class \"" + className->get<std::string>() + "\"");
-      return;
-    }
-  }
+  if (!OnlyKnownKeys(node, COMPONENT_KEYS, "a component", context)) return;
+  const ComponentRegistry::ClassInfo* info = ReadClass(node, context);
+  if (!info) return;
   Component& component = object.AddComponent(info->create());
   if (const auto enabled = node.find("enabled"); enabled != node.end()) {
     BindContext::Step step(context, "enabled");
