@@ -311,6 +311,12 @@ TEST_F(AnimatorTest, ALoadedAnimatorsEventsMustEachHaveATakerOnItsObject) {
         R"({ "name": "Deaf", "components": [ { "class": "Animator", "fields": { "controller": "Marked" } } ] })");
   Write("Figures/DeafPlaced", R"({ "template": "Figures/Deaf", "components": [ { "class": "EventProbe" } ] })");
   Write("Figures/DeafInside", R"({ "name": "Holder", "children": [ { "template": "Figures/Deaf" } ] })");
+  // A controller set again by the placing file is checked there, once.
+  Write("Figures/Quiet",
+        R"({ "name": "Quiet", "components": [ { "class": "Animator", "fields": { "controller": "Figure" } } ] })");
+  Write(
+      "Figures/Retold",
+      R"({ "template": "Figures/Quiet", "overrides": [ { "class": "Animator", "fields": { "controller": "Marked" } } ] })");
   struct Case {
     const char* path;
     const char* error;  // the one error line, or null when the load succeeds
@@ -321,6 +327,8 @@ TEST_F(AnimatorTest, ALoadedAnimatorsEventsMustEachHaveATakerOnItsObject) {
       {"Figures/DeafInside",
        "/Figures/Deaf.json: /components/0/fields/controller: no component on this object has a method \"Mark\" "
        "that content may call, for the event of the clip \"Clips/Marked\""},
+      {"Figures/Quiet", nullptr},
+      {"Figures/Retold", "/Figures/Retold.json: /overrides/0/fields/controller: no component on this object"},
   };
   SceneLoader loader(resources);
   for (const Case& c : cases) {
