@@ -40,7 +40,9 @@ TEST(HeadlessDemo, AFreshInstallPlaysAGameAndLeavesThePrivacyChoicesUnanswered) 
   ASSERT_EQ(consent.size(), 1u) << next.log;
   EXPECT_TRUE(dialogs[0]["active"]) << "the next start asks again";
   EXPECT_NE(consent[0]["value"], 2) << "no consent was recorded for the player";
-  for (const json& call : AnswersWith(next, "calls")[0]["calls"]) {
+  // Held here: a range over a part of the temporary answer list would outlive the list.
+  const std::vector<json> calls = AnswersWith(next, "calls");
+  for (const json& call : calls[0]["calls"]) {
     EXPECT_NE(call["method"], "ReportGDPRAnalytic") << call;
     EXPECT_NE(call["method"], "ReportGDPRAds") << call;
   }
