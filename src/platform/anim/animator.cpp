@@ -37,10 +37,30 @@ glm::vec3 Read(const Object& part, AnimationClip::Property property) {
   return glm::vec3(part.ActiveSelf() ? 1.0f : 0.0f);
 }
 
+// At load, every event of the controller's clips must name a method that a component of the animator's
+// object binds, as a click's method must: otherwise the event would only be logged when it first fires.
+// A controller that cannot be read is not a fault of this file: the library logs it and nothing plays.
+void CheckEvents(const Animator& animator, BindContext& context) {
+  if (animator.controller.empty()) return;
+  AnimationSystem* system = animator.GetEngine().GetSystem<AnimationSystem>();
+  if (system == nullptr) return;
+  const std::shared_ptr<const AnimatorController> controller = system->Library().Controller(animator.controller);
+  if (!controller) return;
+  const ComponentRegistry& registry = ComponentRegistry::Instance();
+  for (const AnimatorController::State& state : controller->states) {
+    for (const AnimationClip::Event& event : state.clip->events) {
+      if (registry.MethodOwner(animator.GetObject(), event.function) != nullptr) continue;
+      context.Error("no component on this object has a method \"" + event.function +
+                    "\" that content may call, for the event of the clip \"" + state.clip->name + "\"");
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 void Animator::Bind(Binder<Animator>& b) {
-  b.Field("controller", &Animator::controller);
+  b.Field("controller", &Animator::controller, CheckEvents);
   b.Field("speed", &Animator::speed);
   b.Method("SetTrigger", &Animator::SetTrigger);
   b.Method("ResetTrigger", &Animator::ResetTrigger);

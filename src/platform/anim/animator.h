@@ -17,7 +17,9 @@
 // - Rebind finds the parts again (after a figure's model was swapped), clears the triggers and returns to
 //   the default state's first frame, posing the figure at once.
 // - Events fire once for each pass of playback over their time, after the frame's pose is written, on
-//   every component of this object that binds the method; one that no component takes is logged once.
+//   every component of this object that binds the method. An event that no component of the object
+//   takes is a content error when the animator is loaded from a content file (its controller is read
+//   then, to check); one that finds no taker when it fires (an animator made in code) is logged once.
 // - Once bound, an evaluation allocates nothing.
 #pragma once
 

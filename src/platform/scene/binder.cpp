@@ -172,7 +172,20 @@ void BindContext::ResolveLater(std::string, std::function<void(Object*)>) {
   Error("references to objects are not possible here (only in scenes and templates)");
 }
 
+void BindContext::CheckLater(std::function<void()> check) { check(); }
+
 bool BindContext::Failed() const { return *_failed; }
+
+BindContext::FieldScope::FieldScope(BindContext& context, const void* target, const FieldBinding& binding)
+    : _context(context), _outermost(context._field.target == nullptr) {
+  if (!_outermost) return;
+  context._field = {target, &binding};
+  context.FieldWritten(context._field);
+}
+
+BindContext::FieldScope::~FieldScope() {
+  if (_outermost) _context._field = {};
+}
 
 BindContext::Step::Step(BindContext& context, std::string_view member)
     : _context(context), _restore(context._pointer.size()) {
@@ -294,7 +307,10 @@ bool ReadFields(void* target, const std::vector<FieldBinding>& fields, const jso
       context.Error(message);
       return false;
     }
-    field->read(target, value, context);
+    {
+      BindContext::FieldScope scope(context, target, *field);
+      field->read(target, value, context);
+    }
     if (context.Failed()) return false;
   }
   return !context.Failed();

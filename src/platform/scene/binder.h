@@ -32,6 +32,7 @@ namespace slugger {
 
 class Object;
 class Component;
+struct FieldBinding;
 
 // Where values are read from: keeps the JSON pointer of the value being read, reports content errors at
 // it, and resolves object paths once a whole file's tree exists. The first error of a read is logged as
@@ -49,6 +50,31 @@ class BindContext {
   // Runs `assign` with the object at `path` once the tree is built; a path to no object is a content error
   // at this field and `assign` is not run. Here: an error, since data assets have no tree to point into.
   virtual void ResolveLater(std::string path, std::function<void(Object*)> assign);
+  // Runs `check` once the tree is built and its references are set, before any Awake, with the pointer at
+  // the value being read, so a value that needs the whole tree (an animation's events need the
+  // components that take them) is checked at load. Here, with no tree to wait for: at once.
+  virtual void CheckLater(std::function<void()> check);
+
+  // Which field of which bound object a read is filling. A field's nested values (the items of a list of
+  // click targets) count as the field itself.
+  struct FieldKey {
+    const void* target = nullptr;
+    const FieldBinding* binding = nullptr;
+    bool operator==(const FieldKey&) const = default;
+  };
+  const FieldKey& CurrentField() const { return _field; }
+  // Marks the field being filled for as long as it lives (only the outermost one of nested reads).
+  class FieldScope {
+   public:
+    FieldScope(BindContext& context, const void* target, const FieldBinding& binding);
+    ~FieldScope();
+    FieldScope(const FieldScope&) = delete;
+    FieldScope& operator=(const FieldScope&) = delete;
+
+   private:
+    BindContext& _context;
+    bool _outermost;
+  };
 
   bool Failed() const;
   const std::string& File() const { return _file; }
@@ -71,12 +97,16 @@ class BindContext {
  protected:
   // A read that spans several files shares one failure: the loader points every file's context here.
   void ShareFailure(bool* failed) { _failed = failed; }
+  // A field is about to be filled; a field filled a second time (a placed template's field set again by
+  // the file that places it) supersedes whatever its first value left to do later.
+  virtual void FieldWritten(const FieldKey& /*field*/) {}
   std::string _pointer;
 
  private:
   std::string _file;
   bool _ownFailed = false;
   bool* _failed = &_ownFailed;
+  FieldKey _field;
 };
 
 // A type-erased field setter and method caller for one class.
@@ -153,6 +183,18 @@ class Binder {
                          B* self = static_cast<T*>(target);
                          ReadValue(value, self->*member, context);
                        }});
+  }
+  // A field whose value `check(self, context)` looks at once the whole tree is built, to report what is
+  // wrong with it as a content error at the field (see BindContext::CheckLater).
+  template <class F, class B>
+  requires std::is_base_of_v<B, T>
+  void Field(std::string name, F B::*member, void (*check)(const T& self, BindContext& context)) {
+    _fields.push_back(
+        {std::move(name), [member, check](void* target, const nlohmann::json& value, BindContext& context) {
+           T* self = static_cast<T*>(target);
+           ReadValue(value, static_cast<B*>(self)->*member, context);
+           if (!context.Failed()) context.CheckLater([self, check, &context] { check(*self, context); });
+         }});
   }
   template <class B>
   requires std::is_base_of_v<B, T>

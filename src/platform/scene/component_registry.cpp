@@ -65,6 +65,15 @@ bool ComponentRegistry::Invoke(Component& component, std::string_view method, co
   return true;
 }
 
+Component* ComponentRegistry::MethodOwner(const Object& object, std::string_view method) const {
+  for (const auto& component : object.Components()) {
+    if (component->IsMarked()) continue;
+    const ClassInfo* info = Find(typeid(*component));
+    if (info != nullptr && info->FindMethod(method) != nullptr) return component.get();
+  }
+  return nullptr;
+}
+
 std::string ComponentRegistry::DemangledName(const std::type_info& type) {
   int status = 0;
   char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);

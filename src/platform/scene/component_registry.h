@@ -57,6 +57,9 @@ class ComponentRegistry {
   // Calls the bound method `method` of the component's class; false, with no call, when the class is not
   // registered or has no such method. Nothing is logged: the caller knows who asked and says so.
   bool Invoke(Component& component, std::string_view method, const std::string& argument) const;
+  // The first live component of `object` whose class binds `method`, or null: what a click or an
+  // animation event naming that method calls.
+  Component* MethodOwner(const Object& object, std::string_view method) const;
 
   // The registered name of T, or its type name without namespaces ("GameManager"), for log lines.
   template <class T>

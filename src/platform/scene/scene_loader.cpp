@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <typeindex>
 
 #include <nlohmann/json.hpp>
 
@@ -15,9 +16,11 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::array<std::string_view, 10> OBJECT_KEYS = {"name",     "active", "layer",      "tag",      "position",
-                                                          "rotation", "scale",  "components", "children", "template"};
+constexpr std::array<std::string_view, 11> OBJECT_KEYS = {"name",     "active",   "layer",    "tag",
+                                                          "position", "rotation", "scale",    "components",
+                                                          "children", "template", "overrides"};
 constexpr std::array<std::string_view, 3> COMPONENT_KEYS = {"class", "enabled", "fields"};
+constexpr std::array<std::string_view, 3> OVERRIDE_KEYS = {"path", "class", "fields"};
 constexpr int LAYER_COUNT = 32;
 
 template <size_t N>
@@ -39,6 +42,7 @@ class FileContext : public BindContext {
  public:
   FileContext(LoadState& state, std::string file);
   void ResolveLater(std::string path, std::function<void(Object*)> assign) override;
+  void CheckLater(std::function<void()> check) override;
   void MoveTo(std::string pointer) { _pointer = std::move(pointer); }
 
   // What this file's paths are relative to: its root object (templates) or the roots it built (scenes).
@@ -46,31 +50,71 @@ class FileContext : public BindContext {
   const std::vector<Object*>* sceneRoots = nullptr;
 
  private:
+  void FieldWritten(const FieldKey& field) override;
+
   LoadState& _state;
 };
 
+// What a field's value left for when the tree is built: a path to look up and assign, or a check to run.
+// Each knows its field, so a field filled again can drop what its first value left.
 struct PendingReference {
   FileContext* context;
   std::string pointer;
+  BindContext::FieldKey field;
   std::string path;
   std::function<void(Object*)> assign;
+};
+struct PendingCheck {
+  FileContext* context;
+  std::string pointer;
+  BindContext::FieldKey field;
+  std::function<void()> check;
 };
 
 struct LoadState {
   bool failed = false;
+  // Only overrides fill a field a second time; while none is read, nothing has to be superseded.
+  bool overriding = false;
   std::vector<std::unique_ptr<FileContext>> files;  // live until the references are resolved
   std::vector<PendingReference> references;
+  std::vector<PendingCheck> checks;
   std::vector<std::string> templateChain;  // the templates being placed, outermost first
   std::vector<Object*> sceneRoots;
   std::vector<Object*> built;  // the top-most objects made, destroyed when the load fails
 };
+
+// False, after a content error at the first key of `node` not among `keys`; `what` names the node ("an
+// object").
+template <size_t N>
+bool OnlyKnownKeys(const json& node, const std::array<std::string_view, N>& keys, std::string_view what,
+                   BindContext& context) {
+  for (const auto& [key, value] : node.items()) {
+    if (IsKnown(keys, key)) continue;
+    BindContext::Step step(context, key);
+    context.Error("unknown key \"" + key + "\" of " + std::string(what) + " (known: " + KeyList(keys) + ")");
+    return false;
+  }
+  return true;
+}
 
 FileContext::FileContext(LoadState& state, std::string file) : BindContext(std::move(file)), _state(state) {
   ShareFailure(&state.failed);
 }
 
 void FileContext::ResolveLater(std::string path, std::function<void(Object*)> assign) {
-  _state.references.push_back({this, Pointer(), std::move(path), std::move(assign)});
+  _state.references.push_back({this, Pointer(), CurrentField(), std::move(path), std::move(assign)});
+}
+
+void FileContext::CheckLater(std::function<void()> check) {
+  _state.checks.push_back({this, Pointer(), CurrentField(), std::move(check)});
+}
+
+// The template's value is replaced: its references are never looked up (a list's items would be written
+// into the storage the new list replaced) and its checks never run.
+void FileContext::FieldWritten(const FieldKey& field) {
+  if (!_state.overriding) return;
+  std::erase_if(_state.references, [&](const PendingReference& pending) { return pending.field == field; });
+  std::erase_if(_state.checks, [&](const PendingCheck& pending) { return pending.field == field; });
 }
 
 // Builds one load's objects: a scene file or a template, with every template they place.
@@ -101,6 +145,10 @@ class TreeBuilder {
   // Returns the object made (also when the load failed inside it, so it can be destroyed), or nullptr.
   Object* BuildObject(const json& node, FileContext& context, Object* parent, bool fileRoot);
   void ApplyProperties(const json& node, FileContext& context, Object& object);
+  void ApplyOverrides(const json& overrides, FileContext& context, Object& placed, std::string_view templatePath);
+  void ApplyOverride(const json& node, FileContext& context, Object& placed, std::string_view templatePath);
+  // The registered class that the node's "class" names, or null after a content error there.
+  const ComponentRegistry::ClassInfo* ReadClass(const json& node, FileContext& context) const;
   void BuildComponent(const json& node, FileContext& context, Object& object);
   Object* FindTarget(const FileContext& context, std::string_view path) const;
 
@@ -179,22 +227,27 @@ Object* TreeBuilder::BuildObject(const json& node, FileContext& context, Object*
     context.Error("expected an object");
     return nullptr;
   }
-  for (const auto& [key, value] : node.items()) {
-    if (IsKnown(OBJECT_KEYS, key)) continue;
-    BindContext::Step step(context, key);
-    context.Error("unknown key \"" + key + "\" of an object (known: " + KeyList(OBJECT_KEYS) + ")");
-    return nullptr;
-  }
+  if (!OnlyKnownKeys(node, OBJECT_KEYS, "an object", context)) return nullptr;
 
   Object* object = nullptr;
+  const auto overrides = node.find("overrides");
   if (const auto placed = node.find("template"); placed != node.end()) {
-    BindContext::Step step(context, "template");
-    if (!placed->is_string()) {
-      context.Error("expected a template path");
-      return nullptr;
+    std::string templatePath;
+    {
+      BindContext::Step step(context, "template");
+      if (!placed->is_string()) {
+        context.Error("expected a template path");
+        return nullptr;
+      }
+      templatePath = placed->get<std::string>();
+      object = BuildTemplateFile(templatePath, parent, &context);
+      if (!object) return nullptr;
     }
-    object = BuildTemplateFile(placed->get<std::string>(), parent, &context);
-    if (!object) return nullptr;
+    if (overrides != node.end() && !_state.failed) ApplyOverrides(*overrides, context, *object, templatePath);
+  } else if (overrides != node.end()) {
+    BindContext::Step step(context, "overrides");
+    context.Error("overrides set fields inside a placed template, and this object places none (\"template\")");
+    return nullptr;
   } else {
     std::string name = "Object";
     if (const auto named = node.find("name"); named != node.end()) {
@@ -278,31 +331,88 @@ void TreeBuilder::ApplyProperties(const json& node, FileContext& context, Object
   }
 }
 
+// Each override sets fields of one component of the placed tree: the first component of `class` on the
+// object at `path` (from the placed root; "" or no path is the root itself). Its values are read as this
+// file's own, so its references are paths in this file.
+void TreeBuilder::ApplyOverrides(const json& overrides, FileContext& context, Object& placed,
+                                 std::string_view templatePath) {
+  BindContext::Step step(context, "overrides");
+  if (!overrides.is_array()) {
+    context.Error("expected an array of overrides: [{\"path\": .., \"class\": .., \"fields\": {..}}, ...]");
+    return;
+  }
+  _state.overriding = true;
+  for (size_t i = 0; i < overrides.size() && !_state.failed; ++i) {
+    BindContext::Step item(context, i);
+    ApplyOverride(overrides[i], context, placed, templatePath);
+  }
+  _state.overriding = false;
+}
+
+void TreeBuilder::ApplyOverride(const json& node, FileContext& context, Object& placed, std::string_view templatePath) {
+  if (!node.is_object()) {
+    context.Error("expected an override: {\"path\": .., \"class\": .., \"fields\": {..}}");
+    return;
+  }
+  if (!OnlyKnownKeys(node, OVERRIDE_KEYS, "an override", context)) return;
+  std::string path;
+  Object* target = &placed;
+  if (const auto at = node.find("path"); at != node.end()) {
+    BindContext::Step step(context, "path");
+    ReadValue(*at, path, context);
+    if (context.Failed()) return;
+    target = placed.Find(path);
+    if (!target) {
+      context.Error("no object at the path \"" + path + "\" in the template \"" + std::string(templatePath) +
+                    "\" (paths start at its root)");
+      return;
+    }
+  }
+  const ComponentRegistry::ClassInfo* info = ReadClass(node, context);
+  if (!info) return;
+  Component* component = nullptr;
+  {
+    BindContext::Step step(context, "class");
+    for (const auto& candidate : target->Components()) {
+      if (std::type_index(typeid(*candidate)) != info->type) continue;
+      component = candidate.get();
+      break;
+    }
+    if (!component) {
+      const std::string where = path.empty() ? "the root" : "the object \"" + path + "\"";
+      context.Error(where + " of the template \"" + std::string(templatePath) + "\" carries no " + info->name);
+      return;
+    }
+  }
+  const auto fields = node.find("fields");
+  if (fields == node.end()) {
+    context.Error("an override needs \"fields\" to set");
+    return;
+  }
+  BindContext::Step step(context, "fields");
+  ReadFields(info->self(*component), info->fields, *fields, context, info->name);
+}
+
+const ComponentRegistry::ClassInfo* TreeBuilder::ReadClass(const json& node, FileContext& context) const {
+  BindContext::Step step(context, "class");
+  const auto className = node.find("class");
+  if (className == node.end() || !className->is_string()) {
+    context.Error("expected a component class name");
+    return nullptr;
+  }
+  const ComponentRegistry::ClassInfo* info = _registry.Find(className->get<std::string>());
+  if (!info) context.Error("unknown component class \"" + className->get<std::string>() + "\"");
+  return info;
+}
+
 void TreeBuilder::BuildComponent(const json& node, FileContext& context, Object& object) {
   if (!node.is_object()) {
     context.Error("expected a component: {\"class\": .., \"fields\": {..}}");
     return;
   }
-  for (const auto& [key, value] : node.items()) {
-    if (IsKnown(COMPONENT_KEYS, key)) continue;
-    BindContext::Step step(context, key);
-    context.Error("unknown key \"" + key + "\" of a component (known: " + KeyList(COMPONENT_KEYS) + ")");
-    return;
-  }
-  const ComponentRegistry::ClassInfo* info = nullptr;
-  {
-    BindContext::Step step(context, "class");
-    const auto className = node.find("class");
-    if (className == node.end() || !className->is_string()) {
-      context.Error("expected a component class name");
-      return;
-    }
-    info = _registry.Find(className->get<std::string>());
-    if (!info) {
-      context.Error("unknown component class \"" + className->get<std::string>() + "\"");
-      return;
-    }
-  }
+  if (!OnlyKnownKeys(node, COMPONENT_KEYS, "a component", context)) return;
+  const ComponentRegistry::ClassInfo* info = ReadClass(node, context);
+  if (!info) return;
   Component& component = object.AddComponent(info->create());
   if (const auto enabled = node.find("enabled"); enabled != node.end()) {
     BindContext::Step step(context, "enabled");
@@ -345,6 +455,11 @@ bool TreeBuilder::Resolve() {
       return false;
     }
     reference.assign(target);
+    if (_state.failed) return false;
+  }
+  for (PendingCheck& pending : _state.checks) {
+    pending.context->MoveTo(pending.pointer);
+    pending.check();
     if (_state.failed) return false;
   }
   return true;

@@ -3,10 +3,14 @@
 // root of the active scene). Each build runs inside an Engine::Build, so every Awake runs only after the
 // whole file, and the templates it places, are built and all their references are resolved.
 //
-// A content error (unknown class, field or key, a path to no object, a wrong type, a missing file, a JSON
-// syntax error) is logged as one error line naming the file and the JSON pointer
-// ("content/Scenes/Game.json: /objects/2/components/0/fields/countSpeed: expected a number"), and the
-// load fails: whatever it built is destroyed before any of it awoke. Main thread only.
+// A placed template's components may have their fields set again by the file that places it (overrides,
+// read as that file's own values).
+//
+// A content error (unknown class, field or key, a path to no object, an override that names no object or
+// component of its template, a wrong type, a check a field asks for at load such as an animation event
+// with no taker, a missing file, a JSON syntax error) is logged as one error line naming the file and the
+// JSON pointer ("content/Scenes/Game.json: /objects/2/components/0/fields/countSpeed: expected a number"),
+// and the load fails: whatever it built is destroyed before any of it awoke. Main thread only.
 #pragma once
 
 #include <string_view>

@@ -13,17 +13,6 @@
 namespace slugger {
 namespace {
 
-// The first component of the object whose class binds the method, or null.
-Component* MethodOwner(const Object& object, std::string_view method) {
-  const ComponentRegistry& registry = ComponentRegistry::Instance();
-  for (const auto& component : object.Components()) {
-    if (component->IsMarked()) continue;
-    const ComponentRegistry::ClassInfo* info = registry.Find(typeid(*component));
-    if (info != nullptr && info->FindMethod(method) != nullptr) return component.get();
-  }
-  return nullptr;
-}
-
 bool UnderUIRoot(const Object& object) {
   const UIRoot* root = UIRoot::Find();
   if (root == nullptr) return false;
@@ -68,7 +57,7 @@ void ReadValue(const nlohmann::json& value, Button::ClickTarget& out, BindContex
   }
   context.ResolveLater(path, [&out, path, &context](Object* object) {
     out.target = Ref<Object>(object);
-    if (object != nullptr && MethodOwner(*object, out.method) == nullptr) {
+    if (object != nullptr && ComponentRegistry::Instance().MethodOwner(*object, out.method) == nullptr) {
       context.Error("no component on \"" + path + "\" has a method \"" + out.method + "\" that content may call");
     }
   });
@@ -131,7 +120,7 @@ void Button::Click() {
   for (size_t i = 0; i < clickTargets.size() && life->alive; ++i) {
     const ClickTarget& wired = clickTargets[i];
     Object* object = wired.target.Get();
-    Component* owner = object ? MethodOwner(*object, wired.method) : nullptr;
+    Component* owner = object ? ComponentRegistry::Instance().MethodOwner(*object, wired.method) : nullptr;
     if (owner == nullptr) {
       Log::Error("the button \"" + GetObject().Path() + "\" cannot call \"" + wired.method +
                  "\": " + (object ? "no component of \"" + object->Path() + "\" has it" : "its target is gone"));

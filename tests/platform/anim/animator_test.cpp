@@ -1,6 +1,7 @@
 // Animators on small figures built in code, playing clips and controllers written into a scratch content
 // folder: sampling, Euler sweeps, triggers and transitions, clip ends, speed, disabling, rebinding after a
-// part is replaced, events, and content errors. Frames are 1/60 s, as headless.
+// part is replaced, events (and their takers, checked when a figure loads), and content errors. Frames
+// are 1/60 s, as headless.
 #include "platform/anim/animator.h"
 
 #include <gtest/gtest.h>
@@ -11,12 +12,14 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/anim/anim_components.h"
 #include "platform/anim/animation_library.h"
 #include "platform/anim/animation_system.h"
 #include "platform/assets/resources.h"
 #include "platform/log/log.h"
 #include "platform/scene/component_registry.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/scene_loader.h"
 #include "support/scratch_dir.h"
 
 namespace slugger {
@@ -291,6 +294,60 @@ TEST_F(AnimatorTest, EventsFireOncePerPassOverTheirTime) {
   int lines = 0;
   for (const auto& line : log.Lines()) lines += line.text.find("\"Nobody\"") != std::string::npos ? 1 : 0;
   EXPECT_EQ(lines, 1);
+}
+
+// Loaded from a content file, an animator's events must each be taken by a component of its object, as
+// a click's method must: wherever on the object that component is written (after the animator, or added
+// by the file that places the figure), and an event no component takes fails the load at the animator's
+// controller.
+TEST_F(AnimatorTest, ALoadedAnimatorsEventsMustEachHaveATakerOnItsObject) {
+  RegisterAnimComponents(ComponentRegistry::Instance());
+  Write("Clips/Marked", R"({ "length": 0.5, "events": [ { "time": 0.25, "function": "Mark" } ] })");
+  Write("Marked",
+        R"({ "states": [ { "name": "idle", "clip": "Clips/Idle" }, { "name": "a", "clip": "Clips/Marked" } ] })");
+  Write("Figures/Taker", R"({ "name": "Taker", "components": [
+    { "class": "Animator", "fields": { "controller": "Marked" } }, { "class": "EventProbe" } ] })");
+  Write("Figures/Deaf",
+        R"({ "name": "Deaf", "components": [ { "class": "Animator", "fields": { "controller": "Marked" } } ] })");
+  Write("Figures/DeafPlaced", R"({ "template": "Figures/Deaf", "components": [ { "class": "EventProbe" } ] })");
+  Write("Figures/DeafInside", R"({ "name": "Holder", "children": [ { "template": "Figures/Deaf" } ] })");
+  // A controller set again by the placing file is checked there, once.
+  Write("Figures/Quiet",
+        R"({ "name": "Quiet", "components": [ { "class": "Animator", "fields": { "controller": "Figure" } } ] })");
+  Write(
+      "Figures/Retold",
+      R"({ "template": "Figures/Quiet", "overrides": [ { "class": "Animator", "fields": { "controller": "Marked" } } ] })");
+  struct Case {
+    const char* path;
+    const char* error;  // the one error line, or null when the load succeeds
+  };
+  const Case cases[] = {
+      {"Figures/Taker", nullptr},
+      {"Figures/DeafPlaced", nullptr},
+      {"Figures/DeafInside",
+       "/Figures/Deaf.json: /components/0/fields/controller: no component on this object has a method \"Mark\" "
+       "that content may call, for the event of the clip \"Clips/Marked\""},
+      {"Figures/Quiet", nullptr},
+      {"Figures/Retold", "/Figures/Retold.json: /overrides/0/fields/controller: no component on this object"},
+  };
+  SceneLoader loader(resources);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    Log::Capture capture;
+    Object* placed = loader.Instantiate(engine, c.path);
+    std::vector<std::string> errors;
+    for (const auto& line : capture.Lines()) {
+      if (line.level == Log::Level::Error) errors.push_back(line.text);
+    }
+    if (c.error == nullptr) {
+      EXPECT_NE(placed, nullptr);
+      EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+    } else {
+      EXPECT_EQ(placed, nullptr);
+      ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+      EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0];
+    }
+  }
 }
 
 TEST_F(AnimatorTest, UnknownNamesAndMissingPartsAreLoggedOnceAndIgnored) {

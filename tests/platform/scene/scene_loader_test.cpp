@@ -1,5 +1,6 @@
 // Scenes and templates from content files: every field type, references by path, placed templates with
-// overrides, Awake only after the whole file is set, and content errors that fail the load cleanly.
+// their properties and their components' fields overridden, Awake only after the whole file is set, and
+// content errors that fail the load cleanly.
 #include "platform/scene/scene_loader.h"
 
 #include <gtest/gtest.h>
@@ -156,6 +157,35 @@ TEST_F(SceneLoaderTest, PlacesTemplatesWithOverridesAndTemplateRelativeReference
   EXPECT_EQ(field.other.Get(), shop->GetComponent<FieldProbe>());
 }
 
+// An override sets fields of one component inside the placed copy, by the path from its root (the root
+// itself without one, or an object of a template placed inside it); its references are the placing
+// file's paths. The template's own values stay where no override reaches: in the other copy, and in
+// fields the override does not name.
+TEST_F(SceneLoaderTest, OverridesSetFieldsOfComponentsInsideThePlacedCopyOnly) {
+  ASSERT_TRUE(loader.LoadScene(engine, "Scenes/WithOverrides"));
+  Object* results = engine.Find("UI/Results");
+  Object* shop = engine.Find("UI/Shop");
+  Object* field = engine.Find("Field");
+  ASSERT_TRUE(results && shop && field);
+
+  const FieldProbe& root = *results->GetComponent<FieldProbe>();
+  EXPECT_EQ(root.count, 3);
+  EXPECT_EQ(root.text, "list") << "a field no override names keeps the template's value";
+  // A list set again replaces the template's list, whose references are never looked up.
+  EXPECT_EQ(root.targets, (std::vector<Ref<Object>>{shop}));
+  const FieldProbe& button = *engine.Find("UI/Results/Button")->GetComponent<FieldProbe>();
+  EXPECT_FLOAT_EQ(button.speed, 2.5f);
+  EXPECT_EQ(button.target.Get(), field) << "the override's path is the scene's";
+  EXPECT_EQ(engine.Find("UI/Results/Inner/Button")->GetComponent<FieldProbe>()->text, "deep");
+
+  const FieldProbe& untouched = *shop->GetComponent<FieldProbe>();
+  EXPECT_EQ(untouched.count, 1);
+  Object* shopButton = engine.Find("UI/Shop/Button");
+  EXPECT_EQ(untouched.targets, (std::vector<Ref<Object>>{shopButton, shop, shopButton}));
+  EXPECT_FLOAT_EQ(shopButton->GetComponent<FieldProbe>()->speed, 1.0f);
+  EXPECT_EQ(engine.Find("UI/Shop/Inner/Button")->GetComponent<FieldProbe>()->text, "");
+}
+
 TEST_F(SceneLoaderTest, InstantiatePlacesATemplateUnderAParentAndAwakesIt) {
   Object& holder = engine.CreateObject("Holder");
   Object* panel = loader.Instantiate(engine, "Prefabs/Panel", &holder);
@@ -244,6 +274,25 @@ INSTANTIATE_TEST_SUITE_P(
         ContentErrorCase{
             "Errors/PlacesBadTemplate",
             "content/Errors/BadPanel.json: /children/0/components/0/fields/count: expected a whole number"},
+        // An override names the file it is written in and its place there.
+        ContentErrorCase{"Errors/OverrideNoObject",
+                         "content/Errors/OverrideNoObject.json: /objects/1/overrides/0/path: no object at the path "
+                         "\"Nope\" in the template \"Prefabs/Panel\" (paths start at its root)"},
+        ContentErrorCase{"Errors/OverrideNoComponent",
+                         "content/Errors/OverrideNoComponent.json: /objects/1/overrides/0/class: the object \"Inner\" "
+                         "of the template \"Prefabs/Plain\" carries no FieldProbe"},
+        ContentErrorCase{"Errors/OverrideWrongType",
+                         "content/Errors/OverrideWrongType.json: /objects/1/overrides/0/fields/count: expected a "
+                         "whole number"},
+        ContentErrorCase{"Errors/OverrideBadPath",
+                         "content/Errors/OverrideBadPath.json: /objects/1/overrides/0/fields/target: no object at the "
+                         "path \"Button\" (paths start at the scene's roots)"},
+        ContentErrorCase{"Errors/OverrideUnknownKey",
+                         "content/Errors/OverrideUnknownKey.json: /objects/1/overrides/0/paht: unknown key \"paht\" "
+                         "of an override"},
+        ContentErrorCase{"Errors/OverrideNoTemplate",
+                         "content/Errors/OverrideNoTemplate.json: /objects/1/overrides: overrides set fields inside "
+                         "a placed template, and this object places none"},
         ContentErrorCase{
             "Errors/PlacesCycle",
             "content/Errors/CycleB.json: /children/0/template: the template \"Errors/CycleA\" places itself "
