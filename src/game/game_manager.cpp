@@ -15,6 +15,7 @@
 #include "field/notify_frame.h"
 #include "field/value_item.h"
 #include "game/ball_energy_manager.h"
+#include "game/ball_judgement.h"
 #include "game/game_analytics.h"
 #include "game/level_score_manager.h"
 #include "native/analytics_key.h"
@@ -43,6 +44,11 @@ constexpr float FLAG_HEIGHT_PER_SCALE = 1.36f * 0.5f;
 constexpr float FLAG_MID_FIELD_MIN_Z = 50.0f;
 constexpr float FLAG_MID_FIELD_MAX_Z = 105.0f;
 constexpr float FLAG_MID_FIELD_MAX_HEIGHT = 1.3f;
+// Seconds from a judged ball to the next pitch (longer after a home run, whose flight the camera follows
+// further) or to the end.
+constexpr float NEXT_BALL_DELAY = 2.0f;
+constexpr float NEXT_BALL_DELAY_HOME_RUN = 2.2f;
+constexpr float END_DELAY = 2.0f;
 
 // The run-wide values; every play of the game has them, so their absence is a set-up fault worth a line.
 MainManager* RunValues(std::string_view operation) {
@@ -210,6 +216,30 @@ void GameManager::CreateFlagAt(const glm::vec3& pos, int ballScore, bool isFlash
   Transform& transform = placed->GetTransform();
   transform.SetLocalScale(glm::vec3(scale));
   transform.SetPosition(glm::vec3(pos.x, height, pos.z));
+}
+
+void GameManager::JudgeBall(const BallJudgement& judgement, const glm::vec3& landing) {
+  // The ball has already reported missing run-wide values; without them only the game's own list moves.
+  MainManager* run = MainManager::Instance();
+  const bool empties = judgement.EmptiesEnergy();
+  UpdateResultType(judgement.result, empties ? (run ? -run->EnergyInGame() : 0.0f) : judgement.energy);
+  if (!judgement.keepsDistance) score = 0;
+  if (run) {
+    run->SetEnergyInGame((empties ? 0.0f : run->EnergyInGame()) + judgement.energy);
+    if (judgement.Scores()) run->SetScoreTotal(run->ScoreTotal() + score);
+  }
+  if (judgement.Scores()) CreateFlagAt(landing, score, judgement.flash);
+  if (run) UpdateValue(run->ScoreTotal(), run->ActiveBall());
+
+  ScoreList.push_back(score);
+  if (score >= 1) ++CountHit;
+  score = 0;
+  if (run == nullptr) return;
+  if (run->ActiveBall() <= 0) {
+    End(true, END_DELAY);
+  } else {
+    ResetViewGame(judgement.result == ResultType::HomeRun ? NEXT_BALL_DELAY_HOME_RUN : NEXT_BALL_DELAY);
+  }
 }
 
 void GameManager::End(bool isClear, float delayTime) {
