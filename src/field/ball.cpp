@@ -9,10 +9,10 @@
 #include "core/layer_mask_no.h"
 #include "core/main_manager.h"
 #include "core/tag_name.h"
+#include "core/tuning_values.h"
 #include "core/user_data.h"
 #include "field/building_manager.h"
 #include "field/hit_classifier.h"
-#include "field/value_item.h"
 #include "game/ball_judgement.h"
 #include "game/game_manager.h"
 #include "platform/assets/asset_loader.h"
@@ -149,7 +149,7 @@ void Ball::SetUpPitch() {
   GameRandom& random = GetEngine().Random();
   rig = Ref<Rigidbody>(GetObject().GetComponent<Rigidbody>());
   if (rig) {
-    rig->mass = ValueItem::Stored(ValueItem::ValueType::BallMass);
+    rig->mass = TuningValues::Stored(TuningValues::ValueType::BallMass);
     // The ball covers more than its own size in a step: without a swept step it could pass a thin wall.
     rig->continuousDetection = true;
   } else {
@@ -183,10 +183,10 @@ void Ball::SetUpPitch() {
   }
   randVelocity = ThrowSpeed[static_cast<size_t>(k)];
 
-  _ForwardForce = ValueItem::Stored(ValueItem::ValueType::ForwardForce);
-  _ForwardOffset = ValueItem::Stored(ValueItem::ValueType::ForwardForceOffset);
-  _UpForce = ValueItem::Stored(ValueItem::ValueType::UpForce);
-  _UpOffset = ValueItem::Stored(ValueItem::ValueType::UpForceOffset);
+  _ForwardForce = TuningValues::Stored(TuningValues::ValueType::ForwardForce);
+  _ForwardOffset = TuningValues::Stored(TuningValues::ValueType::ForwardForceOffset);
+  _UpForce = TuningValues::Stored(TuningValues::ValueType::UpForce);
+  _UpOffset = TuningValues::Stored(TuningValues::ValueType::UpForceOffset);
   SetBallState(State::Shoot);
 }
 

@@ -10,10 +10,10 @@
 #include "core/delay_extension.h"
 #include "core/main_manager.h"
 #include "core/saturating.h"
+#include "core/tuning_values.h"
 #include "core/user_data.h"
 #include "field/flag_point.h"
 #include "field/notify_frame.h"
-#include "field/value_item.h"
 #include "game/ball_energy_manager.h"
 #include "game/ball_judgement.h"
 #include "game/game_analytics.h"
@@ -96,7 +96,7 @@ void GameManager::Start() {
   if (flag.empty()) Log::Warning("GameManager: no flag template; no distance flags are placed");
 
   glm::vec3 gravity = Physics::Gravity();
-  gravity.y = ValueItem::Stored(ValueItem::ValueType::Gravity);
+  gravity.y = TuningValues::Stored(TuningValues::ValueType::Gravity);
   Physics::SetGravity(gravity);
 
   int stadium = UserData::StadiumIndex();
