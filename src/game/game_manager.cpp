@@ -12,12 +12,14 @@
 #include "core/saturating.h"
 #include "core/tuning_values.h"
 #include "core/user_data.h"
-#include "field/flag_point.h"
-#include "field/notify_frame.h"
 #include "game/ball_energy_manager.h"
 #include "game/ball_judgement.h"
+#include "game/distance_flag.h"
 #include "game/game_analytics.h"
 #include "game/level_score_manager.h"
+#include "game/level_up_chain.h"
+#include "game/result_notice.h"
+#include "game/versus_intro.h"
 #include "native/analytics_key.h"
 #include "platform/assets/asset_loader.h"
 #include "platform/log/log.h"
@@ -27,8 +29,6 @@
 #include "platform/scene/scene_loader.h"
 #include "platform/scene/transform.h"
 #include "platform/text/text_format.h"
-#include "screens/level_up_manager.h"
-#include "screens/start_frame.h"
 #include "services/custom_vibration.h"
 
 namespace slugger {
@@ -138,7 +138,7 @@ void GameManager::GameStart() {
     UpdateValue(run->ScoreTotal(), run->ActiveBall());
   }
 
-  if (StartFrame* intro = startFrame.Get()) {
+  if (VersusIntro* intro = startFrame.Get()) {
     intro->ShowStartFrame();
   } else {
     Log::Info("GameManager: no versus intro (startFrame) to show");
@@ -183,7 +183,7 @@ void GameManager::UpdateActiveBall(int activeball) {
 }
 
 void GameManager::UpdateResultType(ResultType type, float energyValue) {
-  if (NotifyFrame* notice = notifyFrame.Get())
+  if (ResultNotice* notice = notifyFrame.Get())
     notice->ShowNotifyFrameType(type, score, BallEnergyManager::ShowsChange(energyValue));
   _resultType = type;
   if (type == ResultType::HomeRun) OnHomeRun.Raise();
@@ -201,7 +201,7 @@ void GameManager::CreateFlagAt(const glm::vec3& pos, int ballScore, bool isFlash
   Object* placed = AssetLoader::PlaceTemplate(GetEngine(), flag, GetObject().Parent(), "GameManager");
   if (placed == nullptr) return;
 
-  if (FlagPoint* point = placed->GetComponent<FlagPoint>()) {
+  if (DistanceFlag* point = placed->GetComponent<DistanceFlag>()) {
     if (const MainManager* run = RunValues("CreateFlagAt")) point->SetFlagNum(BallNumber(*run), isFlash);
   } else {
     Log::Error("GameManager: the flag template \"" + flag + "\" carries no FlagPoint");
@@ -270,7 +270,7 @@ void GameManager::DecideLevelUp() {
   if (level != nullptr && UserData::ScoreTotal() >= level->TargetScore) {
     // One level at most per game: LevelUp empties the gathered total.
     level->LevelUp();
-    if (LevelUpManager* popUps = ActivateLevelUpManager()) {
+    if (LevelUpChain* popUps = ActivateLevelUpManager()) {
       popUps->Show(UserData::CurrentLevel());
     } else {
       ShowEnding();
@@ -282,16 +282,15 @@ void GameManager::DecideLevelUp() {
     ShowEnding();
     return;
   }
-  if (LevelUpManager* popUps = ActivateLevelUpManager()) {
-    popUps->ActiveType(LevelUpManager::PopUpType::SpecialChara);
-    popUps->Showing();
+  if (LevelUpChain* popUps = ActivateLevelUpManager()) {
+    popUps->ShowSpecial();
   } else {
     ShowEnding();
   }
 }
 
-LevelUpManager* GameManager::ActivateLevelUpManager() {
-  LevelUpManager* popUps = levelUpManager.Get();
+LevelUpChain* GameManager::ActivateLevelUpManager() {
+  LevelUpChain* popUps = levelUpManager.Get();
   if (popUps == nullptr) {
     Log::Info("GameManager: no level-up pop-up manager (levelUpManager); the results open instead");
     return nullptr;

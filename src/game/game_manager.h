@@ -32,9 +32,9 @@ namespace slugger {
 struct BallJudgement;
 class BallEnergyManager;
 class LevelScoreManager;
-class LevelUpManager;
-class NotifyFrame;
-class StartFrame;
+class LevelUpChain;
+class ResultNotice;
+class VersusIntro;
 
 class GameManager : public SingletonComponent<GameManager> {
  public:
@@ -91,9 +91,10 @@ class GameManager : public SingletonComponent<GameManager> {
   std::string flag;
   Ref<BallEnergyManager> ballEnergyManager;
   Ref<LevelScoreManager> levelScoreManager;
-  Ref<NotifyFrame> notifyFrame;
+  // The banner announcing each ball's result.
+  Ref<ResultNotice> notifyFrame;
   // The versus intro, run by GameStart (ShowStartFrame) when the scene has one.
-  Ref<StartFrame> startFrame;
+  Ref<VersusIntro> startFrame;
   // Developer test switch: "IOS_BUILD_TEST" holds 1 in a run with the development aids on; the video offers
   // then take a path that shows no video.
   bool IsIOSBuildTest = false;
@@ -102,8 +103,8 @@ class GameManager : public SingletonComponent<GameManager> {
   // Balls of this game with a distance of at least 1 (JudgeBall counts).
   int CountHit = 0;
   // The level-up and unlock pop-ups. The level-up decision activates their object and calls Show with the
-  // new level, or ActiveType(SpecialChara) and then Showing; where there are none it opens the results.
-  Ref<LevelUpManager> levelUpManager;
+  // new level, or ShowSpecial; where there are none it opens the results.
+  Ref<LevelUpChain> levelUpManager;
   // Scenery shown with every stadium but STADIUM_WITHOUT_BAMBOO.
   Ref<Object> bamboo;
 
@@ -164,7 +165,7 @@ class GameManager : public SingletonComponent<GameManager> {
   // The level-up decision, after the last ball: level up, the special character progress or the ending.
   void DecideLevelUp();
   // The pop-ups, activated; nullptr (logged) when the scene has none.
-  LevelUpManager* ActivateLevelUpManager();
+  LevelUpChain* ActivateLevelUpManager();
   // The free-upgrade rotation of the video offer among the upgrade buttons.
   static void RotateFreeUpMainButton();
 
