@@ -13,6 +13,7 @@
 #include "core/user_data.h"
 #include "field/building_manager.h"
 #include "field/hit_classifier.h"
+#include "field/home_run_style.h"
 #include "game/ball_judgement.h"
 #include "game/game_manager.h"
 #include "platform/assets/asset_loader.h"
@@ -464,22 +465,20 @@ void Ball::ShowHomeRunParticle(bool isShow) {
     return;
   }
   ShowParticle(LightningMissileYellow);
-  switch (UserData::CharaIndex()) {
-    case 2:
-    case 7:
-    case 9: ShowParticle(RocketMissileFire); break;
-    case 8:
-    case 10:
-    case 11:
-    case 12:
-    case 14:
-    case 16:
-    case 17:
-    case 18: ShowParticle(FlamethrowerCartoonyFire); break;
-    case 15: ShowParticle(FlamethrowerSpikyRed); break;
-    default: break;
-  }
+  if (const std::string* flame = CharacterFlame()) ShowParticle(*flame);
   SetTrailShown(false);
+}
+
+const std::string* Ball::CharacterFlame() const {
+  // The batter's model is the one character model in the field while a ball flies.
+  const HomeRunStyle* style = GetEngine().FindComponent<HomeRunStyle>();
+  switch (style ? style->effect : HomeRunStyle::Effect::None) {
+    case HomeRunStyle::Effect::RocketMissileFire: return &RocketMissileFire;
+    case HomeRunStyle::Effect::FlamethrowerCartoonyFire: return &FlamethrowerCartoonyFire;
+    case HomeRunStyle::Effect::FlamethrowerSpikyRed: return &FlamethrowerSpikyRed;
+    case HomeRunStyle::Effect::None: break;
+  }
+  return nullptr;
 }
 
 void Ball::ShowParticle(const std::string& effectTemplate) {

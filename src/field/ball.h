@@ -196,6 +196,9 @@ class Ball : public Component {
   void JudgeFoulIfInside(const glm::vec3& p);
   // The foul of a "FoulZone" trigger: the distance flown stays in the score, nothing is added or flagged.
   void JudgeTriggerFoul();
+  // The flame of the character shown at the plate (its model's HomeRunStyle), a template path; nullptr
+  // for the missile alone.
+  const std::string* CharacterFlame() const;
   void ReleaseObstacles();
   void ScaleEnclosure(const glm::vec3& scale);
   void SetTrailShown(bool shown);
