@@ -348,7 +348,7 @@ void Ball::DecideHomeRun(float power) {
 
 void Ball::LandHomeRun(const glm::vec3& p) {
   state = State::Finished;
-  Judge(BallJudgement::HomeRunLanding(), p, RESULT_DESTROY_DELAY);
+  CheckNext(BallJudgement::HomeRunLanding(), p, RESULT_DESTROY_DELAY);
 }
 
 void Ball::CheckTimeOut(const glm::vec3& p) {
@@ -396,7 +396,7 @@ void Ball::JudgeContact(std::string_view tag, const glm::vec3& p, bool nearPlate
   if (!call.judged) return;
   ShowHomeRunParticle(false);
   state = State::Finished;
-  Judge(BallJudgement::Contact(call.points, call.flash), p, RESULT_DESTROY_DELAY);
+  CheckNext(BallJudgement::Contact(call.points, call.flash), p, RESULT_DESTROY_DELAY);
 }
 
 void Ball::OnTriggerEnter(Collider& other) {
@@ -406,7 +406,7 @@ void Ball::OnTriggerEnter(Collider& other) {
 
 void Ball::JudgeTriggerFoul() {
   state = State::Finished;
-  Judge(BallJudgement::TriggerFoul(), GetTransform().Position(), RESULT_DESTROY_DELAY);
+  CheckNext(BallJudgement::TriggerFoul(), GetTransform().Position(), RESULT_DESTROY_DELAY);
 }
 
 // ---- state and decisions ----
@@ -422,7 +422,7 @@ void Ball::SetBallState(State st) {
       if (rig) rig->constraints = Rigidbody::NONE;
       CustomVibration::Do(CustomVibration::BALL_HIT, false);
       break;
-    case State::Remove: Judge(BallJudgement::Strike(), GetTransform().Position(), 0.0f); break;
+    case State::Remove: CheckNext(BallJudgement::Strike(), GetTransform().Position(), 0.0f); break;
     case State::Stand:
     case State::Finished: break;
   }
@@ -442,7 +442,7 @@ void Ball::SetIsHomeRunHit(bool value) {
   }
 }
 
-void Ball::Judge(const BallJudgement& judgement, const glm::vec3& p, float delayDestroyBall) {
+void Ball::CheckNext(const BallJudgement& judgement, const glm::vec3& p, float delayDestroyBall) {
   ScaleEnclosure(aroundScale);
   if (GameManager* game = Game()) game->JudgeBall(judgement, p);
   HideFastEffect();

@@ -189,7 +189,7 @@ class Ball : public Component {
   // Closes the ball's turn: restores the enclosure, hands the judgement to the game manager (which records
   // it and asks for the next pitch or the end), and destroys the effects and the ball after
   // delayDestroyBall seconds.
-  void Judge(const BallJudgement& judgement, const glm::vec3& p, float delayDestroyBall);
+  void CheckNext(const BallJudgement& judgement, const glm::vec3& p, float delayDestroyBall);
   // Judges a ball that rests, crawls too long, or has flown far too long.
   void CheckTimeOut(const glm::vec3& p);
   // Judges the ball a foul when p lies inside a "FoulZone" trigger.

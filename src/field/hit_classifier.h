@@ -4,7 +4,7 @@
 // before it asks.
 #pragma once
 
-#include <array>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
