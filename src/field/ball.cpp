@@ -9,9 +9,12 @@
 #include "core/layer_mask_no.h"
 #include "core/main_manager.h"
 #include "core/tag_name.h"
+#include "core/tuning_values.h"
 #include "core/user_data.h"
 #include "field/building_manager.h"
-#include "field/value_item.h"
+#include "field/hit_classifier.h"
+#include "field/home_run_style.h"
+#include "game/ball_judgement.h"
 #include "game/game_manager.h"
 #include "platform/assets/asset_loader.h"
 #include "platform/log/log.h"
@@ -53,23 +56,8 @@ constexpr glm::vec3 HOME_RUN_LIFT{0.0f, 40.0f, 0.0f};
 constexpr glm::vec3 NO_HOME_RUN_DROP{0.0f, -50.0f, 0.0f};
 constexpr float PREDICTION_STEP = 0.02f;
 constexpr float PREDICTION_START = 2.0f;
-// Classification distances from the origin.
-constexpr float WALL_HOME_RUN_DISTANCE = 102.0f;
-constexpr float WALL_HOME_RUN_HEIGHT = 12.5f;
-constexpr float OUT_OF_STADIUM_DISTANCE = 120.0f;
-constexpr float ON_STADIUM_DISTANCE = 102.0f;
-constexpr float NEAR_WALL_DISTANCE = 89.5f;
-constexpr float ZONE3_RADIUS = 6.5f;
-constexpr float ZONE2_RADIUS = 8.5f;
-constexpr float FAR_ZONE2_RADIUS = 12.5f;
-constexpr float NEXT_BALL_DELAY = 2.0f;
-constexpr float NEXT_BALL_DELAY_HOME_RUN = 2.2f;
-constexpr float END_DELAY = 2.0f;
 // The ball's centre, as far as the foul zones go: inside one means in foul ground.
 constexpr float FOUL_PROBE_RADIUS = 0.01f;
-
-// The bonus every judged ball adds to the energy at the player's energy upgrade level.
-float EnergyBonus() { return static_cast<float>(UserData::EnergyLevel()) * 0.1f - 0.1f; }
 
 void PlaySound(std::string_view name) { SEManager::PlayNow(name, "Ball"); }
 
@@ -162,7 +150,7 @@ void Ball::SetUpPitch() {
   GameRandom& random = GetEngine().Random();
   rig = Ref<Rigidbody>(GetObject().GetComponent<Rigidbody>());
   if (rig) {
-    rig->mass = ValueItem::Stored(ValueItem::ValueType::BallMass);
+    rig->mass = TuningValues::Stored(TuningValues::ValueType::BallMass);
     // The ball covers more than its own size in a step: without a swept step it could pass a thin wall.
     rig->continuousDetection = true;
   } else {
@@ -196,10 +184,10 @@ void Ball::SetUpPitch() {
   }
   randVelocity = ThrowSpeed[static_cast<size_t>(k)];
 
-  _ForwardForce = ValueItem::Stored(ValueItem::ValueType::ForwardForce);
-  _ForwardOffset = ValueItem::Stored(ValueItem::ValueType::ForwardForceOffset);
-  _UpForce = ValueItem::Stored(ValueItem::ValueType::UpForce);
-  _UpOffset = ValueItem::Stored(ValueItem::ValueType::UpForceOffset);
+  _ForwardForce = TuningValues::Stored(TuningValues::ValueType::ForwardForce);
+  _ForwardOffset = TuningValues::Stored(TuningValues::ValueType::ForwardForceOffset);
+  _UpForce = TuningValues::Stored(TuningValues::ValueType::UpForce);
+  _UpOffset = TuningValues::Stored(TuningValues::ValueType::UpForceOffset);
   SetBallState(State::Shoot);
 }
 
@@ -360,20 +348,7 @@ void Ball::DecideHomeRun(float power) {
 
 void Ball::LandHomeRun(const glm::vec3& p) {
   state = State::Finished;
-  const float e = EnergyBonus() + 6.0f;
-  GameManager* game = Game();
-  MainManager* run = Run();
-  const int score = game ? game->score : 0;
-  if (game) game->UpdateResultType(GameManager::ResultType::HomeRun, e);
-  if (run) {
-    run->SetEnergyInGame(run->EnergyInGame() + e);
-    run->SetScoreTotal(run->ScoreTotal() + score);
-  }
-  if (game) {
-    game->CreateFlagAt(p, score, true);
-    if (run) game->UpdateValue(run->ScoreTotal(), run->ActiveBall());
-  }
-  CheckNext(RESULT_DESTROY_DELAY, true);
+  CheckNext(BallJudgement::HomeRunLanding(), p, RESULT_DESTROY_DELAY);
 }
 
 void Ball::CheckTimeOut(const glm::vec3& p) {
@@ -393,7 +368,7 @@ void Ball::CheckTimeOut(const glm::vec3& p) {
   }
   Log::Warning(std::string("Ball: ") + why + " at " + Point(p) + " " + std::to_string(_sinceContact) +
                " s after contact; judged as a contact with an untagged object");
-  ClassifyOther(p, false);
+  JudgeContact({}, p, false);
 }
 
 // ---- classification ----
@@ -408,81 +383,20 @@ void Ball::OnCollisionEnter(const Collision& collision) {
     if (tag == TagName::OBSTACLE) PlaySound(AudioName::BUILDING_HIT);
     return;
   }
-  if (tag == TagName::FOUL_ZONE) {
-    Classify(p, 0, false);
-    return;
-  }
-  if (tag == TagName::WALL120) {
-    Log::Info("### WALL120!!!");
-    if (WillHomeRun && glm::length(p) > WALL_HOME_RUN_DISTANCE && p.y > WALL_HOME_RUN_HEIGHT) {
-      Log::Info("### ON STADIUM!!!");
-      Classify(p, 5, true);
-    } else {
-      Classify(p, 3, true);
-    }
-    return;
-  }
-  ClassifyOther(p, true);
+  JudgeContact(tag, p, true);
 }
 
-void Ball::ClassifyOther(const glm::vec3& p, bool nearPlateIgnored) {
-  Log::Info("### OTHER!!!");
-  if (nearPlateIgnored && p.z < NEAR_PLATE_Z) return;
-  if (PowerUpPosition.size() >= static_cast<size_t>(PROBE_COUNT)) {
-    const auto within = [&](size_t zone, float radius) { return glm::distance(p, PowerUpPosition[zone]) < radius; };
-    if (within(0, ZONE3_RADIUS) || within(1, ZONE3_RADIUS)) {
-      Classify(p, 3, true);
-      return;
-    }
-    if (within(2, ZONE2_RADIUS) || within(3, ZONE2_RADIUS) || within(4, FAR_ZONE2_RADIUS)) {
-      Classify(p, 2, true);
-      return;
-    }
-  } else {
+void Ball::JudgeContact(std::string_view tag, const glm::vec3& p, bool nearPlateIgnored) {
+  const HitClassifier::Call call = HitClassifier::Classify(tag, p, WillHomeRun, PowerUpPosition, nearPlateIgnored);
+  if (!call.firstNote.empty()) Log::Info(std::string(call.firstNote));
+  if (call.zonesMissing) {
     Report(MISSING_POWER_ZONES, "fewer than five power zones (PowerUpPosition); the zones are not judged");
   }
-  const float distance = glm::length(p);
-  if (distance > OUT_OF_STADIUM_DISTANCE) {
-    Log::Info("### OUT OUT OUT STADIUM!!!");
-    Classify(p, 6, true);
-  } else if (distance > ON_STADIUM_DISTANCE) {
-    Log::Info("### ON STADIUM!!!");
-    Classify(p, 5, true);
-  } else if (distance > NEAR_WALL_DISTANCE) {
-    Log::Info("### NEAR WALL!!!");
-    Classify(p, 2, true);
-  } else {
-    Classify(p, 1, false);
-  }
-}
-
-void Ball::Classify(const glm::vec3& p, int points, bool flash) {
+  if (!call.secondNote.empty()) Log::Info(std::string(call.secondNote));
+  if (!call.judged) return;
   ShowHomeRunParticle(false);
   state = State::Finished;
-  const float e = static_cast<float>(points) + EnergyBonus();
-  GameManager* game = Game();
-  MainManager* run = Run();
-  if (points >= 5) {
-    if (game) game->UpdateResultType(GameManager::ResultType::HomeRun, e);
-  } else if (points >= 1) {
-    if (game) game->UpdateResultType(GameManager::ResultType::Normal, e);
-  } else {
-    if (game) {
-      game->UpdateResultType(GameManager::ResultType::Foul, run ? -run->EnergyInGame() : 0.0f);
-      game->score = 0;
-    }
-    if (run) run->SetEnergyInGame(0.0f);
-  }
-  const int score = game ? game->score : 0;
-  if (run) {
-    run->SetEnergyInGame(run->EnergyInGame() + e);
-    run->SetScoreTotal(run->ScoreTotal() + score);
-  }
-  if (game) {
-    game->CreateFlagAt(p, score, flash);
-    if (run) game->UpdateValue(run->ScoreTotal(), run->ActiveBall());
-  }
-  CheckNext(RESULT_DESTROY_DELAY, points >= 5);
+  CheckNext(BallJudgement::Contact(call.points, call.flash), p, RESULT_DESTROY_DELAY);
 }
 
 void Ball::OnTriggerEnter(Collider& other) {
@@ -492,14 +406,7 @@ void Ball::OnTriggerEnter(Collider& other) {
 
 void Ball::JudgeTriggerFoul() {
   state = State::Finished;
-  GameManager* game = Game();
-  MainManager* run = Run();
-  if (game) game->UpdateResultType(GameManager::ResultType::Foul, run ? -run->EnergyInGame() : 0.0f);
-  if (run) {
-    run->SetEnergyInGame(0.0f);
-    if (game) game->UpdateValue(run->ScoreTotal(), run->ActiveBall());
-  }
-  CheckNext(RESULT_DESTROY_DELAY, false);
+  CheckNext(BallJudgement::TriggerFoul(), GetTransform().Position(), RESULT_DESTROY_DELAY);
 }
 
 // ---- state and decisions ----
@@ -515,18 +422,7 @@ void Ball::SetBallState(State st) {
       if (rig) rig->constraints = Rigidbody::NONE;
       CustomVibration::Do(CustomVibration::BALL_HIT, false);
       break;
-    case State::Remove: {
-      GameManager* game = Game();
-      MainManager* run = Run();
-      if (game) game->UpdateResultType(GameManager::ResultType::Strike, run ? -run->EnergyInGame() : 0.0f);
-      if (run) run->SetEnergyInGame(0.0f);
-      if (game) {
-        game->score = 0;
-        if (run) game->UpdateValue(run->ScoreTotal(), run->ActiveBall());
-      }
-      CheckNext(0.0f, false);
-      break;
-    }
+    case State::Remove: CheckNext(BallJudgement::Strike(), GetTransform().Position(), 0.0f); break;
     case State::Stand:
     case State::Finished: break;
   }
@@ -546,22 +442,9 @@ void Ball::SetIsHomeRunHit(bool value) {
   }
 }
 
-void Ball::CheckNext(float delayDestroyBall, bool isHomeRun) {
-  GameManager* game = Game();
-  MainManager* run = Run();
-  if (game) {
-    game->ScoreList.push_back(game->score);
-    if (game->score >= 1) ++game->CountHit;
-    game->score = 0;
-  }
+void Ball::CheckNext(const BallJudgement& judgement, const glm::vec3& p, float delayDestroyBall) {
   ScaleEnclosure(aroundScale);
-  if (game && run) {
-    if (run->ActiveBall() <= 0) {
-      game->End(true, END_DELAY);
-    } else {
-      game->ResetViewGame(isHomeRun ? NEXT_BALL_DELAY_HOME_RUN : NEXT_BALL_DELAY);
-    }
-  }
+  if (GameManager* game = Game()) game->JudgeBall(judgement, p);
   HideFastEffect();
   Engine& engine = GetEngine();
   for (const Ref<Object>& effect : ParticleHomeRunList) {
@@ -582,22 +465,20 @@ void Ball::ShowHomeRunParticle(bool isShow) {
     return;
   }
   ShowParticle(LightningMissileYellow);
-  switch (UserData::CharaIndex()) {
-    case 2:
-    case 7:
-    case 9: ShowParticle(RocketMissileFire); break;
-    case 8:
-    case 10:
-    case 11:
-    case 12:
-    case 14:
-    case 16:
-    case 17:
-    case 18: ShowParticle(FlamethrowerCartoonyFire); break;
-    case 15: ShowParticle(FlamethrowerSpikyRed); break;
-    default: break;
-  }
+  if (const std::string* flame = CharacterFlame()) ShowParticle(*flame);
   SetTrailShown(false);
+}
+
+const std::string* Ball::CharacterFlame() const {
+  // The batter's model is the one character model in the field while a ball flies.
+  const HomeRunStyle* style = GetEngine().FindComponent<HomeRunStyle>();
+  switch (style ? style->effect : HomeRunStyle::Effect::None) {
+    case HomeRunStyle::Effect::RocketMissileFire: return &RocketMissileFire;
+    case HomeRunStyle::Effect::FlamethrowerCartoonyFire: return &FlamethrowerCartoonyFire;
+    case HomeRunStyle::Effect::FlamethrowerSpikyRed: return &FlamethrowerSpikyRed;
+    case HomeRunStyle::Effect::None: break;
+  }
+  return nullptr;
 }
 
 void Ball::ShowParticle(const std::string& effectTemplate) {

@@ -41,6 +41,7 @@
 namespace slugger {
 
 class BuildingManager;
+struct BallJudgement;
 class GameManager;
 class GameRandom;
 class MainManager;
@@ -65,8 +66,6 @@ class Ball : public Component {
   static constexpr int PROBE_COUNT = 5;
   // A ball in Shoot or Hit below this z has passed the batter.
   static constexpr float PASSED_Z = -25.0f;
-  // Untagged contacts nearer the plate than this are ignored.
-  static constexpr float NEAR_PLATE_Z = 30.0f;
   // A home-run ball beyond this z lands once it is below LANDING_Y; below EFFECT_OFF_Y its effects stop.
   static constexpr float LANDING_Z = 126.61f;
   static constexpr float LANDING_Y = -5.0f;
@@ -146,9 +145,6 @@ class Ball : public Component {
 
   void SetBallState(State st);
   void SetIsHomeRunHit(bool value);
-  // Closes the ball's turn: records the distance, restores the enclosure, asks for the next pitch or the
-  // end, and destroys the effects and the ball after delayDestroyBall seconds.
-  void CheckNext(float delayDestroyBall, bool isHomeRun);
   void ShowHomeRunParticle(bool isShow);
   void ShowParticle(const std::string& effectTemplate);
   void UpdateParticle();
@@ -187,16 +183,22 @@ class Ball : public Component {
   void Contact();
   void DecideHomeRun(float power);
   void LandHomeRun(const glm::vec3& p);
-  // Classifies an untagged contact at p; `nearPlateIgnored` false for the time-out judgement.
-  void ClassifyOther(const glm::vec3& p, bool nearPlateIgnored);
-  // The common ending of every classified contact worth `points`.
-  void Classify(const glm::vec3& p, int points, bool flash);
+  // Classifies a contact with an object tagged `tag` at p and judges it, unless it is ignored;
+  // `nearPlateIgnored` false for the time-out judgement.
+  void JudgeContact(std::string_view tag, const glm::vec3& p, bool nearPlateIgnored);
+  // Closes the ball's turn: restores the enclosure, hands the judgement to the game manager (which records
+  // it and asks for the next pitch or the end), and destroys the effects and the ball after
+  // delayDestroyBall seconds.
+  void CheckNext(const BallJudgement& judgement, const glm::vec3& p, float delayDestroyBall);
   // Judges a ball that rests, crawls too long, or has flown far too long.
   void CheckTimeOut(const glm::vec3& p);
   // Judges the ball a foul when p lies inside a "FoulZone" trigger.
   void JudgeFoulIfInside(const glm::vec3& p);
   // The foul of a "FoulZone" trigger: the distance flown stays in the score, nothing is added or flagged.
   void JudgeTriggerFoul();
+  // The flame of the character shown at the plate (its model's HomeRunStyle), a template path; nullptr
+  // for the missile alone.
+  const std::string* CharacterFlame() const;
   void ReleaseObstacles();
   void ScaleEnclosure(const glm::vec3& scale);
   void SetTrailShown(bool shown);

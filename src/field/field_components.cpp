@@ -12,6 +12,7 @@
 #include "field/combine_road_mesh.h"
 #include "field/energy_point_manager.h"
 #include "field/flag_point.h"
+#include "field/home_run_style.h"
 #include "field/home_run_text.h"
 #include "field/just_meet_text.h"
 #include "field/notify_frame.h"
@@ -36,6 +37,7 @@ void RegisterFieldComponents(ComponentRegistry& registry) {
   registry.Register<FlagPoint>("FlagPoint");
   registry.Register<NotifyFrame>("NotifyFrame");
   registry.Register<HomeRunText>("HomeRunText");
+  registry.Register<HomeRunStyle>("HomeRunStyle");
   registry.Register<ScorePlus>("ScorePlus");
   registry.Register<JustMeetText>("JustMeetText");
   registry.Register<EnergyPointManager>("EnergyPointManager");

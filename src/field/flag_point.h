@@ -3,6 +3,7 @@
 // The game manager copies and places it (GameManager::CreateFlagAt).
 #pragma once
 
+#include "game/distance_flag.h"
 #include "platform/scene/binder.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
@@ -13,7 +14,7 @@ namespace slugger {
 class GameManager;
 class TextMesh;
 
-class FlagPoint : public Component {
+class FlagPoint : public DistanceFlag {
  public:
   // The half-period of a blink.
   static constexpr float BLINK_WAIT = 0.1f;
@@ -35,7 +36,7 @@ class FlagPoint : public Component {
   void OnDestroy() override;
 
   // Shows num ("{0}"); with isFlash, starts the blinking.
-  void SetFlagNum(int num, bool isFlash);
+  void SetFlagNum(int num, bool isFlash) override;
   // Stops any blink and destroys the flag.
   void Retry();
 

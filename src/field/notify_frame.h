@@ -5,6 +5,7 @@
 #pragma once
 
 #include "game/game_manager.h"
+#include "game/result_notice.h"
 #include "platform/scene/binder.h"
 #include "platform/scene/color.h"
 #include "platform/scene/component.h"
@@ -18,7 +19,7 @@ class Sprite;
 class TweenPosition;
 class TweenScale;
 
-class NotifyFrame : public Component {
+class NotifyFrame : public ResultNotice {
  public:
   // How long the popped banner stays before it shrinks back.
   static constexpr float HOLD_HOME_RUN = 1.7f;
@@ -41,7 +42,7 @@ class NotifyFrame : public Component {
 
   // Shows the banner for the result; meter is the ball's distance, shown for hits and home runs;
   // energyChanged tells whether the ball changed the energy (a foul or a strike with none left did not).
-  void ShowNotifyFrameType(GameManager::ResultType type, int meter, bool energyChanged);
+  void ShowNotifyFrameType(GameManager::ResultType type, int meter, bool energyChanged) override;
   // Hides the home-run caption and frame, shows the normal frame.
   void ResetDefault();
 

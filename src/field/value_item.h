@@ -1,12 +1,9 @@
-// ValueItem: one row of the developer tuning panel, and the one table of the fourteen tuning values the
-// feel of the game rests on. Each value lives in the preference store as a float under the name of its
-// ValueType member; every reader goes through Stored(), so a reader with no stored key and the panel's
-// reset use the same default.
+// ValueItem: one row of the developer tuning panel. It shows a tuning value's key and value, steps it up
+// or down by its offset, resets it to its default, and stores it; the table of values itself, with its
+// keys, defaults and the reading every reader shares, is TuningValues.
 #pragma once
 
-#include <array>
-#include <string_view>
-
+#include "core/tuning_values.h"
 #include "platform/scene/binder.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
@@ -17,34 +14,7 @@ class Label;
 
 class ValueItem : public Component {
  public:
-  enum class ValueType {
-    BallMass = 0,
-    Gravity = 1,
-    ThrowSpeed = 2,
-    ForwardForce = 3,
-    ForwardForceOffset = 4,
-    UpForce = 5,
-    UpForceOffset = 6,
-    POWER = 7,
-    Lvl_B = 8,
-    Lvl_R = 9,
-    Lvl_W = 10,
-    Coin_B = 11,
-    Coin_R = 12,
-    Coin_W = 13,
-  };
-  static constexpr int VALUE_TYPE_COUNT = 14;
-
-  // The defaults, indexed by ValueType.
-  static constexpr std::array<float, VALUE_TYPE_COUNT> DefaultValue = {
-      1.0f, -20.0f, 24.0f, 16.0f, 0.45f, 1100.0f, 35.0f, 0.0f, 400.0f, 50.0f, 2.0f, 100.0f, 20.0f, 1.1f};
-
-  // The preference key of a value: its member's name exactly ("BallMass", "POWER", "Lvl_B" ...).
-  static std::string_view KeyOf(ValueType type);
-  static float DefaultOf(ValueType type);
-  // The stored tuning value, or its default when the key is absent or the value makes no sense (not a
-  // number, infinite, a mass of zero or less); the latter is logged.
-  static float Stored(ValueType type);
+  using ValueType = TuningValues::ValueType;
 
   Ref<Label> valueName;
   Ref<Label> valueText;

@@ -10,13 +10,16 @@
 #include "core/delay_extension.h"
 #include "core/main_manager.h"
 #include "core/saturating.h"
+#include "core/tuning_values.h"
 #include "core/user_data.h"
-#include "field/flag_point.h"
-#include "field/notify_frame.h"
-#include "field/value_item.h"
 #include "game/ball_energy_manager.h"
+#include "game/ball_judgement.h"
+#include "game/distance_flag.h"
 #include "game/game_analytics.h"
 #include "game/level_score_manager.h"
+#include "game/level_up_chain.h"
+#include "game/result_notice.h"
+#include "game/versus_intro.h"
 #include "native/analytics_key.h"
 #include "platform/assets/asset_loader.h"
 #include "platform/log/log.h"
@@ -26,8 +29,6 @@
 #include "platform/scene/scene_loader.h"
 #include "platform/scene/transform.h"
 #include "platform/text/text_format.h"
-#include "screens/level_up_manager.h"
-#include "screens/start_frame.h"
 #include "services/custom_vibration.h"
 
 namespace slugger {
@@ -43,6 +44,11 @@ constexpr float FLAG_HEIGHT_PER_SCALE = 1.36f * 0.5f;
 constexpr float FLAG_MID_FIELD_MIN_Z = 50.0f;
 constexpr float FLAG_MID_FIELD_MAX_Z = 105.0f;
 constexpr float FLAG_MID_FIELD_MAX_HEIGHT = 1.3f;
+// Seconds from a judged ball to the next pitch (longer after a home run, whose flight the camera follows
+// further) or to the end.
+constexpr float NEXT_BALL_DELAY = 2.0f;
+constexpr float NEXT_BALL_DELAY_HOME_RUN = 2.2f;
+constexpr float END_DELAY = 2.0f;
 
 // The run-wide values; every play of the game has them, so their absence is a set-up fault worth a line.
 MainManager* RunValues(std::string_view operation) {
@@ -90,7 +96,7 @@ void GameManager::Start() {
   if (flag.empty()) Log::Warning("GameManager: no flag template; no distance flags are placed");
 
   glm::vec3 gravity = Physics::Gravity();
-  gravity.y = ValueItem::Stored(ValueItem::ValueType::Gravity);
+  gravity.y = TuningValues::Stored(TuningValues::ValueType::Gravity);
   Physics::SetGravity(gravity);
 
   int stadium = UserData::StadiumIndex();
@@ -132,7 +138,7 @@ void GameManager::GameStart() {
     UpdateValue(run->ScoreTotal(), run->ActiveBall());
   }
 
-  if (StartFrame* intro = startFrame.Get()) {
+  if (VersusIntro* intro = startFrame.Get()) {
     intro->ShowStartFrame();
   } else {
     Log::Info("GameManager: no versus intro (startFrame) to show");
@@ -177,7 +183,7 @@ void GameManager::UpdateActiveBall(int activeball) {
 }
 
 void GameManager::UpdateResultType(ResultType type, float energyValue) {
-  if (NotifyFrame* notice = notifyFrame.Get())
+  if (ResultNotice* notice = notifyFrame.Get())
     notice->ShowNotifyFrameType(type, score, BallEnergyManager::ShowsChange(energyValue));
   _resultType = type;
   if (type == ResultType::HomeRun) OnHomeRun.Raise();
@@ -195,7 +201,7 @@ void GameManager::CreateFlagAt(const glm::vec3& pos, int ballScore, bool isFlash
   Object* placed = AssetLoader::PlaceTemplate(GetEngine(), flag, GetObject().Parent(), "GameManager");
   if (placed == nullptr) return;
 
-  if (FlagPoint* point = placed->GetComponent<FlagPoint>()) {
+  if (DistanceFlag* point = placed->GetComponent<DistanceFlag>()) {
     if (const MainManager* run = RunValues("CreateFlagAt")) point->SetFlagNum(BallNumber(*run), isFlash);
   } else {
     Log::Error("GameManager: the flag template \"" + flag + "\" carries no FlagPoint");
@@ -210,6 +216,30 @@ void GameManager::CreateFlagAt(const glm::vec3& pos, int ballScore, bool isFlash
   Transform& transform = placed->GetTransform();
   transform.SetLocalScale(glm::vec3(scale));
   transform.SetPosition(glm::vec3(pos.x, height, pos.z));
+}
+
+void GameManager::JudgeBall(const BallJudgement& judgement, const glm::vec3& landing) {
+  // The ball has already reported missing run-wide values; without them only the game's own list moves.
+  MainManager* run = MainManager::Instance();
+  const bool empties = judgement.EmptiesEnergy();
+  UpdateResultType(judgement.result, empties ? (run ? -run->EnergyInGame() : 0.0f) : judgement.energy);
+  if (!judgement.keepsDistance) score = 0;
+  if (run) {
+    run->SetEnergyInGame((empties ? 0.0f : run->EnergyInGame()) + judgement.energy);
+    if (judgement.Scores()) run->SetScoreTotal(run->ScoreTotal() + score);
+  }
+  if (judgement.Scores()) CreateFlagAt(landing, score, judgement.flash);
+  if (run) UpdateValue(run->ScoreTotal(), run->ActiveBall());
+
+  ScoreList.push_back(score);
+  if (score >= 1) ++CountHit;
+  score = 0;
+  if (run == nullptr) return;
+  if (run->ActiveBall() <= 0) {
+    End(true, END_DELAY);
+  } else {
+    ResetViewGame(judgement.result == ResultType::HomeRun ? NEXT_BALL_DELAY_HOME_RUN : NEXT_BALL_DELAY);
+  }
 }
 
 void GameManager::End(bool isClear, float delayTime) {
@@ -240,7 +270,7 @@ void GameManager::DecideLevelUp() {
   if (level != nullptr && UserData::ScoreTotal() >= level->TargetScore) {
     // One level at most per game: LevelUp empties the gathered total.
     level->LevelUp();
-    if (LevelUpManager* popUps = ActivateLevelUpManager()) {
+    if (LevelUpChain* popUps = ActivateLevelUpManager()) {
       popUps->Show(UserData::CurrentLevel());
     } else {
       ShowEnding();
@@ -252,16 +282,15 @@ void GameManager::DecideLevelUp() {
     ShowEnding();
     return;
   }
-  if (LevelUpManager* popUps = ActivateLevelUpManager()) {
-    popUps->ActiveType(LevelUpManager::PopUpType::SpecialChara);
-    popUps->Showing();
+  if (LevelUpChain* popUps = ActivateLevelUpManager()) {
+    popUps->ShowSpecial();
   } else {
     ShowEnding();
   }
 }
 
-LevelUpManager* GameManager::ActivateLevelUpManager() {
-  LevelUpManager* popUps = levelUpManager.Get();
+LevelUpChain* GameManager::ActivateLevelUpManager() {
+  LevelUpChain* popUps = levelUpManager.Get();
   if (popUps == nullptr) {
     Log::Info("GameManager: no level-up pop-up manager (levelUpManager); the results open instead");
     return nullptr;

@@ -2,8 +2,8 @@
 // thrown between Play and the results), starts and ends games, collects each ball's distance, keeps the
 // high score, loads the selected stadium, passes each ball's result to the hit notice and the energy
 // display, places distance flags, and announces the moments of a game as events that the pitcher, batter,
-// camera, city, screens and buttons subscribe to. The balls drive it: they report their results, add their
-// distances to the run-wide totals and call for the next pitch or the end.
+// camera, city, screens and buttons subscribe to. The balls drive it: each hands its judgement to
+// JudgeBall, which records it and calls for the next pitch or the end.
 //
 // Contracts:
 // - State starts Waiting with every scene load and only moves forward: GameStart Waiting -> Playing, End
@@ -29,11 +29,12 @@
 
 namespace slugger {
 
+struct BallJudgement;
 class BallEnergyManager;
 class LevelScoreManager;
-class LevelUpManager;
-class NotifyFrame;
-class StartFrame;
+class LevelUpChain;
+class ResultNotice;
+class VersusIntro;
 
 class GameManager : public SingletonComponent<GameManager> {
  public:
@@ -90,19 +91,20 @@ class GameManager : public SingletonComponent<GameManager> {
   std::string flag;
   Ref<BallEnergyManager> ballEnergyManager;
   Ref<LevelScoreManager> levelScoreManager;
-  Ref<NotifyFrame> notifyFrame;
+  // The banner announcing each ball's result.
+  Ref<ResultNotice> notifyFrame;
   // The versus intro, run by GameStart (ShowStartFrame) when the scene has one.
-  Ref<StartFrame> startFrame;
+  Ref<VersusIntro> startFrame;
   // Developer test switch: "IOS_BUILD_TEST" holds 1 in a run with the development aids on; the video offers
   // then take a path that shows no video.
   bool IsIOSBuildTest = false;
-  // Distance of each finished ball of this game, in order (the ball appends).
+  // Distance of each finished ball of this game, in order (JudgeBall appends).
   std::vector<int> ScoreList;
-  // Balls of this game with a distance of at least 1 (the ball counts).
+  // Balls of this game with a distance of at least 1 (JudgeBall counts).
   int CountHit = 0;
   // The level-up and unlock pop-ups. The level-up decision activates their object and calls Show with the
-  // new level, or ActiveType(SpecialChara) and then Showing; where there are none it opens the results.
-  Ref<LevelUpManager> levelUpManager;
+  // new level, or ShowSpecial; where there are none it opens the results.
+  Ref<LevelUpChain> levelUpManager;
   // Scenery shown with every stadium but STADIUM_WITHOUT_BAMBOO.
   Ref<Object> bamboo;
 
@@ -137,6 +139,11 @@ class GameManager : public SingletonComponent<GameManager> {
   void ShowJustMeetNotify() {}
   // Places a distance flag for a ball that landed at pos with score metres; nothing for score <= 0.
   void CreateFlagAt(const glm::vec3& pos, int score, bool isFlash);
+  // The one place a judged ball is recorded, in this order: the result (UpdateResultType), the energy, the
+  // distance (kept in score or cleared), the run-wide total and the flag at `landing` for a hit that
+  // scores, the displays (UpdateValue), then the ball's entry in ScoreList and CountHit, and the next pitch
+  // (ResetViewGame, longer after a home run) or, with no ball left, the end.
+  void JudgeBall(const BallJudgement& judgement, const glm::vec3& landing);
   // Ends the game; nothing when already Ending. After delayTime (plus HOME_RUN_END_EXTRA_DELAY after a
   // final home run) runs the level-up decision.
   void End(bool isClear, float delayTime);
@@ -158,7 +165,7 @@ class GameManager : public SingletonComponent<GameManager> {
   // The level-up decision, after the last ball: level up, the special character progress or the ending.
   void DecideLevelUp();
   // The pop-ups, activated; nullptr (logged) when the scene has none.
-  LevelUpManager* ActivateLevelUpManager();
+  LevelUpChain* ActivateLevelUpManager();
   // The free-upgrade rotation of the video offer among the upgrade buttons.
   static void RotateFreeUpMainButton();
 

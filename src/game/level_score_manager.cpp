@@ -9,8 +9,8 @@
 #include "core/define.h"
 #include "core/main_manager.h"
 #include "core/saturating.h"
+#include "core/tuning_values.h"
 #include "core/user_data.h"
-#include "field/value_item.h"
 #include "game/game_analytics.h"
 #include "game/game_manager.h"
 #include "native/analytics_key.h"
@@ -39,9 +39,9 @@ void SetShown(Object* object, bool shown) {
 Object* ObjectOf(const Ref<Label>& label) { return label ? &label->GetObject() : nullptr; }
 
 // A tuning value typed in by hand that is not a number stands for its default.
-float Tuning(ValueItem::ValueType type) {
-  const float value = ValueItem::Stored(type);
-  return std::isnan(value) ? ValueItem::DefaultOf(type) : value;
+float Tuning(TuningValues::ValueType type) {
+  const float value = TuningValues::Stored(type);
+  return std::isnan(value) ? TuningValues::DefaultOf(type) : value;
 }
 
 }  // namespace
@@ -83,9 +83,9 @@ void LevelScoreManager::LateUpdate() {
 }
 
 int LevelScoreManager::TargetScoreOf(int lvl) {
-  const int base = Saturating::Truncate(Tuning(ValueItem::ValueType::Lvl_B), 0);
-  const int rise = Saturating::Truncate(Tuning(ValueItem::ValueType::Lvl_R), 0);
-  const float shift = Tuning(ValueItem::ValueType::Lvl_W);
+  const int base = Saturating::Truncate(Tuning(TuningValues::ValueType::Lvl_B), 0);
+  const int rise = Saturating::Truncate(Tuning(TuningValues::ValueType::Lvl_R), 0);
+  const float shift = Tuning(TuningValues::ValueType::Lvl_W);
   const float level = static_cast<float>(lvl);
   const float target = (level - shift) * level * static_cast<float>(rise) + static_cast<float>(base);
   // Beyond the int limits (a saved level near them) the target stops at the limit; infinities less

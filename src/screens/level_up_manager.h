@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/level_up_chain.h"
 #include "platform/scene/binder.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
@@ -23,7 +24,7 @@ class Texture;
 class TweenAlpha;
 class TweenScale;
 
-class LevelUpManager : public Component {
+class LevelUpManager : public LevelUpChain {
  public:
   enum class PopUpType {
     LevelUp = 0,       // the new level number
@@ -68,9 +69,9 @@ class LevelUpManager : public Component {
   void Start() override;
 
   // Starts the chain at the level-up view.
-  void Show(int level);
+  void Show(int level) override;
   // Opens the overlay directly on the special character view.
-  void ShowSpecial();
+  void ShowSpecial() override;
   // Shows entry `type` of PopUpList alone, the light rays for every view but SpecialChara, and its title.
   void ActiveType(PopUpType type);
   // The overlay's entry tweens, once per chain: the backdrop from 0 to BACKDROP_ALPHA, the panel's pop.

@@ -6,8 +6,8 @@
 #include "core/delay_extension.h"
 #include "core/main_manager.h"
 #include "core/saturating.h"
+#include "core/tuning_values.h"
 #include "core/user_data.h"
-#include "field/value_item.h"
 #include "game/game_manager.h"
 #include "native/common_native_manager.h"
 #include "platform/log/log.h"
@@ -137,8 +137,8 @@ void MainButtonBuyer::Up() {
   const Row& row = Describe();
   const int level = Saturating::Add(row.level(), 1);
   row.setLevel(level);
-  const int price = NextPrice(row.price(), ValueItem::Stored(ValueItem::ValueType::Coin_R),
-                              ValueItem::Stored(ValueItem::ValueType::Coin_W));
+  const int price = NextPrice(row.price(), TuningValues::Stored(TuningValues::ValueType::Coin_R),
+                              TuningValues::Stored(TuningValues::ValueType::Coin_W));
   row.setPrice(price);
   if (CommonNativeManager* common = CommonNativeManager::Instance())
     common->ReportLevelAnalytic(row.analyticsFormat, level);

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/versus_intro.h"
 #include "platform/scene/binder.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
@@ -28,7 +29,7 @@ class TweenAlpha;
 class TweenPosition;
 class TweenScale;
 
-class StartFrame : public Component {
+class StartFrame : public VersusIntro {
  public:
   // The pictures by address: the pitcher's artwork name ("{0}" an entry of ENEMY_NAME_LIST) and the
   // player's character index.
@@ -60,7 +61,7 @@ class StartFrame : public Component {
   void Awake() override;
 
   // Plays "start" and runs the timed intro.
-  void ShowStartFrame();
+  void ShowStartFrame() override;
   // OnSelectCharaIndex's handler: the player's picture for character idx.
   void SelectChara(int idx);
   // The timed intro; the argument is not used.

@@ -12,6 +12,7 @@
 
 #include "field/ball_fixture.h"
 #include "field/field_script_hooks.h"
+#include "field/home_run_style.h"
 #include "platform/log/log.h"
 #include "platform/scene/game_random.h"
 #include "platform/script/script_registry.h"
@@ -157,7 +158,8 @@ TEST_F(BallTest, TheHomeRunDecisionWaitsForTheStepThatAppliesTheLaunchForces) {
     bool willHomeRun;
     bool predicted;
   };
-  UserData::SetCharaIndex(2);  // a character with a second effect
+  // The batter's model carries a flame of its own: a second effect.
+  _engine.CreateObject("CharD").AddComponent<HomeRunStyle>().effect = HomeRunStyle::Effect::RocketMissileFire;
   for (const Case& c :
        {Case{14.0f, true, true}, Case{9.0f, false, true}, Case{16.0f, true, false}, Case{8.9f, false, false}}) {
     SCOPED_TRACE(c.power);

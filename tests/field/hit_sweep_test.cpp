@@ -18,7 +18,7 @@ namespace {
 
 using testing_support::HitSweep;
 using testing_support::SweepBall;
-using Tuning = std::vector<std::pair<ValueItem::ValueType, float>>;
+using Tuning = std::vector<std::pair<TuningValues::ValueType, float>>;
 
 std::vector<SweepBall> Sweep(const std::vector<int>& powers, const std::vector<float>& timings,
                              const Tuning& tuning = {}) {
@@ -27,7 +27,7 @@ std::vector<SweepBall> Sweep(const std::vector<int>& powers, const std::vector<f
   {
     Game game(HitSweep::Settings(2));
     EXPECT_TRUE(game.Start());
-    for (const auto& [type, value] : tuning) game.Store().SetFloat(ValueItem::KeyOf(type), value);
+    for (const auto& [type, value] : tuning) game.Store().SetFloat(TuningValues::KeyOf(type), value);
     for (int power : powers) {
       for (float timing : timings) HitSweep::PlayGame(game, power, timing, balls);
     }
@@ -58,7 +58,7 @@ TEST(HitSweep, FromEarlyToLateEveryBallIsJudgedWhereItCameDown) {
 }
 
 TEST(HitSweep, UnderLowGravityLongHomeRunsAreJudgedWhereTheyLand) {
-  const std::vector<SweepBall> balls = Sweep({45}, {0.0f, 0.02f}, {{ValueItem::ValueType::Gravity, -5.0f}});
+  const std::vector<SweepBall> balls = Sweep({45}, {0.0f, 0.02f}, {{TuningValues::ValueType::Gravity, -5.0f}});
   ExpectTruthful(balls, 2);
   int landed = 0;
   for (const SweepBall& ball : balls) landed += ball.row == testing_support::SweepRow::HomeRunLanding ? 1 : 0;
@@ -68,11 +68,11 @@ TEST(HitSweep, UnderLowGravityLongHomeRunsAreJudgedWhereTheyLand) {
 TEST(HitSweep, TuningValuesThatMakeNoSenseStillGiveAGameThatEndsWithSoundDistances) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float inf = std::numeric_limits<float>::infinity();
-  const Tuning tunings[] = {{{ValueItem::ValueType::Gravity, nan}},
-                            {{ValueItem::ValueType::ForwardForce, nan}, {ValueItem::ValueType::UpForce, inf}},
-                            {{ValueItem::ValueType::BallMass, 0.0f}}};
+  const Tuning tunings[] = {{{TuningValues::ValueType::Gravity, nan}},
+                            {{TuningValues::ValueType::ForwardForce, nan}, {TuningValues::ValueType::UpForce, inf}},
+                            {{TuningValues::ValueType::BallMass, 0.0f}}};
   for (const Tuning& tuning : tunings) {
-    SCOPED_TRACE(ValueItem::KeyOf(tuning.front().first));
+    SCOPED_TRACE(TuningValues::KeyOf(tuning.front().first));
     const std::vector<SweepBall> balls = Sweep({20}, {0.0f}, tuning);
     ExpectTruthful(balls, 1);
     for (const SweepBall& ball : balls) {

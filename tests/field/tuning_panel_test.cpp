@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "core/main_manager.h"
+#include "core/tuning_values.h"
 #include "core/user_data.h"
 #include "field/field_components.h"
 #include "field/setting_power.h"
 #include "field/setting_power_manager.h"
-#include "field/value_item.h"
 #include "platform/assets/resources.h"
 #include "platform/log/log.h"
 #include "platform/prefs/pref_store.h"
@@ -30,7 +30,7 @@
 namespace slugger {
 namespace {
 
-using Type = ValueItem::ValueType;
+using Type = TuningValues::ValueType;
 constexpr double FRAME = 1.0 / 60.0;
 
 const std::vector<std::string> KEYS = {"BallMass", "Gravity",       "ThrowSpeed", "ForwardForce", "ForwardForceOffset",
@@ -41,19 +41,19 @@ TEST(TuningValuesTest, ReadersWithNoStoredKeyUseTheTableDefaultsUnderTheMemberNa
   PrefStore store{std::filesystem::path()};
   Prefs::Use use{store};
   const std::vector<float> expected = {1, -20, 24, 16, 0.45f, 1100, 35, 0, 400, 50, 2, 100, 20, 1.1f};
-  for (int i = 0; i < ValueItem::VALUE_TYPE_COUNT; ++i) {
+  for (int i = 0; i < TuningValues::VALUE_TYPE_COUNT; ++i) {
     const auto type = static_cast<Type>(i);
-    EXPECT_EQ(ValueItem::KeyOf(type), KEYS[static_cast<size_t>(i)]);
-    EXPECT_EQ(ValueItem::Stored(type), expected[static_cast<size_t>(i)]) << KEYS[static_cast<size_t>(i)];
-    EXPECT_EQ(ValueItem::Stored(type), ValueItem::DefaultValue[static_cast<size_t>(i)]);
+    EXPECT_EQ(TuningValues::KeyOf(type), KEYS[static_cast<size_t>(i)]);
+    EXPECT_EQ(TuningValues::Stored(type), expected[static_cast<size_t>(i)]) << KEYS[static_cast<size_t>(i)];
+    EXPECT_EQ(TuningValues::Stored(type), TuningValues::DefaultValue[static_cast<size_t>(i)]);
   }
   // The player data reads the starting price itself; it must agree with the table.
-  EXPECT_EQ(UserData::KEY_BASE_PRICE, ValueItem::KeyOf(Type::Coin_B));
-  EXPECT_EQ(UserData::DEFAULT_BASE_PRICE, ValueItem::DefaultOf(Type::Coin_B));
+  EXPECT_EQ(UserData::KEY_BASE_PRICE, TuningValues::KeyOf(Type::Coin_B));
+  EXPECT_EQ(UserData::DEFAULT_BASE_PRICE, TuningValues::DefaultOf(Type::Coin_B));
   EXPECT_EQ(UserData::BasePrice(), 100);
 
   store.SetFloat("UpForce", 900.5f);
-  EXPECT_EQ(ValueItem::Stored(Type::UpForce), 900.5f);
+  EXPECT_EQ(TuningValues::Stored(Type::UpForce), 900.5f);
 }
 
 TEST(TuningValuesTest, AValueThatMakesNoSenseFallsBackToItsDefaultWithALogLine) {
@@ -72,11 +72,11 @@ TEST(TuningValuesTest, AValueThatMakesNoSenseFallsBackToItsDefaultWithALogLine) 
                         // Zero or below is a value a tuning experiment may want wherever it is not a mass.
                         Case{Type::Gravity, 0.0f, 0.0f}, Case{Type::UpForceOffset, -3.0f, -3.0f},
                         Case{Type::BallMass, 0.5f, 0.5f}}) {
-    const std::string key(ValueItem::KeyOf(c.type));
+    const std::string key(TuningValues::KeyOf(c.type));
     SCOPED_TRACE(testing::Message() << key << " " << c.stored);
     store.SetFloat(key, c.stored);
     Log::Capture log;
-    EXPECT_EQ(ValueItem::Stored(c.type), c.read);
+    EXPECT_EQ(TuningValues::Stored(c.type), c.read);
     const bool fellBack = c.read != c.stored;
     ASSERT_EQ(log.Lines().size(), fellBack ? 1u : 0u);
     if (fellBack) {
@@ -160,7 +160,7 @@ TEST_F(TuningPanelTest, StoredValuesAreShownAndStepsMayGoBelowZero) {
   Click("Panel/Prices/Coin_R/Up");
   EXPECT_EQ(_store.GetFloat("Coin_R"), 20.5f);
   // A mass of none is no mass: the next ball takes the default.
-  EXPECT_EQ(ValueItem::Stored(Type::BallMass), 1.0f);
+  EXPECT_EQ(TuningValues::Stored(Type::BallMass), 1.0f);
 }
 
 TEST_F(TuningPanelTest, PowerShowsAndSetsTheWholeNumberCutTowardZero) {
@@ -190,8 +190,8 @@ TEST_F(TuningPanelTest, ResetRestoresAndStoresAllFourteenDefaults) {
   }
   ASSERT_EQ(Power(), 3.0f);
   Click("Panel/Reset");
-  for (int i = 0; i < ValueItem::VALUE_TYPE_COUNT; ++i) {
-    EXPECT_EQ(_store.GetFloat(KEYS[static_cast<size_t>(i)], 12345.0f), ValueItem::DefaultValue[static_cast<size_t>(i)])
+  for (int i = 0; i < TuningValues::VALUE_TYPE_COUNT; ++i) {
+    EXPECT_EQ(_store.GetFloat(KEYS[static_cast<size_t>(i)], 12345.0f), TuningValues::DefaultValue[static_cast<size_t>(i)])
         << KEYS[static_cast<size_t>(i)];
   }
   EXPECT_EQ(Shown("Panel/POWER"), "0");

@@ -12,6 +12,7 @@
 #include "core/cache_data.h"
 #include "core/prefs_utility.h"
 #include "field/flag_point.h"
+#include "game/ball_judgement.h"
 #include "game/game_fixture.h"
 #include "platform/log/log.h"
 #include "platform/physics/physics.h"
@@ -329,6 +330,69 @@ TEST_F(GameManagerTest, FlagsStandWhereScoringBallsLandNumberedByBall) {
   game->CreateFlagAt({0.0f, 0.0f, 30.0f}, 1, false);
   EXPECT_EQ(Flags().back()->Number(), 3);
   EXPECT_FALSE(Flags().back()->IsFlashing());
+}
+
+TEST_F(GameManagerTest, AJudgedBallMovesTheEnergyTotalListFlagAndNextPitchByItsKind) {
+  UserData::SetEnergyLevel(3);  // every contact's bonus is 0.2
+  struct Case {
+    const char* name;
+    BallJudgement judgement;
+    int flown;          // the ball's score when judged
+    float energy;       // after the judgement, from 3
+    int total;          // added to the run-wide total
+    int listed;         // the ball's entry in ScoreList
+    bool flag;          // a flag stands
+    int nextPitchFrames;
+  };
+  const std::vector<Case> cases = {
+      {"landing", BallJudgement::HomeRunLanding(), 130, 9.2f, 130, 130, true, 132},
+      {"hit", BallJudgement::Contact(1, false), 40, 4.2f, 40, 40, true, 120},
+      {"foul ground", BallJudgement::Contact(0, false), 40, 0.2f, 0, 0, false, 120},
+      {"foul zone", BallJudgement::TriggerFoul(), 40, 0.0f, 0, 40, false, 120},
+      {"strike", BallJudgement::Strike(), 0, 0.0f, 0, 0, false, 120},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BuildScene();
+    RecordEvents();
+    Play();
+    RunFrames(3 * FRAMES_PER_SECOND);
+    Run().SetEnergyInGame(3.0f);
+    Run().SetScoreTotal(500);
+    Run().SetActiveBall(4);
+    game->score = c.flown;
+    const size_t flagsBefore = Flags().size();
+    events.clear();
+
+    game->JudgeBall(c.judgement, {0.0f, 0.0f, 60.0f});
+    EXPECT_EQ(game->GetResultType(), c.judgement.result);
+    EXPECT_FLOAT_EQ(Run().EnergyInGame(), c.energy);
+    EXPECT_EQ(Run().ScoreTotal(), 500 + c.total);
+    EXPECT_EQ(level->ScoreText->Text(), std::to_string(500 + c.total) + "M") << "the display follows at once";
+    EXPECT_EQ(game->ScoreList, std::vector<int>{c.listed});
+    EXPECT_EQ(game->CountHit, c.listed >= 1 ? 1 : 0);
+    EXPECT_EQ(game->score, 0) << "cleared for the next ball";
+    RunFrames(1);
+    const std::vector<FlagPoint*> flags = Flags();
+    ASSERT_EQ(flags.size(), flagsBefore + (c.flag ? 1u : 0u));
+    if (c.flag) {
+      EXPECT_EQ(flags.back()->IsFlashing(), c.judgement.flash);
+    }
+    EXPECT_NEAR(FramesUntil("OnResetViewGame", 200), c.nextPitchFrames, 1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "OnHomeRun"),
+              c.judgement.result == GameManager::ResultType::HomeRun ? 1 : 0);
+    DestroyScene();
+  }
+
+  // The last ball ends the game instead of calling for another pitch.
+  BuildScene();
+  RecordEvents();
+  Play();
+  Run().SetActiveBall(0);
+  events.clear();
+  game->JudgeBall(BallJudgement::Strike(), {});
+  EXPECT_EQ(game->State, GameManager::GameState::Ending);
+  EXPECT_EQ(FramesUntil("OnResetViewGame", 200), 201);
 }
 
 TEST_F(GameManagerTest, RetryAbandonsTheGameWithoutSavingItsMetres) {

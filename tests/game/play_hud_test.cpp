@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/define.h"
+#include "core/tuning_values.h"
 #include "field/just_meet_text.h"
 #include "field/notify_frame.h"
 #include "field/value_item.h"
@@ -260,20 +261,20 @@ TEST_F(PlayHudTest, TheTuningPanelOpensFromItsButtonAndEachRowStoresItsValue) {
   Find("UI/TuningPanel/Open").GetComponent<Button>()->Click();
   RunFrames(1);
   ASSERT_TRUE(Shown(panelPath));
-  for (int i = 0; i < ValueItem::VALUE_TYPE_COUNT; ++i) {
-    const auto type = static_cast<ValueItem::ValueType>(i);
-    const std::string row = panelPath + "/" + std::string(ValueItem::KeyOf(type));
+  for (int i = 0; i < TuningValues::VALUE_TYPE_COUNT; ++i) {
+    const auto type = static_cast<TuningValues::ValueType>(i);
+    const std::string row = panelPath + "/" + std::string(TuningValues::KeyOf(type));
     SCOPED_TRACE(row);
-    EXPECT_EQ(LabelAt(row + "/Name").Text(), ValueItem::KeyOf(type));
+    EXPECT_EQ(LabelAt(row + "/Name").Text(), TuningValues::KeyOf(type));
     const ValueItem& item = *Find(row).GetComponent<ValueItem>();
     EXPECT_EQ(item._valueType, type);
     EXPECT_GT(item._offsetChange, 0.0f);
     Find(row + "/Up").GetComponent<Button>()->Click();
-    EXPECT_FLOAT_EQ(ValueItem::Stored(type), ValueItem::DefaultOf(type) + item._offsetChange);
+    EXPECT_FLOAT_EQ(TuningValues::Stored(type), TuningValues::DefaultOf(type) + item._offsetChange);
     EXPECT_FALSE(LabelAt(row + "/Value").Text().empty());
   }
   Find(panelPath + "/Reset").GetComponent<Button>()->Click();
-  EXPECT_EQ(ValueItem::Stored(ValueItem::ValueType::UpForce), 1100.0f);
+  EXPECT_EQ(TuningValues::Stored(TuningValues::ValueType::UpForce), 1100.0f);
   EXPECT_EQ(LabelAt(panelPath + "/Reset/Label").Text(), "RESET");
   for (const Log::Line& l : Errors()) ADD_FAILURE() << l.text;
 }

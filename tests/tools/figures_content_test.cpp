@@ -20,6 +20,7 @@
 #include "core/define.h"
 #include "field/avatar_updater.h"
 #include "field/field_components.h"
+#include "field/home_run_style.h"
 #include "field/pitcher.h"
 #include "field/player.h"
 #include "field/random_human.h"
@@ -183,6 +184,33 @@ std::string Signature(const Object& object) {
   std::string joined;
   for (const std::string& part : parts) joined += part + ";";
   return joined;
+}
+
+TEST_F(FiguresContentTest, EachBatterFliesItsHomeRunsWithItsOwnFlame) {
+  using Effect = HomeRunStyle::Effect;
+  // By character index; every other batter flies with the missile alone.
+  const std::map<size_t, Effect> flames = {
+      {2, Effect::RocketMissileFire},         {7, Effect::RocketMissileFire},
+      {9, Effect::RocketMissileFire},         {8, Effect::FlamethrowerCartoonyFire},
+      {10, Effect::FlamethrowerCartoonyFire}, {11, Effect::FlamethrowerCartoonyFire},
+      {12, Effect::FlamethrowerCartoonyFire}, {14, Effect::FlamethrowerCartoonyFire},
+      {16, Effect::FlamethrowerCartoonyFire}, {17, Effect::FlamethrowerCartoonyFire},
+      {18, Effect::FlamethrowerCartoonyFire}, {15, Effect::FlamethrowerSpikyRed},
+  };
+  const std::vector<FigureCase> figures = Figures();
+  for (size_t index = 0; index < Define::CHARA_NAME_LIST.size(); ++index) {
+    SCOPED_TRACE(figures[index].path);
+    Log::Capture log;
+    Object* model = PlaceFigure(figures[index]);
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(Problems(log), "");
+    const HomeRunStyle* style = model->GetComponent<HomeRunStyle>();
+    const auto flame = flames.find(index);
+    EXPECT_EQ(style ? style->effect : Effect::None, flame != flames.end() ? flame->second : Effect::None);
+  }
+  for (size_t index = Define::CHARA_NAME_LIST.size(); index < figures.size(); ++index) {
+    EXPECT_EQ(PlaceFigure(figures[index])->GetComponent<HomeRunStyle>(), nullptr) << "a pitcher hits no home runs";
+  }
 }
 
 TEST_F(FiguresContentTest, NoTwoBattersAndNoTwoPitchersLookAlike) {

@@ -29,6 +29,7 @@ class FigureBuilder {
   Json Build(const std::string& controller) {
     Json root = Node(_recipe.name);
     AddComponent(root, "Animator", Json{{"controller", controller}});
+    if (!_recipe.homeRunEffect.empty()) AddComponent(root, "HomeRunStyle", Json{{"effect", _recipe.homeRunEffect}});
     Json body = Node("Body", {0.0f, _rig.HipHeight(), 0.0f});
     AddTorso(body);
     Json head = Node("Head", _rig.Neck());

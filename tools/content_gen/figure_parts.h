@@ -98,6 +98,8 @@ struct FigureRecipe {
   std::vector<Prop> props;
   // Sleeves in the shirt's colour (else bare arms in the skin's).
   bool sleeves = true;
+  // The flame a batter's home runs fly with (a HomeRunStyle effect name); empty for the missile alone.
+  std::string homeRunEffect;
 };
 
 // A part of `size` (its full extents: a sphere's diameters, a capsule's width, height and depth) centred

@@ -36,6 +36,22 @@ FigureRecipe Figure(const char* name, Build build, FigurePalette colours, std::v
   return recipe;
 }
 
+// The batters whose home runs fly with a flame of their own; every other one flies with the missile alone.
+constexpr std::pair<const char*, const char*> HOME_RUN_EFFECTS[] = {
+    {"Char_D", "RocketMissileFire"},
+    {"05_monk", "RocketMissileFire"},
+    {"03_zumbocat", "RocketMissileFire"},
+    {"02_old_zumboman", "FlamethrowerCartoonyFire"},
+    {"char_H", "FlamethrowerCartoonyFire"},
+    {"07_sumo", "FlamethrowerCartoonyFire"},
+    {"08_ninja", "FlamethrowerCartoonyFire"},
+    {"13_army", "FlamethrowerCartoonyFire"},
+    {"11_lampspirit", "FlamethrowerCartoonyFire"},
+    {"10_ironmanfake", "FlamethrowerCartoonyFire"},
+    {"c19", "FlamethrowerCartoonyFire"},
+    {"12_muaythai", "FlamethrowerSpikyRed"},
+};
+
 using enum Gear;
 using enum Prop;
 
@@ -43,7 +59,7 @@ using enum Prop;
 
 std::vector<FigureRecipe> BatterFigures() {
   // Palette order: skin, shirt, trousers, shoes, accent, hair.
-  return {
+  std::vector<FigureRecipe> figures = {
       // The plain players: uniforms, caps and helmets, numbers on the back.
       Figure("Char_C", {}, {TAN, "#F2C14E", "#3A4A6B", "#2B2B2B", "#3CC86E", "#4A2F1B"}, {Cap, Hair}, {Number, Belt}),
       Figure("Char_A", {}, {LIGHT, "#FFFFFF", "#8A94A6", "#2B2B2B", "#E85D5D", "#5A3A22"}, {Cap, Hair},
@@ -146,6 +162,12 @@ std::vector<FigureRecipe> BatterFigures() {
              {"#3A2A6B", "#2A1F55", "#1F1840", "#F2C14E", "#F2C14E", "#5EC2B7"}, {ArmourHelmet, Visor, Antenna},
              {Cape, ChestDisc, Wings}),
   };
+  for (FigureRecipe& figure : figures) {
+    for (const auto& [name, effect] : HOME_RUN_EFFECTS) {
+      if (figure.name == name) figure.homeRunEffect = effect;
+    }
+  }
+  return figures;
 }
 
 std::vector<FigureRecipe> PitcherFigures() {
