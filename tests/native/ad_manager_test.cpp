@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/run_wide_managers.h"
 #include "native/native_services_fixture.h"
 #include "platform/log/log.h"
 #include "platform/native/native_callback_system.h"
@@ -195,7 +196,7 @@ TEST(AdManagerWithoutNativeClassTest, CallsAreLoggedAndDropped) {
   NativeBridge::Use useBridge(empty);
   Engine engine;
   Log::Capture log;
-  MainManager::CreateSelf();
+  MainManager::CreateSelf(RunWideManagers());
   engine.Frame(1.0 / 60.0);
   AdManager* ads = AdManager::Instance();
   ASSERT_NE(ads, nullptr);
@@ -213,7 +214,7 @@ using AdManagerMusicTest = testing_support::AudioPlayersFixture;
 TEST_F(AdManagerMusicTest, PauseSoundAndResumeSoundPauseAndResumeTheMusic) {
   RegisterNativeComponents(ComponentRegistry::Instance());
   NativeBridge bridge;
-  MainManager::CreateSelf();
+  MainManager::CreateSelf(RunWideManagers());
   RunFrames(1);
   BGMManager* music = BGMManager::Instance();
   ASSERT_NE(music, nullptr);
