@@ -61,8 +61,6 @@ json GameState() {
 
 }  // namespace
 
-void RegisterGameScriptHooks(ScriptRegistry& registry) {
-  registry.AddStateSection("game", GameState);
-}
+void RegisterGameScriptHooks(ScriptRegistry& registry) { registry.AddStateSection("game", GameState); }
 
 }  // namespace slugger

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/run_wide_managers.h"
+#include "native/common_native_manager.h"
 #include "native/native_services_fixture.h"
 #include "platform/log/log.h"
 #include "platform/native/native_callback_system.h"
@@ -205,6 +206,27 @@ TEST(AdManagerWithoutNativeClassTest, CallsAreLoggedAndDropped) {
   EXPECT_TRUE(log.Contains("no native class com.skylineslugger.game.CommonPlugin"));
   EXPECT_TRUE(log.Contains("AdPlugin: no native instance to call showRewardVideo on; the call is dropped"));
   EXPECT_TRUE(empty.TakeCalls().empty());
+  UserData::ForgetCache();
+}
+
+TEST(AdManagerAloneTest, RequestsForOthersThatNothingAnswersAreLoggedAndDropped) {
+  UserData::ForgetCache();
+  RegisterNativeComponents(ComponentRegistry::Instance());
+  PrefStore store{std::filesystem::path()};
+  Prefs::Use usePrefs{store};
+  NativeBridge bridge;
+  NativeBridge::Use useBridge(bridge);
+  Engine engine;
+  MainManager::CreateSelf({{std::string(MainManager::NATIVE_MANAGER_NAME), [](Object& native) {
+                              native.AddComponent<CommonNativeManager>();
+                              native.AddComponent<AdManager>();
+                            }}});
+  engine.Frame(1.0 / 60.0);
+  for (const char* request : {"PauseSound", "ResumeSound", "ShowGDRP"}) {
+    Log::Capture log;
+    ASSERT_TRUE(bridge.Deliver(engine, NativeMessage{"NativeManager", request, ""})) << request;
+    EXPECT_TRUE(log.Contains(std::string("AdManager::") + request + ": nothing answers it; dropped")) << request;
+  }
   UserData::ForgetCache();
 }
 
