@@ -36,11 +36,13 @@ TEST(HeadlessDemo, AFreshInstallPlaysAGameAndLeavesThePrivacyChoicesUnanswered) 
                                    {"--native-mode", "manual"});
   const std::vector<json> dialogs = AnswersWith(next, "active");
   const std::vector<json> consent = AnswersWith(next, "key");
+  const std::vector<json> calls = AnswersWith(next, "calls");
   ASSERT_EQ(dialogs.size(), 1u) << next.log;
   ASSERT_EQ(consent.size(), 1u) << next.log;
+  ASSERT_EQ(calls.size(), 1u) << next.log;
   EXPECT_TRUE(dialogs[0]["active"]) << "the next start asks again";
   EXPECT_NE(consent[0]["value"], 2) << "no consent was recorded for the player";
-  for (const json& call : AnswersWith(next, "calls")[0]["calls"]) {
+  for (const json& call : calls[0]["calls"]) {
     EXPECT_NE(call["method"], "ReportGDPRAnalytic") << call;
     EXPECT_NE(call["method"], "ReportGDPRAds") << call;
   }

@@ -171,12 +171,19 @@ void Write(const fs::path& path, const std::string& text) {
 }
 
 TEST(IncludeOrderTest, EveryIncludeOfTheSourcesGoesDownTheOrder) {
+  // The order the sources keep. scripts/layers reads the same file, so the two cannot drift apart.
   const LayerOrder order = ReadLayerOrder(SLUGGER_LAYER_ORDER);
-  ASSERT_FALSE(order.empty()) << "no layers read from " << SLUGGER_LAYER_ORDER;
-  for (const char* folder :
-       {"platform", "core", "services", "native", "game", "field", "screens", "desktop", "web", "app"}) {
-    EXPECT_EQ(order.count(folder), 1u) << folder << " has no place in " << SLUGGER_LAYER_ORDER;
-  }
+  ASSERT_EQ(order, (LayerOrder{{"platform", 0},
+                               {"core", 1},
+                               {"services", 2},
+                               {"native", 2},
+                               {"game", 3},
+                               {"field", 4},
+                               {"screens", 5},
+                               {"desktop", 6},
+                               {"web", 6},
+                               {"app", 7}}))
+      << SLUGGER_LAYER_ORDER;
   const Findings findings = CheckIncludes(SLUGGER_SOURCES, order, TEMPORARY_EDGES_AGAINST_THE_ORDER);
   ASSERT_GT(findings.filesRead, 0u) << "no files read under " << SLUGGER_SOURCES;
   EXPECT_TRUE(findings.breaches.empty()) << "includes against the order of " << SLUGGER_LAYER_ORDER << ":\n"
