@@ -128,7 +128,7 @@ class AdManager : public SingletonComponent<AdManager> {
   void FinishedPlayingMovieAd(const std::string& text);
   // At play count 10 asks for the review prompt first; then raises InterAdClose.
   void FinishInterstial();
-  // Raise OnPauseSound, OnResumeSound and OnShowGDRP.
+  // Each raises its request: OnPauseSound, OnResumeSound, OnShowGDRP.
   void PauseSound();
   void ResumeSound();
   void ShowGDRP();
