@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "app/run_wide_managers.h"
 #include "core/build_setting.h"
 #include "core/core_components.h"
 #include "core/main_manager.h"
@@ -116,7 +117,7 @@ Game::Game(const Settings& settings)
 Game::~Game() = default;
 
 bool Game::Start() {
-  if (MainManager* run = MainManager::CreateSelf()) run->SetIsDeveloper(_developer);
+  if (MainManager* run = MainManager::CreateSelf(RunWideManagers())) run->SetIsDeveloper(_developer);
   if (_developer) Log::Info("the development aids are on");
   _engine->RegisterScene(std::string(SceneName::GAME), SceneName::GAME_BUILD_INDEX, [this](Engine& engine) {
     const bool built = _sceneLoader->LoadScene(engine, "Scenes/" + std::string(SceneName::GAME));

@@ -26,6 +26,7 @@
 #include "platform/scene/engine.h"
 #include "platform/script/script_registry.h"
 #include "platform/ui/ui_script_hooks.h"
+#include "screens/title_script_hooks.h"
 #include "services/audio_script_hooks.h"
 
 namespace slugger {
@@ -64,6 +65,7 @@ int RunScript(Game& game, FrameHost& host, ScriptSource& source, Log::Capture& l
   RegisterUiScriptHooks(registry);
   RegisterRenderScriptHooks(registry);
   RegisterGameScriptHooks(registry);
+  RegisterTitleScriptHooks(registry);
   RegisterFieldScriptHooks(registry);
   RegisterNativeScriptHooks(
       registry, {game.GetEngine(), game.Bridge(), game.NativeSide(), std::string(MainManager::NATIVE_MANAGER_NAME)});

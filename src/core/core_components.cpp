@@ -2,13 +2,9 @@
 
 #include "core/main_manager.h"
 #include "platform/scene/component_registry.h"
-#include "services/scene_navigator.h"
 
 namespace slugger {
 
-void RegisterCoreComponents(ComponentRegistry& registry) {
-  registry.Register<MainManager>("MainManager");
-  registry.Register<SceneNavigator>("SceneNavigator");
-}
+void RegisterCoreComponents(ComponentRegistry& registry) { registry.Register<MainManager>("MainManager"); }
 
 }  // namespace slugger

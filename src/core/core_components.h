@@ -1,11 +1,11 @@
-// The component classes of core/ and services/ that content and the native bridge may name.
+// The component classes of core/ that content and the native bridge may name.
 #pragma once
 
 namespace slugger {
 
 class ComponentRegistry;
 
-// Registers MainManager and SceneNavigator under their class names. The app calls this once.
+// Registers MainManager under its class name. The app calls this once.
 void RegisterCoreComponents(ComponentRegistry& registry);
 
 }  // namespace slugger

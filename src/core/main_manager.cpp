@@ -1,27 +1,21 @@
 #include "core/main_manager.h"
 
 #include <string>
+#include <utility>
 
 #include "core/prefs_utility.h"
 #include "core/user_data.h"
-#include "native/ad_manager.h"
-#include "native/common_native_manager.h"
-#include "native/ranking_manager.h"
-#include "native/share_manager.h"
 #include "platform/log/log.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/input_settings.h"
 #include "platform/scene/object.h"
 #include "platform/text/number_text.h"
-#include "services/bgm_manager.h"
-#include "services/scene_navigator.h"
-#include "services/se_manager.h"
 
 namespace slugger {
 
-MainManager* MainManager::CreateSelf() {
+MainManager* MainManager::CreateSelf(std::vector<RunWideObject> runWide) {
   Object& object = Engine::Current().CreateObject(std::string(OBJECT_NAME));
-  object.AddComponent<MainManager>();
+  object.AddComponent<MainManager>(std::move(runWide));
   return Instance();
 }
 
@@ -57,17 +51,11 @@ void MainManager::AlignUnlockIndicesWithLevel() {
 
 void MainManager::CreateChildren() {
   Engine& engine = GetEngine();
-  engine.CreateObject(std::string(SCENE_NAVIGATOR_NAME), &GetObject()).AddComponent<SceneNavigator>();
-  // The native services live here, added in this order as they come: the analytics and review manager
-  // (which creates the one native binding), the sound-effect player, the music player, the leaderboard
-  // manager, the share manager and the advertising manager.
-  Object& native = engine.CreateObject(std::string(NATIVE_MANAGER_NAME), &GetObject());
-  native.AddComponent<CommonNativeManager>();
-  native.AddComponent<SEManager>();
-  native.AddComponent<BGMManager>();
-  native.AddComponent<RankingManager>();
-  native.AddComponent<ShareManager>();
-  native.AddComponent<AdManager>();
+  for (RunWideObject& child : _runWide) {
+    Object& object = engine.CreateObject(std::move(child.name), &GetObject());
+    if (child.addComponents) child.addComponents(object);
+  }
+  _runWide.clear();
 }
 
 void MainManager::ResetGameValue() {

@@ -1,11 +1,16 @@
 // MainManager: the one object that lives for the whole run. It is created before the first scene loads,
 // survives every scene load, sets the run's global settings, brings the saved unlock indices in line with
-// the saved level, creates the run-wide managers under itself, saves the player data when the application
-// is paused or quits, and holds the values of the game in progress that several classes share (balls
-// left, metres gathered, power, energy and a few switches). None of these values is stored on the device.
+// the saved level, creates under itself the run-wide managers it is handed (the app names them; core
+// knows none of their classes), saves the player data when the application is paused or quits, and
+// holds the values of the game in progress that several classes share (balls left, metres gathered,
+// power, energy and a few switches). None of these values is stored on the device.
 #pragma once
 
+#include <functional>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/define.h"
 #include "core/singleton_component.h"
@@ -20,12 +25,24 @@ class MainManager : public SingletonComponent<MainManager> {
   static constexpr std::string_view NATIVE_MANAGER_NAME = "NativeManager";
   static constexpr int TARGET_FRAME_RATE = 60;
 
-  // Creates the object "MainManager" carrying a MainManager in the current engine; its creation step
-  // finds the instance and runs Init. The host calls this once, before it loads the first scene.
-  static MainManager* CreateSelf();
+  // A child of "MainManager" that lives for the whole run: its name, and what adds its components, in
+  // the order they are to come.
+  struct RunWideObject {
+    std::string name;
+    std::function<void(Object&)> addComponents;
+  };
+
+  // Content may name the class; such a MainManager makes no children.
+  MainManager() = default;
+  explicit MainManager(std::vector<RunWideObject> runWide) : _runWide(std::move(runWide)) {}
+
+  // Creates the object "MainManager" carrying a MainManager in the current engine, which makes the
+  // run-wide objects under itself in the order given; its creation step finds the instance and runs
+  // Init. The host calls this once, before it loads the first scene.
+  static MainManager* CreateSelf(std::vector<RunWideObject> runWide);
 
   // Marks the object to survive scene loads, sets time scale 1, 60 frames per second and multi-touch
-  // off, brings the unlock indices in line with the saved level and creates the two children.
+  // off, brings the unlock indices in line with the saved level and creates the run-wide children.
   void Init() override;
 
   // Prepares the run-wide values for a new game (game start and retry).
@@ -91,6 +108,8 @@ class MainManager : public SingletonComponent<MainManager> {
   // the offline earnings count from) reaches the device in the same save.
   void SaveAfterPause(bool paused);
 
+  // Made by Init, then let go.
+  std::vector<RunWideObject> _runWide;
   int _activeBall = Define::ACTIVE_BALL;
   int _scoreTotal = 0;
   float _power = 0.0f;

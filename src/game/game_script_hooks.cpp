@@ -12,7 +12,6 @@
 #include "platform/script/script_values.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
-#include "screens/title_manager.h"
 
 namespace slugger {
 namespace {
@@ -62,16 +61,6 @@ json GameState() {
 
 }  // namespace
 
-void RegisterGameScriptHooks(ScriptRegistry& registry) {
-  registry.AddStateSection("game", GameState);
-  registry.AddCommand("play", "play", [](const ScriptRegistry::Words& words) {
-    if (!words.empty()) return ScriptAnswer::Error("usage: play");
-    GameManager* game = GameManager::Instance();
-    if (game == nullptr) return ScriptAnswer::Error("play: no GameManager in the scene");
-    const std::string refused = TitleManager::PressPlay(game->GetEngine());
-    if (!refused.empty()) return ScriptAnswer::Error("play: " + refused);
-    return ScriptAnswer::None();
-  });
-}
+void RegisterGameScriptHooks(ScriptRegistry& registry) { registry.AddStateSection("game", GameState); }
 
 }  // namespace slugger

@@ -1,5 +1,4 @@
-// The script driver's view of the game control: the command `play` (what the title's Play does: start a
-// game, then announce that one was asked for) and the "game" part of `state`: the game manager's state,
+// The script driver's view of the game control, the "game" part of `state`: the game manager's state,
 // distances and last result, and what the level display and the balls-and-energy panel show.
 #pragma once
 

@@ -8,10 +8,9 @@
 #include "native/native_protocol.h"
 #include "native/ranking_manager.h"
 #include "platform/log/log.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/object.h"
-#include "screens/gdpr_controller.h"
-#include "services/bgm_manager.h"
-#include "services/scene_navigator.h"
+#include "platform/scene/scene.h"
 
 namespace slugger {
 
@@ -140,11 +139,7 @@ void AdManager::ReportSessionPlayCountCallback() { ReportSessionPlayCount(); }
 
 void AdManager::OnInitNative(const std::string& text) {
   _isRevewing = text == "true";
-  if (SceneNavigator* navigator = SceneNavigator::Instance()) {
-    UpdateAdWithScene(navigator->CurrentSceneName(), true);
-  } else {
-    Log::Error("AdManager: no SceneNavigator; the advert scene number is not sent");
-  }
+  UpdateAdWithScene(GetEngine().ActiveScene().Name(), true);
   Log::Info(std::string("OnInitNative : ") + (_isRevewing ? "True" : "False"));
 }
 
@@ -184,29 +179,18 @@ void AdManager::FinishInterstial() {
   InterAdClose.Raise(_interType);
 }
 
-void AdManager::PauseSound() {
-  if (BGMManager* music = BGMManager::Instance()) {
-    music->Pause();
-  } else {
-    Log::Error("AdManager::PauseSound: no BGMManager");
-  }
-}
+void AdManager::PauseSound() { RaiseOrLog(OnPauseSound, "PauseSound"); }
 
-void AdManager::ResumeSound() {
-  if (BGMManager* music = BGMManager::Instance()) {
-    music->Resume();
-  } else {
-    Log::Error("AdManager::ResumeSound: no BGMManager");
-  }
-}
+void AdManager::ResumeSound() { RaiseOrLog(OnResumeSound, "ResumeSound"); }
 
-// The dialog belongs to the loaded scene; a scene without one (or a request between scenes) shows nothing.
-void AdManager::ShowGDRP() {
-  if (GDPRController* dialog = GDPRController::Instance()) {
-    dialog->ShowGDRP();
-  } else {
-    Log::Warning("ShowGDRP: the scene has no GDPRController; the consent dialog is not shown");
+void AdManager::ShowGDRP() { RaiseOrLog(OnShowGDRP, "ShowGDRP"); }
+
+void AdManager::RaiseOrLog(Event<>& request, std::string_view name) {
+  if (request.HandlerCount() == 0) {
+    Log::Error("AdManager::" + std::string(name) + ": nothing answers it; dropped");
+    return;
   }
+  request.Raise();
 }
 
 void AdManager::CheatReward(RewardType type) {

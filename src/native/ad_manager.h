@@ -1,9 +1,11 @@
 // AdManager: the game's one advert facade, a run-wide singleton on "NativeManager" with an AdPlugin
 // beside it. It serves rewarded videos (offer buttons check availability and ask to show one), the
 // optional full-screen advert after every game, and the advert scene number at every scene load; it
-// forwards the consent results and the play count, pauses the music around adverts and asks for the
-// review prompt when the tenth game's advert is over. Outcomes reach the game only through the three
-// static events, raised from the native side's callbacks, which arrive by name (see Bind).
+// forwards the consent results and the play count, asks for the music to pause around adverts and for
+// the consent dialog, and asks for the review prompt when the tenth game's advert is over. Outcomes
+// reach the game only through the three static events, raised from the native side's callbacks, which
+// arrive by name (see Bind). The music player and the dialog are above this layer: the app answers the
+// three requests for them.
 //
 // Contracts:
 // - One rewarded video is tracked at a time: a second ShowVideoAd before the answer redirects that one
@@ -66,6 +68,13 @@ class AdManager : public SingletonComponent<AdManager> {
   // The optional advert of this type is over (or none was shown).
   static Event<InterstitialType> InterAdClose;
 
+  // The native side's requests that others carry out: the music is to pause, to resume, and the
+  // loaded scene's consent dialog is to open. Each is raised once per callback; with nothing
+  // subscribed the callback is logged and dropped.
+  Event<> OnPauseSound;
+  Event<> OnResumeSound;
+  Event<> OnShowGDRP;
+
   // The native side's callbacks, by name.
   static void Bind(Binder<AdManager>& b);
 
@@ -119,9 +128,9 @@ class AdManager : public SingletonComponent<AdManager> {
   void FinishedPlayingMovieAd(const std::string& text);
   // At play count 10 asks for the review prompt first; then raises InterAdClose.
   void FinishInterstial();
+  // Each raises its request: OnPauseSound, OnResumeSound, OnShowGDRP.
   void PauseSound();
   void ResumeSound();
-  // Opens the scene's consent dialog (GDPRController::ShowGDRP); logged when the scene has none.
   void ShowGDRP();
 
   // Development aids: answer as if the native side had (CheatReward: the awaited video, watched to the
@@ -132,6 +141,8 @@ class AdManager : public SingletonComponent<AdManager> {
  private:
   // The native side asks for the play count to be sent now.
   void ReportSessionPlayCountCallback();
+  // Raises the request, or logs it by name when nothing is subscribed.
+  static void RaiseOrLog(Event<>& request, std::string_view name);
   // The advert plugin, or null (logged, naming the request) before Init.
   AdPlugin* Plugin(std::string_view request) const;
 

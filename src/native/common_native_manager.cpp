@@ -7,9 +7,10 @@
 #include "native/common_native_plugin.h"
 #include "platform/device/device.h"
 #include "platform/log/log.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/object.h"
+#include "platform/scene/scene.h"
 #include "platform/text/text_format.h"
-#include "services/scene_navigator.h"
 
 namespace slugger {
 
@@ -17,12 +18,7 @@ void CommonNativeManager::Init() {
   CommonNativePlugin& plugin = GetObject().AddComponent<CommonNativePlugin>();
   _commonNativePlugin = Ref<CommonNativePlugin>(&plugin);
   plugin.Init(CommonNativePlugin::PLUGIN_NAME);
-  SceneNavigator* navigator = SceneNavigator::Instance();
-  if (navigator == nullptr) {
-    Log::Error("CommonNativeManager: no SceneNavigator; scene loads do not reach the advert manager");
-    return;
-  }
-  navigator->OnLoadedScene.Subscribe(this, &CommonNativeManager::OnLoadedScene);
+  GetEngine().SceneLoaded.Subscribe(this, &CommonNativeManager::OnLoadedScene);
 }
 
 NativeObject* CommonNativeManager::CommonAndroidPlugin() const {
@@ -37,12 +33,11 @@ CommonNativePlugin* CommonNativeManager::Plugin(std::string_view request) const 
 void CommonNativeManager::OnLoadedScene(int buildIndex) {
   Log::Info("OnLoadedScene + " + std::to_string(buildIndex));
   AdManager* ads = AdManager::Instance();
-  SceneNavigator* navigator = SceneNavigator::Instance();
-  if (ads == nullptr || navigator == nullptr) {
-    Log::Error("CommonNativeManager: no AdManager or SceneNavigator; the advert scene number is not sent");
+  if (ads == nullptr) {
+    Log::Error("CommonNativeManager: no AdManager; the advert scene number is not sent");
     return;
   }
-  ads->UpdateAdWithScene(navigator->CurrentSceneName(), true);
+  ads->UpdateAdWithScene(GetEngine().ActiveScene().Name(), true);
 }
 
 void CommonNativeManager::ReportAnalytic(std::string_view key) {

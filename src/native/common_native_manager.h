@@ -17,8 +17,7 @@ class NativeObject;
 
 class CommonNativeManager : public SingletonComponent<CommonNativeManager> {
  public:
-  // Adds and binds the CommonNativePlugin and follows the navigator's scene loads (logged when there is
-  // no navigator).
+  // Adds and binds the CommonNativePlugin and follows the engine's scene loads.
   void Init() override;
 
   // The bound native instance the plugins without a binding of their own call; null when the native

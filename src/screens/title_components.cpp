@@ -1,7 +1,10 @@
 #include "screens/title_components.h"
 
 #include "platform/scene/component_registry.h"
+#include "screens/house_ad_button_assistant.h"
 #include "screens/new_enemy.h"
+#include "screens/ranking_button_assistant.h"
+#include "screens/review_button_assistant.h"
 #include "screens/title_best_score.h"
 #include "screens/title_button_play.h"
 #include "screens/title_button_setting.h"
@@ -9,6 +12,7 @@
 #include "screens/title_button_sound_bgm.h"
 #include "screens/title_button_vibrate.h"
 #include "screens/title_manager.h"
+#include "screens/tweet_button_assistant.h"
 
 namespace slugger {
 
@@ -21,6 +25,10 @@ void RegisterTitleComponents(ComponentRegistry& registry) {
   registry.Register<TitleButtonVibrate>("TitleButtonVibrate");
   registry.Register<TitleBestScore>("TitleBestScore");
   registry.Register<NewEnemy>("NewEnemy");
+  registry.Register<RankingButtonAssistant>("RankingButtonAssistant");
+  registry.Register<ReviewButtonAssistant>("ReviewButtonAssistant");
+  registry.Register<TweetButtonAssistant>("TweetButtonAssistant");
+  registry.Register<HouseAdButtonAssistant>("HouseAdButtonAssistant");
 }
 
 }  // namespace slugger

@@ -7,13 +7,10 @@
 #include "services/button_scale_animation.h"
 #include "services/camera_size_adjuster.h"
 #include "services/help_button_assistant.h"
-#include "services/house_ad_button_assistant.h"
 #include "services/localization_object.h"
-#include "services/ranking_button_assistant.h"
-#include "services/review_button_assistant.h"
+#include "services/scene_navigator.h"
 #include "services/se_manager.h"
 #include "services/top_bar_iphone_x.h"
-#include "services/tweet_button_assistant.h"
 #include "services/ui_position_adjuster.h"
 #include "services/ui_scale_adjuster.h"
 
@@ -23,6 +20,7 @@ void RegisterServicesComponents(ComponentRegistry& registry) {
   // The renderer draws with it; it is registered here until the renderer has a module of its own.
   registry.Register<Camera>("Camera");
 
+  registry.Register<SceneNavigator>("SceneNavigator");
   registry.Register<SEManager>("SEManager");
   registry.Register<BGMManager>("BGMManager");
 
@@ -33,10 +31,6 @@ void RegisterServicesComponents(ComponentRegistry& registry) {
 
   registry.Register<ButtonAssistant>("ButtonAssistant");
   registry.Register<HelpButtonAssistant>("HelpButtonAssistant");
-  registry.Register<RankingButtonAssistant>("RankingButtonAssistant");
-  registry.Register<ReviewButtonAssistant>("ReviewButtonAssistant");
-  registry.Register<TweetButtonAssistant>("TweetButtonAssistant");
-  registry.Register<HouseAdButtonAssistant>("HouseAdButtonAssistant");
   registry.Register<ButtonScaleAnimation>("ButtonScaleAnimation");
   registry.Register<LocalizationObject>("LocalizationObject");
 }

@@ -5,8 +5,8 @@ namespace slugger {
 
 class ComponentRegistry;
 
-// Registers every component class of services/ under its class name, and Camera. SceneNavigator is
-// registered with core's classes. The app calls this once.
+// Registers every component class of services/ under its class name, and Camera. The app calls this
+// once.
 void RegisterServicesComponents(ComponentRegistry& registry);
 
 }  // namespace slugger

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/run_wide_managers.h"
 #include "core/cache_data.h"
 #include "core/main_manager.h"
 #include "core/user_data.h"
@@ -92,7 +93,7 @@ TEST_F(CoreScriptHooksTest, UnknownPropertiesAndBadValuesAreErrorsNamingThemAndC
 TEST_F(CoreScriptHooksTest, RunAndCacheSections) {
   EXPECT_TRUE(_registry.State()["run"].is_null());  // no run-wide object yet
   Engine engine;
-  MainManager* run = MainManager::CreateSelf();
+  MainManager* run = MainManager::CreateSelf(RunWideManagers());
   run->SetPowerScale(1.5f);
   run->SetPower(0.4f);
   const nlohmann::json state = _registry.State();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/run_wide_managers.h"
 #include "core/main_manager.h"
 #include "services/bgm_manager.h"
 #include "services/se_manager.h"
@@ -11,7 +12,7 @@ namespace {
 using MainManagerPlayersTest = testing_support::AudioPlayersFixture;
 
 TEST_F(MainManagerPlayersTest, TheNativeManagerCarriesTheEffectsPlayerThenTheMusicPlayer) {
-  MainManager::CreateSelf();
+  MainManager::CreateSelf(RunWideManagers());
   Object* native = _engine.Find("MainManager/NativeManager");
   ASSERT_NE(native, nullptr);
   int effects = -1;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/run_wide_managers.h"
 #include "core/user_data.h"
 #include "native/common_native_plugin.h"
 #include "platform/log/log.h"
@@ -49,7 +50,7 @@ TEST_F(MainManagerTest, CreateSelfSetsUpTheRunAndSurvivesSceneLoads) {
   const std::string nativeClass = NativePlugin::FullClassName(CommonNativePlugin::PLUGIN_NAME);
   bridge.DefineClass(nativeClass, [] { return std::make_unique<AcceptingInstance>(); });
   Log::Capture log;
-  MainManager* manager = MainManager::CreateSelf();
+  MainManager* manager = MainManager::CreateSelf(RunWideManagers());
   ASSERT_NE(manager, nullptr);
   EXPECT_EQ(MainManager::Instance(), manager);
   EXPECT_TRUE(manager->IsInitialized());
@@ -97,7 +98,7 @@ TEST_F(MainManagerTest, InitBringsTheUnlockIndicesInLineWithTheSavedLevel) {
     UserData::SetCurrentLevel(c.level);
     UserData::SetStadiumUnlockedIndex(c.storedStadium);
     Engine engine;
-    MainManager::CreateSelf();
+    MainManager::CreateSelf(RunWideManagers());
     EXPECT_EQ(UserData::StadiumUnlockedIndex(), c.stadium) << "level " << c.level;
     EXPECT_EQ(UserData::CharaUnlockedIndex(), c.chara) << "level " << c.level;
   }
@@ -108,7 +109,7 @@ TEST_F(MainManagerTest, GetEnemyIdxFollowsTheLevelAndLogsIt) {
                                        {14, 6}, {15, 7}, {17, 8}, {18, 8}, {19, 9}, {20, 9}, {21, 1},
                                        {22, 1}, {23, 2}, {36, 8}, {37, 9}, {38, 9}, {39, 1}};
   Engine engine;
-  MainManager* manager = MainManager::CreateSelf();
+  MainManager* manager = MainManager::CreateSelf(RunWideManagers());
   for (const auto& [level, enemy] : cases) {
     UserData::SetCurrentLevel(level);
     Log::Capture log;
@@ -119,7 +120,7 @@ TEST_F(MainManagerTest, GetEnemyIdxFollowsTheLevelAndLogsIt) {
 
 TEST_F(MainManagerTest, DrinkGamesComeEveryTimeShowPowerDrikingGames) {
   Engine engine;
-  MainManager& run = *MainManager::CreateSelf();
+  MainManager& run = *MainManager::CreateSelf(RunWideManagers());
   struct Case {
     int every, playCount;
     bool drink;
@@ -150,7 +151,7 @@ TEST_F(MainManagerTest, ResetGameValuePreparesANewGame) {
       {1, 1.0f, 3, 0.0f, 5, nullptr},  // a developer count below 5 still gives 5 balls
   };
   Engine engine;
-  MainManager* manager = MainManager::CreateSelf();
+  MainManager* manager = MainManager::CreateSelf(RunWideManagers());
   UserData::SetScoreTotal(321);
   for (const Case& c : cases) {
     UserData::SetPowerLevel(c.powerLevel);
@@ -181,7 +182,7 @@ TEST(MainManagerSaveTest, PlayCountIsLostWithoutASaveAndKeptAfterPauseOrQuit) {
     PrefStore store(path);
     Prefs::Use use(store);
     Engine engine;
-    MainManager::CreateSelf();
+    MainManager::CreateSelf(RunWideManagers());
     body(engine);
   };
   auto playCount = [&] {
@@ -262,7 +263,7 @@ TEST(MainManagerSaveTest, WhatEveryPauseAndQuitHandlerWritesIsInTheSave) {
       PrefStore store(path);
       Prefs::Use use(store);
       Engine engine;
-      MainManager::CreateSelf();
+      MainManager::CreateSelf(RunWideManagers());
       engine.CreateObject("Stamper").AddComponent<StampsOnPauseAndQuit>();
       engine.Frame(FRAME);
       c.lifecycle(engine);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/run_wide_managers.h"
 #include "core/main_manager.h"
 #include "core/tuning_values.h"
 #include "core/user_data.h"
@@ -102,7 +103,7 @@ class TuningPanelTest : public ::testing::Test {
       _root = _loader.Instantiate(engine, "Prefabs/Field/TuningPanel");
       return _root != nullptr;
     });
-    MainManager::CreateSelf()->SetIsDeveloper(developer);
+    MainManager::CreateSelf(RunWideManagers())->SetIsDeveloper(developer);
     _engine.LoadScene("Game");
     _engine.ApplyPendingSceneLoad();
     ASSERT_NE(_root, nullptr);

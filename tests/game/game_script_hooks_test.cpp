@@ -14,6 +14,7 @@
 #include "platform/ui/ui_root.h"
 #include "screens/title_button_play.h"
 #include "screens/title_manager.h"
+#include "screens/title_script_hooks.h"
 
 namespace slugger {
 namespace {
@@ -22,7 +23,10 @@ using testing_support::GameFixture;
 
 class GameScriptHooksTest : public GameFixture {
  protected:
-  GameScriptHooksTest() { RegisterGameScriptHooks(_registry); }
+  GameScriptHooksTest() {
+    RegisterGameScriptHooks(_registry);
+    RegisterTitleScriptHooks(_registry);
+  }
 
   ScriptAnswer Command(const ScriptRegistry::Words& words) { return (*_registry.FindCommand("play"))(words); }
 

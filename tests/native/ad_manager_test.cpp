@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/run_wide_managers.h"
+#include "native/common_native_manager.h"
 #include "native/native_services_fixture.h"
 #include "platform/log/log.h"
 #include "platform/native/native_callback_system.h"
@@ -195,7 +197,7 @@ TEST(AdManagerWithoutNativeClassTest, CallsAreLoggedAndDropped) {
   NativeBridge::Use useBridge(empty);
   Engine engine;
   Log::Capture log;
-  MainManager::CreateSelf();
+  MainManager::CreateSelf(RunWideManagers());
   engine.Frame(1.0 / 60.0);
   AdManager* ads = AdManager::Instance();
   ASSERT_NE(ads, nullptr);
@@ -207,13 +209,34 @@ TEST(AdManagerWithoutNativeClassTest, CallsAreLoggedAndDropped) {
   UserData::ForgetCache();
 }
 
+TEST(AdManagerAloneTest, RequestsForOthersThatNothingAnswersAreLoggedAndDropped) {
+  UserData::ForgetCache();
+  RegisterNativeComponents(ComponentRegistry::Instance());
+  PrefStore store{std::filesystem::path()};
+  Prefs::Use usePrefs{store};
+  NativeBridge bridge;
+  NativeBridge::Use useBridge(bridge);
+  Engine engine;
+  MainManager::CreateSelf({{std::string(MainManager::NATIVE_MANAGER_NAME), [](Object& native) {
+                              native.AddComponent<CommonNativeManager>();
+                              native.AddComponent<AdManager>();
+                            }}});
+  engine.Frame(1.0 / 60.0);
+  for (const char* request : {"PauseSound", "ResumeSound", "ShowGDRP"}) {
+    Log::Capture log;
+    ASSERT_TRUE(bridge.Deliver(engine, NativeMessage{"NativeManager", request, ""})) << request;
+    EXPECT_TRUE(log.Contains(std::string("AdManager::") + request + ": nothing answers it; dropped")) << request;
+  }
+  UserData::ForgetCache();
+}
+
 // The music player pauses and resumes around a full-screen advert.
 using AdManagerMusicTest = testing_support::AudioPlayersFixture;
 
 TEST_F(AdManagerMusicTest, PauseSoundAndResumeSoundPauseAndResumeTheMusic) {
   RegisterNativeComponents(ComponentRegistry::Instance());
   NativeBridge bridge;
-  MainManager::CreateSelf();
+  MainManager::CreateSelf(RunWideManagers());
   RunFrames(1);
   BGMManager* music = BGMManager::Instance();
   ASSERT_NE(music, nullptr);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/run_wide_managers.h"
 #include "core/main_manager.h"
 #include "core/user_data.h"
 #include "native/ad_manager.h"
@@ -74,7 +75,7 @@ class NativeServicesFixture : public ::testing::Test {
     _subscriptions[2] = AdManager::InterAdClose.Subscribe(
         [this](AdManager::InterstitialType type) { _journal.push_back("InterAdClose " + Number(type)); });
     _engine.RegisterScene("Game", 0, [](Engine&) { return true; });
-    MainManager::CreateSelf();
+    MainManager::CreateSelf(RunWideManagers());
     _engine.LoadScene("Game");
     _engine.ApplyPendingSceneLoad();
     _engine.Frame(FRAME);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/run_wide_managers.h"
 #include "core/main_manager.h"
 #include "core/user_data.h"
 #include "platform/log/log.h"
@@ -86,7 +87,7 @@ TEST(HelpButtonAssistantTest, ATapReloadsTheGameScene) {
     help.AddComponent<HelpButtonAssistant>();
     return true;
   });
-  MainManager::CreateSelf();
+  MainManager::CreateSelf(RunWideManagers());
   engine.LoadScene("Game");
   engine.ApplyPendingSceneLoad();
   std::vector<int> loaded;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "app/run_wide_managers.h"
 #include "core/main_manager.h"
 #include "core/user_data.h"
 #include "platform/prefs/prefs.h"
@@ -23,7 +24,7 @@ class SceneNavigatorTest : public ::testing::Test {
       return true;
     });
     _engine.RegisterScene("Other", 3, [](Engine&) { return true; });
-    MainManager::CreateSelf();
+    MainManager::CreateSelf(RunWideManagers());
   }
   ~SceneNavigatorTest() override { UserData::ForgetCache(); }
 

@@ -1,4 +1,4 @@
-#include "services/review_button_assistant.h"
+#include "screens/review_button_assistant.h"
 
 #include "core/build_setting.h"
 #include "native/common_native_manager.h"

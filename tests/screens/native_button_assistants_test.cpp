@@ -8,8 +8,9 @@
 #include "platform/scene/scene_loader.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui_components.h"
-#include "services/house_ad_button_assistant.h"
-#include "services/tweet_button_assistant.h"
+#include "screens/house_ad_button_assistant.h"
+#include "screens/title_components.h"
+#include "screens/tweet_button_assistant.h"
 
 namespace slugger {
 namespace {
@@ -18,7 +19,10 @@ using testing_support::Journal;
 
 class NativeButtonAssistantsTest : public testing_support::NativeServicesFixture {
  protected:
-  NativeButtonAssistantsTest() { RegisterUiComponents(ComponentRegistry::Instance()); }
+  NativeButtonAssistantsTest() {
+    RegisterUiComponents(ComponentRegistry::Instance());
+    RegisterTitleComponents(ComponentRegistry::Instance());
+  }
 
   // Places the buttons and runs their first frame.
   Object& PlaceButtons() {

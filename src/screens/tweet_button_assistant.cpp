@@ -1,4 +1,4 @@
-#include "services/tweet_button_assistant.h"
+#include "screens/tweet_button_assistant.h"
 
 #include "native/share_manager.h"
 #include "platform/log/log.h"

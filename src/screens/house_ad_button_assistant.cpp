@@ -1,4 +1,4 @@
-#include "services/house_ad_button_assistant.h"
+#include "screens/house_ad_button_assistant.h"
 
 #include "core/user_data.h"
 #include "native/common_native_manager.h"

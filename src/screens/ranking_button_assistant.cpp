@@ -1,4 +1,4 @@
-#include "services/ranking_button_assistant.h"
+#include "screens/ranking_button_assistant.h"
 
 #include "native/ranking_manager.h"
 #include "platform/log/log.h"
