@@ -1,9 +1,9 @@
-// MainManager: the one object that lives for the whole run. It is created before the first scene loads,
-// survives every scene load, sets the run's global settings, brings the saved unlock indices in line with
-// the saved level, creates under itself the run-wide managers it is handed (the app names them; core
-// knows none of their classes), saves the player data when the application is paused or quits, and
-// holds the values of the game in progress that several classes share (balls left, metres gathered,
-// power, energy and a few switches). None of these values is stored on the device.
+// MainManager: the object that outlives every scene. The host makes it before loading the first scene;
+// it applies the run's global settings, makes the saved unlock indices agree with the saved level, builds
+// under itself the run-wide managers it is given (the app names them; core knows none of their classes),
+// writes the player data on pause and on quit, and keeps the in-game values several classes read (balls
+// left, metres gathered, power, energy and a few switches). None of these values is stored on the
+// device.
 #pragma once
 
 #include <functional>
@@ -21,7 +21,7 @@ class MainManager : public SingletonComponent<MainManager> {
  public:
   static constexpr std::string_view OBJECT_NAME = "MainManager";
   static constexpr std::string_view SCENE_NAVIGATOR_NAME = "SceneNavigator";
-  // The native plugins address their callbacks to the object of this name.
+  // Name of the object that native callbacks are addressed to.
   static constexpr std::string_view NATIVE_MANAGER_NAME = "NativeManager";
   static constexpr int TARGET_FRAME_RATE = 60;
 
@@ -42,10 +42,10 @@ class MainManager : public SingletonComponent<MainManager> {
   static MainManager* CreateSelf(std::vector<RunWideObject> runWide);
 
   // Marks the object to survive scene loads, sets time scale 1, 60 frames per second and multi-touch
-  // off, brings the unlock indices in line with the saved level and creates the run-wide children.
+  // off, makes the unlock indices agree with the saved level and creates the run-wide children.
   void Init() override;
 
-  // Prepares the run-wide values for a new game (game start and retry).
+  // Resets the shared in-game values for a fresh game (on game start and retry).
   void ResetGameValue();
   // The pitcher number, 1 to TOTAL_ENEMY, for the saved level.
   int GetEnemyIdx() const;
@@ -56,7 +56,7 @@ class MainManager : public SingletonComponent<MainManager> {
   // Metres gathered toward the level target: the saved total plus this game's balls so far.
   int ScoreTotal() const { return _scoreTotal; }
   void SetScoreTotal(int value) { _scoreTotal = value; }
-  // Extra hitting power from the power upgrade and the power-up drink.
+  // Hitting power added by the power upgrade and by the power-up drink.
   float Power() const { return _power; }
   void SetPower(float value) { _power = value; }
   // The energy bonus of the current game.
@@ -65,13 +65,13 @@ class MainManager : public SingletonComponent<MainManager> {
   // Ball count from a developer control; values above ACTIVE_BALL replace it.
   int InitBall() const { return _initBall; }
   void SetInitBall(int value) { _initBall = value; }
-  // A rewarded video started from the title's upgrade buttons is playing.
+  // True while a rewarded video launched by one of the title's upgrade buttons is on screen.
   bool IsTitleViewingAds() const { return _isTitleViewingAds; }
   void SetIsTitleViewingAds(bool value) { _isTitleViewingAds = value; }
-  // Multiplier of Power granted by the power-up drink; back to 1 when a game ends.
+  // The power-up drink's factor on Power; back to 1 when a game ends.
   float PowerScale() const { return _powerScale; }
   void SetPowerScale(float value) { _powerScale = value; }
-  // Which power-up aura the batter shows when a game starts with the drink.
+  // Index of the aura the batter wears in a game begun with the drink.
   int PowerUpIndex() const { return _powerUpIndex; }
   void SetPowerUpIndex(int value) { _powerUpIndex = value; }
   // The drink is offered in game number PlayCount + 1 when that is a multiple of this (0 never, -1 always).
@@ -80,7 +80,7 @@ class MainManager : public SingletonComponent<MainManager> {
   // Whether the coming game (number PlayCount + 1) is a drink game: then the drink offer, not the game
   // start, sets the pitcher and the batter going.
   bool IsPowerDrinkGame() const;
-  // Offline earnings were already evaluated since the app last came to the foreground.
+  // Offline earnings have been worked out since the app last returned to the foreground.
   bool IsRewardToday() const { return _isRewardToday; }
   void SetIsRewardToday(bool value) { _isRewardToday = value; }
   // Extra camera follow offset from a developer control.

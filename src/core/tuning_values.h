@@ -1,5 +1,5 @@
 // TuningValues: the one table of the fourteen tuning values the feel of the game rests on (the ball's
-// physics, the power, the level targets and the upgrade prices). Each value lives in the preference store
+// physics, the power, what each level asks for and what upgrades cost). Each value lives in the preference store
 // as a float under the name of its ValueType member; every reader goes through Stored(), so a reader with
 // no stored key and the tuning panel's reset use the same default. The panel's rows (ValueItem) read and
 // write the values here; the game and the screens read them without knowing the panel.

@@ -1,16 +1,15 @@
-// Ball: the thrown ball and the judge of its own fate. It flies straight at the batter at one of five
-// pitch speeds, probes ahead of itself for the bat, turns the bat's angle at contact into a launch (a
-// horizontal aim and forward and upward forces that grow with power plus energy), decides once whether the
-// hit will clear the wall and shapes the enclosure so that the physics agrees, reports its distance from
-// the plate while it flies, and on landing, a wall, a foul zone or passing the batter classifies itself
-// and hands the result to the game manager, which then calls for the next pitch or the end.
+// Ball: one pitch, from release to verdict. Thrown at the plate at a ThrowSpeed chosen per pitch, it
+// casts short probes ahead for the bat, converts the bat's angle at contact into a launch (a horizontal
+// aim plus forward and upward forces scaled by power plus energy), settles once whether the hit clears the
+// wall and sizes the enclosure to match so the physics cannot disagree, keeps the running distance current
+// in flight, and when it lands, strikes a wall, meets a foul zone or gets by the batter it works out its
+// own result and gives it to the game manager, which decides what follows.
 //
 // Contracts:
-// - Play-scene coordinates: y up, the pitch travels towards negative z; distances are measured from the
-//   plate point PLATE.
-// - The home-run decision is taken once, on the first free-flight frame on which a physics step has
-//   applied the launch forces (before that the body's velocity is still that of the contact, zero, and a
-//   prediction from it would see every ball fall short).
+// - Play-scene coordinates: +y is up and a pitch moves along -z; every distance is taken from PLATE.
+// - Whether the hit is a home run is settled a single time, on the first free-flight frame after a
+//   physics step has applied the launch forces (until then the body still has the contact's zero velocity,
+//   and predicting from that would make every ball fall short).
 // - A met ball that rests (below REST_SPEED for REST_SECONDS) or has crawled (below CRAWL_SPEED) for
 //   TIMEOUT_SECONDS in all is judged as a contact with an untagged object at its position (the table's
 //   rows from the power zones on), with a log line, so that a ball caught on a ledge cannot hang the game.
@@ -56,7 +55,7 @@ class Ball : public Component {
     Shoot = 1,     // pitched, flying towards the batter
     Hit = 2,       // met by the bat, in free flight
     Finished = 3,  // judged; waiting to be destroyed
-    Remove = 4,    // passed the batter or flew backwards; judged as a strike
+    Remove = 4,    // got by the batter or went backwards: a strike
   };
 
   // The member's name ("Shoot"), for logs and the script driver.
@@ -105,7 +104,7 @@ class Ball : public Component {
   std::string RocketMissileFire;
   // The flame shown on a fast pitch.
   Ref<Object> EffectFastBall;
-  // The bat part whose local rotation about the vertical axis is read at contact.
+  // The bat part whose local yaw is taken as the swing angle when the ball is met.
   Ref<Object> batAngle;
   float randVelocity = 0.0f;
   std::vector<glm::vec3> PowerUpPosition;
@@ -118,7 +117,7 @@ class Ball : public Component {
   float _UpForce = 0.0f;
   float _UpOffset = 0.0f;
   Ref<BuildingManager> buildingManager;
-  // The enclosure, resized to block the ball or let it through.
+  // The enclosure; its scale decides whether the ball stays in the stadium or gets out.
   Ref<Object> arround;
   glm::vec3 direction{0.0f};
   std::array<float, 5> ThrowSpeed{20.0f, 21.0f, 22.0f, 23.0f, 24.0f};
@@ -187,8 +186,8 @@ class Ball : public Component {
   // `nearPlateIgnored` false for the time-out judgement.
   void JudgeContact(std::string_view tag, const glm::vec3& p, bool nearPlateIgnored);
   // Closes the ball's turn: restores the enclosure, hands the judgement to the game manager (which records
-  // it and asks for the next pitch or the end), and destroys the effects and the ball after
-  // delayDestroyBall seconds.
+  // it, then pitches again or ends the game), and destroys the effects and the ball after delayDestroyBall
+  // seconds.
   void CheckNext(const BallJudgement& judgement, const glm::vec3& p, float delayDestroyBall);
   // Judges a ball that rests, crawls too long, or has flown far too long.
   void CheckTimeOut(const glm::vec3& p);

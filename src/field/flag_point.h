@@ -1,5 +1,5 @@
-// FlagPoint: the numbered flag left where a scoring ball came down. It shows the ball's number within the
-// game, blinks its highlight five times for notable hits, and removes itself when the game is retried.
+// FlagPoint: the numbered flag left where a scoring ball came down. Its label is the ball's place in the
+// game's order, its highlight blinks five times for notable hits, and a retry removes it.
 // The game manager copies and places it (GameManager::CreateFlagAt).
 #pragma once
 
@@ -32,7 +32,7 @@ class FlagPoint : public DistanceFlag {
 
   // Subscribes Retry to the game manager's OnRetry.
   void Start() override;
-  // Unsubscribes it, if the game manager still exists.
+  // Drops the OnRetry subscription, unless the game manager is already gone.
   void OnDestroy() override;
 
   // Shows num ("{0}"); with isFlash, starts the blinking.

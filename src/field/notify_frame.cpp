@@ -71,7 +71,7 @@ void NotifyFrame::ShowNotifyFrameType(GameManager::ResultType type, int meter, b
     case GameManager::ResultType::HomeRun:
     case GameManager::ResultType::Normal: firstLine = FormatText(METER_FORMAT, meter); break;
     case GameManager::ResultType::Foul:
-      // A foul after a long flight still shows the word, not the distance.
+      // However far a foul flew, the banner reads "FOUL" rather than a distance.
       firstLine = Localization::Get("FOUL");
       break;
     case GameManager::ResultType::Strike: firstLine = Localization::Get("STRIKE"); break;

@@ -1,7 +1,7 @@
-// NotifyFrame: the banner shown after every judged ball: the distance and "ENERGY UP!!" for a hit or a
-// home run, "FOUL" or "STRIKE" and "ENERGY DOWN" otherwise (no energy line when there was no energy to
-// lose), each with its own frame, colours and sound, slid in, popped, held and taken out again by its two
-// tweens.
+// NotifyFrame: the banner that follows each judged ball. Hits and home runs read as the distance over
+// "ENERGY UP!!"; fouls and strikes as "FOUL" or "STRIKE" over "ENERGY DOWN" (the second line is left out
+// when no energy was lost). Each kind has its own frame, colours and sound; two tweens slide it in, pop
+// it, hold it and take it away.
 #pragma once
 
 #include "game/game_manager.h"
@@ -40,10 +40,10 @@ class NotifyFrame : public ResultNotice {
   // Fields under the names above.
   static void Bind(Binder<NotifyFrame>& b);
 
-  // Shows the banner for the result; meter is the ball's distance, shown for hits and home runs;
+  // Puts up the banner for `type`; `meter` (the distance) is only displayed for hits and home runs;
   // energyChanged tells whether the ball changed the energy (a foul or a strike with none left did not).
   void ShowNotifyFrameType(GameManager::ResultType type, int meter, bool energyChanged) override;
-  // Hides the home-run caption and frame, shows the normal frame.
+  // Back to the plain frame, with the home-run caption and frame hidden.
   void ResetDefault();
 
  private:

@@ -59,7 +59,7 @@ MainManager* RunValues(std::string_view operation) {
   return run;
 }
 
-// The ball number of the flag: the first ball of a game is 1.
+// The ball number of the flag, counted from 1 within the game.
 int BallNumber(const MainManager& run) {
   const int balls = run.InitBall() > Define::ACTIVE_BALL ? run.InitBall() : Define::ACTIVE_BALL;
   return balls - run.ActiveBall();
@@ -89,7 +89,7 @@ void GameManager::Init() {
 }
 
 void GameManager::Start() {
-  // What this scene supplies is reported once here, so the per-frame paths skip it quietly.
+  // Missing scene references are reported once here, so the per-frame paths can skip them quietly.
   if (!ballEnergyManager) Log::Warning("GameManager: no ballEnergyManager; balls left and energy are not shown");
   if (!levelScoreManager) Log::Warning("GameManager: no levelScoreManager; the level and its target are not shown");
   if (!notifyFrame) Log::Warning("GameManager: no notifyFrame; the result of each ball is not shown");

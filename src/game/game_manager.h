@@ -1,9 +1,9 @@
-// GameManager: the one manager of the play scene. It owns the state of one game (the fixed number of balls
-// thrown between Play and the results), starts and ends games, collects each ball's distance, keeps the
-// high score, loads the selected stadium, passes each ball's result to the hit notice and the energy
-// display, places distance flags, and announces the moments of a game as events that the pitcher, batter,
-// camera, city, screens and buttons subscribe to. The balls drive it: each hands its judgement to
-// JudgeBall, which records it and calls for the next pitch or the end.
+// GameManager: the play scene's single manager. It holds one game's state (a fixed number of balls from
+// Play to the results screen), begins and finishes games, gathers every ball's distance, maintains the
+// high score, brings in the chosen stadium, forwards each result to the hit notice and energy display,
+// sets out distance flags, and raises an event at each step of a game, which the pitcher, batter, camera,
+// city, the screens and their buttons follow. Balls drive it: every ball hands its judgement to JudgeBall, which
+// records it and then pitches again or ends the game.
 //
 // Contracts:
 // - State starts Waiting with every scene load and only moves forward: GameStart Waiting -> Playing, End
@@ -41,14 +41,14 @@ class GameManager : public SingletonComponent<GameManager> {
   enum class GameState {
     Waiting = 0,  // title shown, no game running
     Playing = 1,  // a game is running
-    Ending = 2,   // the game is over; results and pop-ups follow
+    Ending = 2,   // finished; the results and any pop-ups come next
   };
 
   enum class ResultType {
     Foul = 0,     // the ball went foul
     Strike = 1,   // the ball was missed
     HomeRun = 2,  // the ball left the stadium
-    Normal = 3,   // a fair hit that stayed in the stadium
+    Normal = 3,   // fair, but it came down inside the stadium
   };
 
   // The stadium templates, "{0}" the stadium index.
@@ -67,7 +67,7 @@ class GameManager : public SingletonComponent<GameManager> {
 
   // Current state; Waiting at every scene load.
   GameState State = GameState::Waiting;
-  // Distance in metres of the ball in play; written by the ball while it flies, cleared after each ball.
+  // The live ball's distance in metres, kept current by the ball in flight and zeroed once it is judged.
   int score = 0;
 
   // End accepted, at once; the argument is isClear.
@@ -80,7 +80,7 @@ class GameManager : public SingletonComponent<GameManager> {
   Event<> OnGamePrepareStart;
   // A ball's result is HomeRun, at once.
   Event<> OnHomeRun;
-  // The delay given to ResetViewGame has passed (after every ball but the last, and on retry).
+  // ResetViewGame's delay has run out: between balls (not after the last) and on a retry.
   Event<> OnResetViewGame;
   // Retry, last step.
   Event<> OnRetry;
@@ -98,9 +98,9 @@ class GameManager : public SingletonComponent<GameManager> {
   // Developer test switch: "IOS_BUILD_TEST" holds 1 in a run with the development aids on; the video offers
   // then take a path that shows no video.
   bool IsIOSBuildTest = false;
-  // Distance of each finished ball of this game, in order (JudgeBall appends).
+  // This game's ball distances, one per judged ball, oldest first (JudgeBall appends).
   std::vector<int> ScoreList;
-  // Balls of this game with a distance of at least 1 (JudgeBall counts).
+  // How many of this game's balls scored 1 metre or more (JudgeBall counts).
   int CountHit = 0;
   // The level-up and unlock pop-ups. The level-up decision activates their object and calls Show with the
   // new level, or ShowSpecial; where there are none it opens the results.
@@ -112,7 +112,7 @@ class GameManager : public SingletonComponent<GameManager> {
   // "levelUpManager", "bamboo"; methods "GameStart", "PrepareStart", "ShowEnding", "Retry".
   static void Bind(Binder<GameManager>& b);
 
-  // Once, when the scene's manager is first requested: reads the test switch and clears the result cache.
+  // On first lookup of the scene's manager: reads the test switch and clears the result cache.
   void Init() override;
   // First active: sets the world's vertical gravity to the tuning value Gravity, loads the saved stadium and shows the
   // run-wide totals.
@@ -127,7 +127,7 @@ class GameManager : public SingletonComponent<GameManager> {
   void PrepareStart();
   // The level score's UpdateScore(score), then UpdateActiveBall(activeball).
   void UpdateValue(int score, int activeball);
-  // The level score's UpdateScore(score); the ball calls it every frame of its flight.
+  // The level score's UpdateScore(score); a flying ball calls it each frame.
   void UpdateScoreRealTime(int score);
   // The balls-left display's UpdateActiveBall(activeball).
   void UpdateActiveBall(int activeball);

@@ -8,7 +8,7 @@ namespace slugger {
 
 class LevelUpChain : public Component {
  public:
-  // Opens the chain on the level-up view of `level`.
+  // Starts the chain with `level`'s level-up view.
   virtual void Show(int level) = 0;
   // Opens the chain on the special character progress.
   virtual void ShowSpecial() = 0;

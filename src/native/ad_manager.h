@@ -8,9 +8,9 @@
 // three requests for them.
 //
 // Contracts:
-// - One rewarded video is tracked at a time: a second ShowVideoAd before the answer redirects that one
-//   answer to the second type and request. FinishLoadRewardVideo raises RewardVideoLoaded with the type of
-//   the latest availability check, whichever offer made it.
+// - Only one rewarded video is followed: calling ShowVideoAd again while an answer is pending points that
+//   single answer at the newer type and request. FinishLoadRewardVideo raises RewardVideoLoaded carrying
+//   the type of the most recent availability check, no matter which offer asked.
 // - Every ShowVideoAd is a request with an id of its own, and RewardVideoComplete answers the latest one:
 //   an offer pays only when TakeAnswer names its own request (VideoRequest does this for offers), so an
 //   answer that comes after its offer closed, or after the scene reloaded, pays no other offer. An answer
@@ -50,7 +50,7 @@ class AdManager : public SingletonComponent<AdManager> {
     PowerUpDrink = 6,
     SpecialChara = 7,
   };
-  // What an optional advert follows; the game passes None at every game end.
+  // What an optional advert follows; every game end currently passes None.
   enum class InterstitialType { None = 0, Game_Ending = 1, Next_Stage = 2 };
 
   static constexpr std::string_view TITLE_HELP_SCENE_NAME = "TITLE_HELP_SCENE_NAME";
@@ -126,7 +126,7 @@ class AdManager : public SingletonComponent<AdManager> {
   void FinishLoadRewardVideo();
   // Success only for "true" exactly.
   void FinishedPlayingMovieAd(const std::string& text);
-  // At play count 10 asks for the review prompt first; then raises InterAdClose.
+  // When the play count is 10, requests the review prompt first; then raises InterAdClose.
   void FinishInterstial();
   // Each raises its request: OnPauseSound, OnResumeSound, OnShowGDRP.
   void PauseSound();

@@ -1,8 +1,8 @@
-// CommonNativeManager: owns the game's one native binding (a CommonNativePlugin on its object, which the
-// other plugins call through CommonAndroidPlugin) and offers the common native services: analytics
-// events on three channels, the store review prompt, the store page and the maker's web page. It is the
-// first manager on "NativeManager", so the binding exists before any other native call, and it tells
-// the advert manager of every scene load.
+// CommonNativeManager: owns the game's single native binding (a CommonNativePlugin on its object, reached
+// by the other plugins through CommonAndroidPlugin) and the shared native services: analytics on three
+// channels, the store review prompt, and opening the store page or the maker's site. It comes first among
+// the managers on "NativeManager" so that the binding is in place before anything else calls native
+// code, and it lets the advert manager know whenever a scene has loaded.
 #pragma once
 
 #include <string_view>
@@ -24,7 +24,7 @@ class CommonNativeManager : public SingletonComponent<CommonNativeManager> {
   // side does not define the class.
   NativeObject* CommonAndroidPlugin() const;
 
-  // Logs "OnLoadedScene + " and the build index, then sends the advert scene number of the current scene.
+  // Logs "OnLoadedScene + " and the build index, then passes the loaded scene's advert scene number on.
   void OnLoadedScene(int buildIndex);
 
   // Logs "ReportAnalytic " and the key, then reports it to reportToFacebookAnalytic and then to

@@ -1,6 +1,6 @@
 // Binder<T>: the one place a class names what content may set and call on it. Each component class (and
 // each data asset) has `static void Bind(Binder<T>& b)` that lists its scene-supplied fields and the
-// methods that content may wire (a button's click) or native callbacks may call by name:
+// methods reachable by name, whether wired up in content (a button's click) or called back natively:
 //
 //   static void Bind(Binder<ResultsPanel>& b) {
 //     b.Field("ButtonGetCoin", &ResultsPanel::ButtonGetCoin);   // Ref<Button>, filled from a path
