@@ -58,8 +58,8 @@ void NotifyFrame::Bind(Binder<NotifyFrame>& b) {
   b.Field("ColorEnergyDown", &NotifyFrame::ColorEnergyDown);
   b.Field("ColorFrameEnergyUp", &NotifyFrame::ColorFrameEnergyUp);
   b.Field("ColorFrameEnergyDown", &NotifyFrame::ColorFrameEnergyDown);
-  b.Field("tweenPosition", &NotifyFrame::tweenPosition);
-  b.Field("tweenScale", &NotifyFrame::tweenScale);
+  b.RequiredField("tweenPosition", &NotifyFrame::tweenPosition);
+  b.RequiredField("tweenScale", &NotifyFrame::tweenScale);
 }
 
 void NotifyFrame::ShowNotifyFrameType(GameManager::ResultType type, int meter, bool energyChanged) {
