@@ -111,7 +111,7 @@ void NotifyFrame::ResetDefault() {
 }
 
 Sequence NotifyFrame::ShowAnimationSeq(float hold) {
-  if (!tweenPosition || !tweenScale) Log::Info("NotifyFrame: a banner tween is missing; the banner does not move");
+  if (!tweenPosition || !tweenScale) Log::Warning("NotifyFrame: a banner tween is missing; the banner does not move");
   co_await Wait(Play(tweenPosition.Get(), true));
   co_await Wait(Play(tweenScale.Get(), true) + hold);
   co_await Wait(Play(tweenScale.Get(), false));

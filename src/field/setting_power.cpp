@@ -35,7 +35,7 @@ void SettingPower::OnClick() {
     if (panel != nullptr) {
       panel->SetActive(true);
     } else {
-      Log::Info("SettingPower: no settingPanel to show");
+      Log::Warning("SettingPower: no settingPanel to show");
     }
     return;
   }
@@ -45,7 +45,7 @@ void SettingPower::OnClick() {
     if (panel != nullptr) {
       panel->SetActive(false);
     } else {
-      Log::Error("SettingPower: no settingPanel to hide; the panel stays open over the game");
+      Log::Warning("SettingPower: no settingPanel to hide; the panel stays open over the game");
     }
     return;
   }
