@@ -23,7 +23,8 @@ void InstallSystems(Engine& engine, const SystemParts& parts) {
   engine.AddSystem<TweenSystem>(engine);
   if (parts.resources != nullptr) engine.AddSystem<AnimationSystem>(engine, *parts.resources);
   engine.AddSystem<RenderWorld>(engine);
-  engine.AddSystem<AudioSystem>(engine);
+  engine.AddSystem<AudioSystem>(engine, nullptr,
+                                 parts.clipRoot.empty() ? AudioSystem::DefaultClipRoot() : parts.clipRoot);
 }
 
 }  // namespace slugger

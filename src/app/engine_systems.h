@@ -3,6 +3,7 @@
 // never does. A system whose part is not given is left out and the others keep their places.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 
 namespace slugger {
@@ -17,7 +18,9 @@ struct SystemParts {
   SceneLoader* loader = nullptr;    // for loads by address
   Resources* resources = nullptr;   // for the animation clips and controllers
   // Adds the native side, whose answers to native calls arrive a frame later, right after the queue.
-  std::function<void(Engine&)> nativeSide;
+  std::function<void(Engine&)> nativeSide = {};
+  // Where the sound clips are read from; empty for the built ones.
+  std::filesystem::path clipRoot = {};
 };
 
 // Input; the interface's answer to it; the native callbacks and the native side; asset loads; physics;

@@ -63,7 +63,7 @@ Game::Game(const Settings& settings)
   _engine = std::make_unique<Engine>(settings.seed);
   const std::filesystem::path nativeSettings =
       settings.dataDir.empty() ? std::filesystem::path() : settings.dataDir / NATIVE_SETTINGS_FILE;
-  SystemParts parts{&_bridge, _sceneLoader.get(), _resources.get(), nullptr};
+  SystemParts parts{.bridge = &_bridge, .loader = _sceneLoader.get(), .resources = _resources.get()};
   parts.nativeSide = [&](Engine& engine) {
     _nativeSide = &engine.AddSystem<DesktopNativeSide>(
         DesktopNativeSide::Context{engine, _bridge, _device, *_sceneLoader,
