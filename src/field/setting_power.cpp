@@ -52,7 +52,7 @@ void SettingPower::OnClick() {
   // On the title, rebuilding the play scene makes every reader take the new values.
   SceneNavigator* navigator = SceneNavigator::Instance();
   if (navigator == nullptr) {
-    Log::Error("SettingPower: no SceneNavigator to reload \"Game\" with");
+    Log::Warning("SettingPower: no SceneNavigator to reload \"Game\" with");
     return;
   }
   navigator->MoveToScene(SceneName::GAME);
