@@ -1,4 +1,5 @@
 #include "app/game.h"
+#include "app/engine_systems.h"
 
 #include "app/run_wide_managers.h"
 #include "core/build_setting.h"
@@ -13,24 +14,15 @@
 #include "native/native_components.h"
 #include "native/native_plugin.h"
 #include "platform/anim/anim_components.h"
-#include "platform/anim/animation_system.h"
-#include "platform/assets/asset_loader.h"
 #include "platform/assets/resources.h"
 #include "platform/audio/audio_components.h"
-#include "platform/audio/audio_system.h"
 #include "platform/log/log.h"
-#include "platform/native/native_callback_system.h"
 #include "platform/physics/physics_components.h"
-#include "platform/physics/physics_world.h"
 #include "platform/render/render_components.h"
-#include "platform/render/render_world.h"
 #include "platform/scene/component_registry.h"
 #include "platform/scene/engine.h"
-#include "platform/scene/input.h"
 #include "platform/scene/scene_loader.h"
-#include "platform/ui/tween_system.h"
 #include "platform/ui/ui_components.h"
-#include "platform/ui/ui_event_system.h"
 #include "screens/consent_components.h"
 #include "screens/continue_components.h"
 #include "screens/level_up_components.h"
@@ -69,27 +61,17 @@ Game::Game(const Settings& settings)
   if (settings.dataDir.empty()) Log::Warning("no data directory: this run keeps the player data in memory only");
   _device.SetWindowSize(settings.screenWidth, settings.screenHeight);
   _engine = std::make_unique<Engine>(settings.seed);
-  // Input first, and the interface's answer to it right after: a frame begins with what the player did.
-  Input& input = _engine->AddSystem<Input>();
-  _engine->AddSystem<UIEventSystem>(input);
-  // Then the native side's callbacks, and the native side itself, whose answers arrive a frame later.
-  _engine->AddSystem<NativeCallbackSystem>(*_engine, _bridge);
   const std::filesystem::path nativeSettings =
       settings.dataDir.empty() ? std::filesystem::path() : settings.dataDir / NATIVE_SETTINGS_FILE;
-  _nativeSide = &_engine->AddSystem<DesktopNativeSide>(
-      DesktopNativeSide::Context{*_engine, _bridge, _device, *_sceneLoader,
-                                 NativePlugin::FullClassName(CommonNativePlugin::PLUGIN_NAME),
-                                 std::string(MainManager::NATIVE_MANAGER_NAME)},
-      DesktopNativeSettings::Load(nativeSettings, NativeSideDefaults()), settings.nativeMode);
-  _engine->AddSystem<AssetLoader>(*_engine, *_sceneLoader);
-  _engine->AddSystem<PhysicsWorld>(*_engine);
-  _engine->AddSystem<TweenSystem>(*_engine);
-  // Poses after the tweens, so a trigger fired this frame shows in this frame's pose; then particles and
-  // trails, which follow the posed objects.
-  _engine->AddSystem<AnimationSystem>(*_engine, *_resources);
-  _engine->AddSystem<RenderWorld>(*_engine);
-  // Silent until a host with a sound device gives it the mixer.
-  _engine->AddSystem<AudioSystem>(*_engine);
+  SystemParts parts{.bridge = &_bridge, .loader = _sceneLoader.get(), .resources = _resources.get()};
+  parts.nativeSide = [&](Engine& engine) {
+    _nativeSide = &engine.AddSystem<DesktopNativeSide>(
+        DesktopNativeSide::Context{engine, _bridge, _device, *_sceneLoader,
+                                   NativePlugin::FullClassName(CommonNativePlugin::PLUGIN_NAME),
+                                   std::string(MainManager::NATIVE_MANAGER_NAME)},
+        DesktopNativeSettings::Load(nativeSettings, NativeSideDefaults()), settings.nativeMode);
+  };
+  InstallSystems(*_engine, parts);
   // Registering again (a second run in one process) changes nothing.
   RegisterCoreComponents(ComponentRegistry::Instance());
   RegisterAudioComponents(ComponentRegistry::Instance());

@@ -23,14 +23,14 @@ void AnswerAdvertRequests(AdManager& ads) {
     if (BGMManager* music = BGMManager::Instance()) {
       music->Pause();
     } else {
-      Log::Error("AdManager::PauseSound: no BGMManager");
+      Log::Warning("AdManager::PauseSound: no BGMManager");
     }
   });
   ads.OnResumeSound.Subscribe(ads, [] {
     if (BGMManager* music = BGMManager::Instance()) {
       music->Resume();
     } else {
-      Log::Error("AdManager::ResumeSound: no BGMManager");
+      Log::Warning("AdManager::ResumeSound: no BGMManager");
     }
   });
   ads.OnShowGDRP.Subscribe(ads, [] {

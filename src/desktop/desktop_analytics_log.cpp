@@ -17,8 +17,7 @@ DesktopAnalyticsLog::DesktopAnalyticsLog(std::filesystem::path dataDir) {
 
 void DesktopAnalyticsLog::Append(const DateTime& time, std::string_view channel, std::string_view key) {
   if (_file.empty()) {
-    if (!_failureLogged) Log::Info("analytics: no data directory; events are not recorded");
-    _failureLogged = true;
+    _logOnce.Info("directory", "analytics: no data directory; events are not recorded");
     return;
   }
   // Texts from the game are escaped by the JSON writer (invalid UTF-8 replaced), so one event is always
@@ -30,8 +29,7 @@ void DesktopAnalyticsLog::Append(const DateTime& time, std::string_view channel,
   std::ofstream out(_file, std::ios::binary | std::ios::app);
   out.write(text.data(), static_cast<std::streamsize>(text.size()));
   out.flush();
-  if (!out && !_failureLogged) {
-    _failureLogged = true;
+  if (!out && _logOnce.First("write")) {
     Log::Error("analytics: cannot append to " + _file.string() + "; events are not recorded");
   }
 }

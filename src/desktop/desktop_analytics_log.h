@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "platform/log/log.h"
+
 namespace slugger {
 
 class DateTime;
@@ -21,7 +23,7 @@ class DesktopAnalyticsLog {
 
  private:
   std::filesystem::path _file;  // empty: nothing is written
-  bool _failureLogged = false;
+  Log::Once _logOnce;
 };
 
 }  // namespace slugger

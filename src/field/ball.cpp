@@ -154,7 +154,7 @@ void Ball::SetUpPitch() {
     // The ball covers more than its own size in a step: without a swept step it could pass a thin wall.
     rig->continuousDetection = true;
   } else {
-    Report(MISSING_BODY, "the ball has no rigid body; it cannot fly");
+    Report("the ball has no rigid body; it cannot fly");
   }
 
   const int level = UserData::CurrentLevel();
@@ -162,7 +162,7 @@ void Ball::SetUpPitch() {
   if (arround) {
     aroundScale = arround->GetTransform().LocalScale();
   } else {
-    Report(MISSING_ENCLOSURE, "no enclosure (arround); the field is not shaped to the home-run decision");
+    Report("no enclosure (arround); the field is not shaped to the home-run decision");
   }
 
   int k = random.Range(0, 2);
@@ -179,7 +179,7 @@ void Ball::SetUpPitch() {
       effect.SetPosition(FAST_EFFECT_POSITION);
       EffectFastBall->SetActive(true);
     } else {
-      Report(MISSING_FAST_EFFECT, "no fast-pitch effect (EffectFastBall)");
+      Report("no fast-pitch effect (EffectFastBall)");
     }
   }
   randVelocity = ThrowSpeed[static_cast<size_t>(k)];
@@ -233,7 +233,7 @@ void Ball::Contact() {
   if (batAngle) {
     angle = batAngle->GetTransform().LocalEulerAngles().y;
   } else {
-    Report(MISSING_BAT_ANGLE, "no bat part (batAngle); the contact is read as a centred swing");
+    Report("no bat part (batAngle); the contact is read as a centred swing");
   }
   const Swing swing = SettleSwing(angle, GetEngine().Random());
   if (swing.emptyEnergy && run) run->SetEnergyInGame(0.0f);
@@ -304,7 +304,7 @@ void Ball::UpdateHit(const glm::vec3& p) {
       if (buildingManager) {
         buildingManager->CheckBuildingAtPosition(p + direction * CITY_LOOK_AHEAD);
       } else {
-        Report(MISSING_CITY, "no city (buildingManager); no blocks are placed ahead of the ball");
+        Report("no city (buildingManager); no blocks are placed ahead of the ball");
       }
       if (p.z > LANDING_Z) {
         if (p.y < LANDING_Y) {
@@ -329,7 +329,7 @@ void Ball::DecideHomeRun(float power) {
   }
   const glm::vec3 g = Physics::Gravity();
   const glm::vec3 v = rig ? rig->Velocity() : glm::vec3(0.0f);
-  if (debugPoint.empty()) Report(MISSING_DEBUG_POINT, "no path marker template (debugPoint)");
+  if (debugPoint.empty()) Report("no path marker template (debugPoint)");
   for (int i = 0; i < PREDICTION_POINTS; ++i) {
     const float t = static_cast<float>(i) * PREDICTION_STEP + PREDICTION_START;
     const glm::vec3 q = (g / 2.0f * t) * t + v * t + pos0;
@@ -390,7 +390,7 @@ void Ball::JudgeContact(std::string_view tag, const glm::vec3& p, bool nearPlate
   const HitClassifier::Call call = HitClassifier::Classify(tag, p, WillHomeRun, PowerUpPosition, nearPlateIgnored);
   if (!call.firstNote.empty()) Log::Info(std::string(call.firstNote));
   if (call.zonesMissing) {
-    Report(MISSING_POWER_ZONES, "fewer than five power zones (PowerUpPosition); the zones are not judged");
+    Report("fewer than five power zones (PowerUpPosition); the zones are not judged");
   }
   if (!call.secondNote.empty()) Log::Info(std::string(call.secondNote));
   if (!call.judged) return;
@@ -483,7 +483,7 @@ const std::string* Ball::CharacterFlame() const {
 
 void Ball::ShowParticle(const std::string& effectTemplate) {
   if (effectTemplate.empty()) {
-    Report(MISSING_EFFECT, "a home-run effect template is not set");
+    Report("a home-run effect template is not set");
     return;
   }
   Object* effect = AssetLoader::PlaceTemplate(GetEngine(), effectTemplate, GetObject().Parent(), "Ball");
@@ -529,7 +529,7 @@ void Ball::ScaleEnclosure(const glm::vec3& scale) {
 
 void Ball::SetTrailShown(bool shown) {
   if (!trail) {
-    Report(MISSING_TRAIL, "no trail");
+    Report("no trail");
     return;
   }
   // A trail on the ball's own object is switched by itself: hiding the object would stop the ball.
@@ -544,21 +544,19 @@ void Ball::HideFastEffect() {
   if (EffectFastBall) EffectFastBall->SetActive(false);
 }
 
-void Ball::Report(Missing which, const char* text) {
-  if ((_reported & which) != 0) return;
-  _reported |= which;
-  Log::Warning(std::string("Ball: ") + text);
+void Ball::Report(const char* text) {
+  if (_logOnce.First(text)) Log::Warning(std::string("Ball: ") + text);
 }
 
 GameManager* Ball::Game() {
   GameManager* game = GameManager::Instance();
-  if (game == nullptr) Report(MISSING_GAME, "no game manager; results are not reported");
+  if (game == nullptr) Report("no game manager; results are not reported");
   return game;
 }
 
 MainManager* Ball::Run() {
   MainManager* run = MainManager::Instance();
-  if (run == nullptr) Report(MISSING_RUN, "no run-wide values (MainManager)");
+  if (run == nullptr) Report("no run-wide values (MainManager)");
   return run;
 }
 

@@ -33,6 +33,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "platform/log/log.h"
 #include "platform/scene/binder.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
@@ -161,20 +162,6 @@ class Ball : public Component {
   static int DistanceFromPlate(const glm::vec3& p);
 
  private:
-  enum Missing : uint32_t {
-    MISSING_TRAIL = 1u << 0,
-    MISSING_FAST_EFFECT = 1u << 1,
-    MISSING_BAT_ANGLE = 1u << 2,
-    MISSING_ENCLOSURE = 1u << 3,
-    MISSING_CITY = 1u << 4,
-    MISSING_POWER_ZONES = 1u << 5,
-    MISSING_DEBUG_POINT = 1u << 6,
-    MISSING_GAME = 1u << 7,
-    MISSING_RUN = 1u << 8,
-    MISSING_BODY = 1u << 9,
-    MISSING_EFFECT = 1u << 10,
-  };
-
   void SetUpPitch();
   // True when the bat was met this frame.
   bool UpdateShoot(const glm::vec3& p);
@@ -203,14 +190,14 @@ class Ball : public Component {
   void SetTrailShown(bool shown);
   void HideFastEffect();
   // Logs a missing reference once per ball.
-  void Report(Missing which, const char* text);
+  void Report(const char* text);
   GameManager* Game();
   MainManager* Run();
 
   float _sinceContact = 0.0f;  // game seconds since the contact, for the flight limit
   float _crawling = 0.0f;      // game seconds in all the ball has been slower than CRAWL_SPEED
   float _resting = 0.0f;       // game seconds the ball has been slower than REST_SPEED
-  uint32_t _reported = 0;
+  Log::Once _logOnce;
   // The obstacle release's overlap results, kept so the flight allocates nothing.
   std::vector<Collider*> _overlaps;
 };

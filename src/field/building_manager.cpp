@@ -27,7 +27,7 @@ void BuildingManager::Start() {
 
 AssetLoader* BuildingManager::Loader() {
   AssetLoader* loader = GetEngine().GetSystem<AssetLoader>();
-  if (loader == nullptr) Log::Error("BuildingManager: no asset loader; the city stays empty");
+  if (loader == nullptr) Log::Warning("BuildingManager: no asset loader; the city stays empty");
   return loader;
 }
 

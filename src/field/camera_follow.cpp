@@ -25,7 +25,7 @@ constexpr float PLAY_LIGHT_TURN = -10.0f;
 }  // namespace
 
 void CameraFollow::Bind(Binder<CameraFollow>& b) {
-  b.Field("cam1", &CameraFollow::cam1);
+  b.RequiredField("cam1", &CameraFollow::cam1);
   b.Field("cam2", &CameraFollow::cam2);
   b.Field("player", &CameraFollow::player);
   b.Field("lightObject", &CameraFollow::lightObject);
@@ -62,10 +62,10 @@ void CameraFollow::Update() {
     if (Camera* second = cam2.Get()) {
       second->fieldOfView = main->fieldOfView;
     } else {
-      Report(MISSING_CAM2, "no second camera (cam2); it keeps its view angle");
+      Report("no second camera (cam2); it keeps its view angle");
     }
   } else {
-    Report(MISSING_CAM1, "no main camera (cam1); its view is not driven");
+    Report("no main camera (cam1); its view is not driven");
   }
   UpdateShadow(true);
   if (p.y > maxY) {
@@ -89,12 +89,12 @@ void CameraFollow::Reset() {
   if (Camera* main = cam1.Get()) {
     main->fieldOfView = angle;
   } else {
-    Report(MISSING_CAM1, "no main camera (cam1); its view is not driven");
+    Report("no main camera (cam1); its view is not driven");
   }
   if (Camera* second = cam2.Get()) {
     second->fieldOfView = angle;
   } else {
-    Report(MISSING_CAM2, "no second camera (cam2); it keeps its view angle");
+    Report("no second camera (cam2); it keeps its view angle");
   }
   GetTransform().SetLocalPosition(glm::vec3(0.0f));
   GetTransform().SetLocalEulerAngles(glm::vec3(0.0f));
@@ -105,24 +105,24 @@ void CameraFollow::UpdateShadow(bool whenHit) {
   if (Object* big = bigShadow.Get()) {
     big->SetActive(whenHit);
   } else {
-    Report(MISSING_BIG_SHADOW, "no chase shadow set (bigShadow)");
+    Report("no chase shadow set (bigShadow)");
   }
   if (Object* small = smallShadow.Get()) {
     small->SetActive(!whenHit);
   } else {
-    Report(MISSING_SMALL_SHADOW, "no batting shadow set (smallShadow)");
+    Report("no batting shadow set (smallShadow)");
   }
   if (Camera* main = cam1.Get()) {
     main->farClipPlane = whenHit ? CHASE_FAR_CLIP : BATTING_FAR_CLIP;
   } else {
-    Report(MISSING_CAM1, "no main camera (cam1); its view is not driven");
+    Report("no main camera (cam1); its view is not driven");
   }
 }
 
 void CameraFollow::TurnLight(float degrees) {
   Object* light = lightObject.Get();
   if (light == nullptr) {
-    Report(MISSING_LIGHT, "no light (lightObject); it is not turned");
+    Report("no light (lightObject); it is not turned");
     return;
   }
   glm::vec3 angles = light->GetTransform().LocalEulerAngles();
@@ -135,10 +135,8 @@ float CameraFollow::CameraOffset() {
   return run != nullptr ? run->CameraOffset() : 0.0f;
 }
 
-void CameraFollow::Report(Missing which, const char* text) {
-  if ((_reported & which) != 0) return;
-  _reported |= which;
-  Log::Warning(std::string("CameraFollow: ") + text);
+void CameraFollow::Report(const char* text) {
+  if (_logOnce.First(text)) Log::Warning(std::string("CameraFollow: ") + text);
 }
 
 }  // namespace slugger

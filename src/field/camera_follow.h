@@ -15,6 +15,7 @@
 
 #include <cstdint>
 
+#include "platform/log/log.h"
 #include "platform/scene/binder.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
@@ -79,22 +80,14 @@ class CameraFollow : public Component {
   void UpdateShadow(bool whenHit);
 
  private:
-  enum Missing : uint32_t {
-    MISSING_CAM1 = 1u << 0,
-    MISSING_CAM2 = 1u << 1,
-    MISSING_LIGHT = 1u << 2,
-    MISSING_BIG_SHADOW = 1u << 3,
-    MISSING_SMALL_SHADOW = 1u << 4,
-  };
-
   // Turns the light to `degrees` about the vertical axis, keeping its other angles.
   void TurnLight(float degrees);
   // The run's camera offset, 0 without run-wide values.
   static float CameraOffset();
   // Logs a missing reference once.
-  void Report(Missing which, const char* text);
+  void Report(const char* text);
 
-  uint32_t _reported = 0;
+  Log::Once _logOnce;
 };
 
 }  // namespace slugger

@@ -17,7 +17,7 @@ void FlagPoint::Bind(Binder<FlagPoint>& b) {
 void FlagPoint::Start() {
   GameManager* manager = GameManager::Instance();
   if (manager == nullptr) {
-    Log::Info("FlagPoint: no GameManager; the flag is not removed on retry");
+    Log::Warning("FlagPoint: no GameManager; the flag is not removed on retry");
     return;
   }
   manager->OnRetry.Subscribe(this, &FlagPoint::Retry);
@@ -34,7 +34,7 @@ void FlagPoint::SetFlagNum(int num, bool isFlash) {
   if (TextMesh* text = textMesh.Get()) {
     text->SetText(FormatText("{0}", num));
   } else {
-    Log::Info("FlagPoint: no textMesh, the number " + std::to_string(num) + " is not shown");
+    Log::Warning("FlagPoint: no textMesh, the number " + std::to_string(num) + " is not shown");
   }
   if (isFlash) StartSequence(PlayHighLight());
 }

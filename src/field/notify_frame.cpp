@@ -58,8 +58,8 @@ void NotifyFrame::Bind(Binder<NotifyFrame>& b) {
   b.Field("ColorEnergyDown", &NotifyFrame::ColorEnergyDown);
   b.Field("ColorFrameEnergyUp", &NotifyFrame::ColorFrameEnergyUp);
   b.Field("ColorFrameEnergyDown", &NotifyFrame::ColorFrameEnergyDown);
-  b.Field("tweenPosition", &NotifyFrame::tweenPosition);
-  b.Field("tweenScale", &NotifyFrame::tweenScale);
+  b.RequiredField("tweenPosition", &NotifyFrame::tweenPosition);
+  b.RequiredField("tweenScale", &NotifyFrame::tweenScale);
 }
 
 void NotifyFrame::ShowNotifyFrameType(GameManager::ResultType type, int meter, bool energyChanged) {
@@ -111,7 +111,7 @@ void NotifyFrame::ResetDefault() {
 }
 
 Sequence NotifyFrame::ShowAnimationSeq(float hold) {
-  if (!tweenPosition || !tweenScale) Log::Info("NotifyFrame: a banner tween is missing; the banner does not move");
+  if (!tweenPosition || !tweenScale) Log::Warning("NotifyFrame: a banner tween is missing; the banner does not move");
   co_await Wait(Play(tweenPosition.Get(), true));
   co_await Wait(Play(tweenScale.Get(), true) + hold);
   co_await Wait(Play(tweenScale.Get(), false));

@@ -90,7 +90,7 @@ Sequence Pitcher::SeqPitching(float delayStart) {
   if (cameraFollow) {
     cameraFollow->currentBall = thrown;
   } else {
-    Log::Info("Pitcher: no follow camera to hand the ball to");
+    Log::Warning("Pitcher: no follow camera to hand the ball to");
   }
   co_await Wait(RELEASE_TO_FLIGHT);
 

@@ -32,9 +32,9 @@ std::string_view Player::StateName(State state) {
 }
 
 void Player::Bind(Binder<Player>& b) {
-  b.Field("batRotateY", &Player::batRotateY);
-  b.Field("batRotateZ", &Player::batRotateZ);
-  b.Field("batPosition", &Player::batPosition);
+  b.RequiredField("batRotateY", &Player::batRotateY);
+  b.RequiredField("batRotateZ", &Player::batRotateZ);
+  b.RequiredField("batPosition", &Player::batPosition);
   b.Field("PowerUpEffects", &Player::PowerUpEffects);
 }
 
@@ -112,9 +112,8 @@ Sequence Player::SeqHit() {
     batRotateZ->PlayForward();
     batPosition->ResetToBeginning();
     batPosition->PlayForward();
-  } else if (!_reportedTweens) {
-    _reportedTweens = true;
-    Log::Warning("Player: the bat tweens are not all set; the bat does not swing");
+  } else {
+    _logOnce.Warning("tweens", "Player: the bat tweens are not all set; the bat does not swing");
   }
   co_await Wait(TWEENS_TO_SOUND);
   SEManager::PlayNow(AudioName::SE_SWING, "Player");

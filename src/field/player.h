@@ -21,6 +21,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "platform/log/log.h"
 #include "platform/scene/binder.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
@@ -105,7 +106,7 @@ class Player : public Component {
 
   Ref<Object> _model;
   Ref<Animator> _animator;
-  bool _reportedTweens = false;
+  Log::Once _logOnce;
 };
 
 }  // namespace slugger

@@ -35,7 +35,7 @@ void SettingPower::OnClick() {
     if (panel != nullptr) {
       panel->SetActive(true);
     } else {
-      Log::Info("SettingPower: no settingPanel to show");
+      Log::Warning("SettingPower: no settingPanel to show");
     }
     return;
   }
@@ -45,14 +45,14 @@ void SettingPower::OnClick() {
     if (panel != nullptr) {
       panel->SetActive(false);
     } else {
-      Log::Error("SettingPower: no settingPanel to hide; the panel stays open over the game");
+      Log::Warning("SettingPower: no settingPanel to hide; the panel stays open over the game");
     }
     return;
   }
   // On the title, rebuilding the play scene makes every reader take the new values.
   SceneNavigator* navigator = SceneNavigator::Instance();
   if (navigator == nullptr) {
-    Log::Error("SettingPower: no SceneNavigator to reload \"Game\" with");
+    Log::Warning("SettingPower: no SceneNavigator to reload \"Game\" with");
     return;
   }
   navigator->MoveToScene(SceneName::GAME);

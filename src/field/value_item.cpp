@@ -55,7 +55,7 @@ void ValueItem::UpdateTextAndSave() {
     if (MainManager* main = MainManager::Instance()) {
       main->SetPower(static_cast<float>(power));
     } else {
-      Log::Info("ValueItem POWER: no MainManager, Power is not set");
+      Log::Warning("ValueItem POWER: no MainManager, Power is not set");
     }
   } else {
     shown = TuningValues::TwoDecimals(_myValue);

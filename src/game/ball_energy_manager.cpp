@@ -58,7 +58,7 @@ void BallEnergyManager::Start() {
   if (GameManager* game = GameManager::Instance()) {
     game->OnGameEnd.Subscribe(this, &BallEnergyManager::GameEnd);
   } else {
-    Log::Error("BallEnergyManager: no GameManager in the scene; the panel does not slide away at the end");
+    Log::Warning("BallEnergyManager: no GameManager in the scene; the panel does not slide away at the end");
   }
 }
 

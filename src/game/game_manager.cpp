@@ -54,7 +54,7 @@ constexpr float END_DELAY = 2.0f;
 MainManager* RunValues(std::string_view operation) {
   MainManager* run = MainManager::Instance();
   if (run == nullptr) {
-    Log::Error("GameManager." + std::string(operation) + ": no MainManager, the run-wide values are missing");
+    Log::Warning("GameManager." + std::string(operation) + ": no MainManager, the run-wide values are missing");
   }
   return run;
 }

@@ -60,7 +60,7 @@ void LevelScoreManager::Start() {
   ResetValue();
   GameManager* game = GameManager::Instance();
   if (game == nullptr) {
-    Log::Error("LevelScoreManager: no GameManager in the scene; the level display follows no game");
+    Log::Warning("LevelScoreManager: no GameManager in the scene; the level display follows no game");
     return;
   }
   game->OnRetry.Subscribe(this, &LevelScoreManager::ResetValue);

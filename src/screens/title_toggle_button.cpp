@@ -11,7 +11,7 @@ namespace slugger {
 
 void TitleToggleButton::Start() {
   _mysprite = GetObject().GetComponent<Sprite>();
-  if (!_mysprite) Log::Error("settings switch on \"" + GetObject().Path() + "\": no sprite to show its state");
+  if (!_mysprite) Log::Warning("settings switch on \"" + GetObject().Path() + "\": no sprite to show its state");
   ShowState();
 }
 

@@ -10,7 +10,7 @@ void HelpButtonAssistant::OnClick() {
   ButtonAssistant::OnClick();
   SceneNavigator* navigator = SceneNavigator::Instance();
   if (navigator == nullptr) {
-    Log::Error("HelpButtonAssistant: no SceneNavigator to reload \"Game\" with");
+    Log::Warning("HelpButtonAssistant: no SceneNavigator to reload \"Game\" with");
     return;
   }
   navigator->MoveToScene(SceneName::GAME);

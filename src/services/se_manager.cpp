@@ -18,7 +18,7 @@ void SEManager::PlayNow(std::string_view name, std::string_view caller) {
   if (SEManager* effects = Instance()) {
     effects->PlaySE(name, 0.0f, 1.0f, 1.0f);
   } else {
-    Log::Info(std::string(caller) + ": no SEManager, \"" + std::string(name) + "\" is not heard");
+    Log::Warning(std::string(caller) + ": no SEManager, \"" + std::string(name) + "\" is not heard");
   }
 }
 

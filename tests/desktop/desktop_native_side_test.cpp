@@ -22,7 +22,6 @@
 #include "platform/device/device.h"
 #include "platform/log/log.h"
 #include "platform/native/native_bridge.h"
-#include "platform/native/native_callback_system.h"
 #include "platform/native/native_object.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/prefs/prefs.h"
@@ -36,8 +35,8 @@
 #include "platform/ui/sprite.h"
 #include "platform/ui/touch_area.h"
 #include "platform/ui/ui_components.h"
-#include "platform/ui/ui_event_system.h"
 #include "platform/ui/ui_root.h"
+#include "support/installed_system.h"
 #include "support/scratch_dir.h"
 
 namespace slugger {
@@ -96,8 +95,6 @@ class DesktopNativeSideTest : public ::testing::Test {
     Localization::SetLanguage("en");
     device.SetScreenSize(640, 1136);
     device.Clock().SetFixed(DateTime::Local(2024, 5, 1, 12, 30, 0));
-    engine.AddSystem<UIEventSystem>(input);
-    engine.AddSystem<NativeCallbackSystem>(engine, bridge);
     probe = &engine.CreateObject("NativeManager").AddComponent<NativeManagerProbe>();
     ui.AddComponent<UIRoot>();
     delivering =
@@ -159,7 +156,7 @@ class DesktopNativeSideTest : public ::testing::Test {
   Resources resources;
   SceneLoader loader{resources};
   Engine engine;
-  Input& input = engine.AddSystem<Input>();
+  Input& input = testing_support::InstallSystemsKeeping<Input>(engine, {.bridge = &bridge});
   Object& ui = engine.CreateObject("UI");
   NativeManagerProbe* probe = nullptr;
   DesktopNativeSide* side = nullptr;

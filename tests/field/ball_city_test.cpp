@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "app/engine_systems.h"
 #include "field/ball_fixture.h"
 #include "field/building_manager.h"
 #include "platform/assets/resources.h"
-#include "platform/audio/audio_system.h"
 #include "platform/log/log.h"
 #include "platform/physics/physics_components.h"
 #include "platform/render/render_components.h"
@@ -30,7 +30,7 @@ class BallCityTest : public testing_support::BallFixture {
  protected:
   BallCityTest() {
     // The game's clips, through the silent backend that still tracks what plays.
-    _engine.AddSystem<AudioSystem>(_engine);
+    InstallSystems(_engine);
     RegisterPhysicsComponents(ComponentRegistry::Instance());
     RegisterRenderComponents(ComponentRegistry::Instance());
     // The pool as the manager's loading chain leaves it (the chain itself is covered with small fixture

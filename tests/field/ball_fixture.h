@@ -15,7 +15,6 @@
 #include "game/game_fixture.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics.h"
-#include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
 #include "platform/render/trail_renderer.h"
@@ -31,7 +30,6 @@ class BallFixture : public GameFixture {
   static constexpr glm::vec3 ENCLOSURE_SCALE{100.0f, 30.0f, 140.0f};
 
   BallFixture() {
-    _engine.AddSystem<PhysicsWorld>(_engine);
     BuildScene();
     Physics::SetGravity({0.0f, GRAVITY, 0.0f});
     enclosure = &_engine.CreateObject("Arround");

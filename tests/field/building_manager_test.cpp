@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/assets/asset_loader.h"
+#include "app/engine_systems.h"
 #include "platform/assets/resources.h"
 #include "platform/log/log.h"
 #include "platform/scene/engine.h"
@@ -19,7 +19,7 @@ using Cell = BuildingManager::Cell;
 class BuildingManagerTest : public ::testing::Test {
  protected:
   BuildingManagerTest() {
-    engine.AddSystem<AssetLoader>(engine, loader);
+    InstallSystems(engine, {.loader = &loader});
     Object& root = engine.CreateObject("Field");
     for (int i = 0; i < 7; ++i) {
       Object& marker = engine.CreateObject("Marker" + std::to_string(i), &root);

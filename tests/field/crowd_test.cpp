@@ -11,6 +11,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "app/engine_systems.h"
 #include "core/user_data.h"
 #include "field/avatar_updater.h"
 #include "field/circle_line.h"
@@ -20,9 +21,7 @@
 #include "field/spawn_human.h"
 #include "game/game_manager.h"
 #include "platform/anim/anim_components.h"
-#include "platform/anim/animation_system.h"
 #include "platform/anim/animator.h"
-#include "platform/assets/asset_loader.h"
 #include "platform/assets/resources.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/prefs/prefs.h"
@@ -47,8 +46,7 @@ class CrowdTest : public ::testing::Test {
     RegisterFieldComponents(ComponentRegistry::Instance());
     RegisterRenderComponents(ComponentRegistry::Instance());
     RegisterAnimComponents(ComponentRegistry::Instance());
-    _engine.AddSystem<AssetLoader>(_engine, _loader);
-    _engine.AddSystem<AnimationSystem>(_engine, _resources);
+    InstallSystems(_engine, {.loader = &_loader, .resources = &_resources});
   }
 
   void RunFrames(int count) {

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "app/engine_systems.h"
 #include "core/user_data.h"
 #include "field/energy_point_manager.h"
 #include "field/just_meet_text.h"
@@ -17,7 +18,6 @@
 #include "platform/ui/localization.h"
 #include "platform/ui/tween_alpha.h"
 #include "platform/ui/tween_scale.h"
-#include "platform/ui/tween_system.h"
 
 namespace slugger {
 namespace {
@@ -28,7 +28,7 @@ class FeedbackTextsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     UserData::ForgetCache();
-    _engine.AddSystem<TweenSystem>(_engine);
+    InstallSystems(_engine);
   }
   void TearDown() override {
     UserData::ForgetCache();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/engine_systems.h"
 #include "field/field_components.h"
 #include "field/home_run_text.h"
 #include "platform/assets/resources.h"
@@ -17,7 +18,6 @@
 #include "platform/ui/localization.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/tween_scale.h"
-#include "platform/ui/tween_system.h"
 #include "platform/ui/ui_components.h"
 #include "support/audio_players.h"
 
@@ -41,7 +41,7 @@ class NotifyFrameTest : public testing_support::AudioPlayersFixture {
     for (std::string_view clip : {AudioName::ENARGY_UP_HIT, AudioName::ENARGY_UP_HOMERUN, AudioName::ENERGY_DOWN}) {
       testing_support::WriteWav(_content / ("Audio/SE/" + std::string(clip) + ".wav"), 0.5);
     }
-    _engine.AddSystem<TweenSystem>(_engine);
+    InstallSystems(_engine);
     CreatePlayers();
     RegisterUiComponents(ComponentRegistry::Instance());
     RegisterFieldComponents(ComponentRegistry::Instance());

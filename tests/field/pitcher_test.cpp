@@ -7,10 +7,8 @@
 #include "field/camera_follow.h"
 #include "field/pitcher.h"
 #include "game/game_fixture.h"
-#include "platform/audio/audio_system.h"
 #include "platform/log/log.h"
 #include "platform/physics/physics_components.h"
-#include "platform/physics/physics_world.h"
 #include "platform/scene/transform.h"
 #include "support/sounding.h"
 
@@ -21,8 +19,6 @@ class PitcherTest : public GameFixture {
  protected:
   PitcherTest() {
     RegisterPhysicsComponents(ComponentRegistry::Instance());
-    _engine.AddSystem<PhysicsWorld>(_engine);
-    _engine.AddSystem<AudioSystem>(_engine);
   }
 
   // The scene with a pitcher (and a follow camera) after the game manager; the first frame starts it.

@@ -9,11 +9,9 @@
 #include "field/bat_capsule_follower.h"
 #include "field/player.h"
 #include "game/game_fixture.h"
-#include "platform/audio/audio_system.h"
 #include "platform/device/device.h"
 #include "platform/log/log.h"
 #include "platform/physics/physics_components.h"
-#include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/input.h"
 #include "platform/scene/transform.h"
@@ -25,10 +23,8 @@ namespace {
 
 class PlayerTest : public GameFixture {
  protected:
-  PlayerTest() : input(_engine.AddSystem<Input>()) {
+  PlayerTest() : input(*_engine.GetSystem<Input>()) {
     RegisterPhysicsComponents(ComponentRegistry::Instance());
-    _engine.AddSystem<PhysicsWorld>(_engine);
-    _engine.AddSystem<AudioSystem>(_engine);
   }
 
   void BuildField() {

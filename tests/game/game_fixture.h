@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/engine_systems.h"
 #include "core/main_manager.h"
 #include "core/user_data.h"
 #include "field/field_components.h"
@@ -15,14 +16,12 @@
 #include "game/game_manager.h"
 #include "game/level_score_manager.h"
 #include "native/native_services_fixture.h"
-#include "platform/assets/asset_loader.h"
 #include "platform/assets/resources.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/tween_position.h"
-#include "platform/ui/tween_system.h"
 
 namespace slugger::testing_support {
 
@@ -33,8 +32,7 @@ class GameFixture : public NativeServicesFixture {
   GameFixture() {
     RegisterGameComponents(ComponentRegistry::Instance());
     RegisterFieldComponents(ComponentRegistry::Instance());
-    _engine.AddSystem<AssetLoader>(_engine, _loader);
-    _engine.AddSystem<TweenSystem>(_engine);
+    InstallSystems(_engine, {.loader = &_loader});
   }
 
   // Builds the scene; the first frame then runs every first-active step.

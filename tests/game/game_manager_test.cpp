@@ -16,7 +16,6 @@
 #include "game/game_fixture.h"
 #include "platform/log/log.h"
 #include "platform/physics/physics.h"
-#include "platform/physics/physics_world.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/label.h"
 #include "screens/level_up_manager.h"
@@ -70,7 +69,6 @@ TEST_F(GameManagerTest, FirstActiveSetsGravityLoadsTheSavedStadiumAndShowsTheRun
   PrefsUtility::SaveFloat("Gravity", -12.5f);
   UserData::SetStadiumIndex(5);
   Run().SetScoreTotal(120);
-  _engine.AddSystem<PhysicsWorld>(_engine);
   Physics::SetGravity({0.5f, -9.0f, 0.25f});
   BuildScene();
   EXPECT_EQ(Physics::Gravity(), glm::vec3(0.5f, -12.5f, 0.25f)) << "only the vertical part is tuned";

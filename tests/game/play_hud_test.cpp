@@ -14,7 +14,6 @@
 #include "field/value_item.h"
 #include "game/game_fixture.h"
 #include "platform/log/log.h"
-#include "platform/physics/physics_world.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/localization.h"
@@ -34,7 +33,6 @@ class PlayHudTest : public GameFixture {
   PlayHudTest() {
     RegisterUiComponents(ComponentRegistry::Instance());
     RegisterPlayButtonComponents(ComponentRegistry::Instance());  // the play interface holds its buttons
-    _engine.AddSystem<PhysicsWorld>(_engine);                     // the game manager sets the world's gravity
     Localization::SetLanguage("en");
   }
 
@@ -71,7 +69,7 @@ class PlayHudTest : public GameFixture {
   std::vector<Log::Line> Errors() const {
     std::vector<Log::Line> errors;
     for (const Log::Line& line : _log.Lines()) {
-      // The test engine has no audio system: the banner's sounds are not heard, which is no fault here.
+      // The test content has no sound clips: the banner's sounds are not heard, which is no fault here.
       const bool sound = line.text.find("AudioSource") != std::string::npos;
       if (line.level != Log::Level::Info && !sound) errors.push_back(line);
     }

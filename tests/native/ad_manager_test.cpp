@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "app/engine_systems.h"
 #include "app/run_wide_managers.h"
 #include "native/common_native_manager.h"
 #include "native/native_services_fixture.h"
 #include "platform/log/log.h"
-#include "platform/native/native_callback_system.h"
 #include "services/audio_name.h"
 #include "services/bgm_manager.h"
 #include "support/audio_players.h"
@@ -145,7 +145,7 @@ TEST_F(AdManagerTest, QueuedCallbacksReachTheManagerInTheNextFrame) {
   Ads().ShowVideoAd(RewardType::ResultX3);
   _bridge.SendMessage("NativeManager", "FinishedPlayingMovieAd", "true");
   EXPECT_EQ(TakeJournal(), testing_support::Journal{"showRewardVideo()"});
-  _engine.AddSystem<NativeCallbackSystem>(_engine, _bridge);
+  InstallSystems(_engine, {.bridge = &_bridge});
   RunFrames(1);
   EXPECT_EQ(TakeJournal(), testing_support::Journal{"RewardVideoComplete 5 true"});
 }

@@ -10,7 +10,6 @@
 #include "core/user_data.h"
 #include "game/game_fixture.h"
 #include "platform/log/log.h"
-#include "platform/physics/physics_world.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 #include "screens/coin_manager.h"
@@ -23,7 +22,7 @@ using testing_support::GameFixture;
 
 class CoinRewardTest : public GameFixture {
  protected:
-  CoinRewardTest() { _engine.AddSystem<PhysicsWorld>(_engine); }
+  CoinRewardTest() = default;
 
   // A counter at the top and a reward manager with its coin, as the results panel has them.
   void Build() {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/engine_systems.h"
 #include "native/native_services_fixture.h"
 #include "platform/assets/resources.h"
 #include "platform/log/log.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/tween_alpha.h"
 #include "platform/ui/tween_position.h"
 #include "platform/ui/tween_scale.h"
-#include "platform/ui/tween_system.h"
 #include "platform/ui/ui_components.h"
 #include "platform/ui/ui_root.h"
 #include "screens/continue_button.h"
@@ -32,7 +32,7 @@ class ContinueOfferTest : public NativeServicesFixture {
   ContinueOfferTest() {
     RegisterUiComponents(ComponentRegistry::Instance());
     RegisterContinueComponents(ComponentRegistry::Instance());
-    _engine.AddSystem<TweenSystem>(_engine);
+    InstallSystems(_engine);
     Object& ui = _engine.CreateObject("UI");
     ui.AddComponent<UIRoot>();
     Object* offer = _loader.Instantiate(_engine, "UI/Continue", &ui);

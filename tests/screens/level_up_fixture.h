@@ -16,9 +16,7 @@
 #include "platform/anim/anim_components.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
-#include "platform/audio/audio_system.h"
 #include "platform/log/log.h"
-#include "platform/physics/physics_world.h"
 #include "platform/render/render_components.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
@@ -42,8 +40,6 @@ class LevelUpFixture : public GameFixture {
     RegisterRenderComponents(ComponentRegistry::Instance());
     RegisterAnimComponents(ComponentRegistry::Instance());
     RegisterLevelUpComponents(ComponentRegistry::Instance());
-    _engine.AddSystem<PhysicsWorld>(_engine);  // the game manager sets the world's gravity
-    _engine.AddSystem<AudioSystem>(_engine);   // effects play (silently) and can be heard starting
     Localization::SetLanguage("en");
   }
 

@@ -13,9 +13,7 @@
 #include "game/game_fixture.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
-#include "platform/audio/audio_system.h"
 #include "platform/log/log.h"
-#include "platform/physics/physics_world.h"
 #include "platform/render/render_components.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
@@ -44,8 +42,6 @@ class ShopTest : public GameFixture {
     RegisterRenderComponents(ComponentRegistry::Instance());
     RegisterLevelUpComponents(ComponentRegistry::Instance());
     RegisterShopComponents(ComponentRegistry::Instance());
-    _engine.AddSystem<PhysicsWorld>(_engine);  // the game manager sets the world's gravity
-    _engine.AddSystem<AudioSystem>(_engine);   // effects play (silently) and can be heard starting
     Localization::SetLanguage("en");
   }
 

@@ -14,9 +14,7 @@
 #include "game/game_fixture.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
-#include "platform/audio/audio_system.h"
 #include "platform/log/log.h"
-#include "platform/physics/physics_world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/localization.h"
@@ -43,8 +41,6 @@ class ResultsPanelTest : public GameFixture {
   ResultsPanelTest() {
     RegisterUiComponents(ComponentRegistry::Instance());
     RegisterResultComponents(ComponentRegistry::Instance());
-    _engine.AddSystem<PhysicsWorld>(_engine);  // the game manager sets the world's gravity
-    _engine.AddSystem<AudioSystem>(_engine);   // effects play (silently) and can be heard starting
     Localization::SetLanguage("en");
   }
 

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "app/engine_systems.h"
 #include "native/native_services_fixture.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/object.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/tween_scale.h"
-#include "platform/ui/tween_system.h"
 
 namespace slugger {
 namespace {
@@ -17,7 +17,7 @@ namespace {
 class OpenEffectTest : public testing_support::NativeServicesFixture {
  protected:
   OpenEffectTest() {
-    _engine.AddSystem<TweenSystem>(_engine);
+    InstallSystems(_engine);
     Object& object = _engine.CreateObject("Effect");
     particles = &object.AddComponent<ParticleSystem>();
     particles->playOnAwake = false;

@@ -10,7 +10,6 @@
 #include "core/user_data.h"
 #include "game/game_fixture.h"
 #include "platform/log/log.h"
-#include "platform/physics/physics_world.h"
 #include "platform/scene/input.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/button.h"
@@ -37,7 +36,6 @@ class PlayButtonsTest : public GameFixture {
   PlayButtonsTest() {
     RegisterUiComponents(ComponentRegistry::Instance());
     RegisterPlayButtonComponents(ComponentRegistry::Instance());
-    _engine.AddSystem<PhysicsWorld>(_engine);  // the game manager sets the world's gravity
     // The navigator is run-wide: it outlives the scene reloads that the buttons ask for.
     SceneNavigator::Instance()->OnLoadedScene.Subscribe([this](int index) { loaded.push_back(index); });
   }
@@ -185,7 +183,7 @@ TEST_F(PlayButtonsTest, TapHintArrowSitsLowerOnANotchedScreenAndTheHandIsUnchang
 // view over the field while the first pitch comes, gone at the first tap or once the first ball's turn is
 // over; a player who has played a game never sees it.
 TEST_F(PlayButtonsTest, TapHintShowsOverTheFieldForTheFirstPitchOfAFreshPlayersFirstGame) {
-  Input& input = _engine.AddSystem<Input>();
+  Input& input = *_engine.GetSystem<Input>();
   enum class End { Tap, NextPitch, GameOver };
   struct Case {
     int playCount;

@@ -16,7 +16,6 @@
 #include "game/game_fixture.h"
 #include "platform/anim/anim_components.h"
 #include "platform/log/log.h"
-#include "platform/physics/physics_world.h"
 #include "platform/render/render_components.h"
 #include "platform/ui/button.h"
 #include "platform/ui/center_on_child.h"
@@ -47,7 +46,6 @@ class PickerTest : public GameFixture {
     RegisterRenderComponents(ComponentRegistry::Instance());
     RegisterAnimComponents(ComponentRegistry::Instance());
     RegisterPickerComponents(ComponentRegistry::Instance());
-    _engine.AddSystem<PhysicsWorld>(_engine);  // the game manager sets the world's gravity
     Localization::SetLanguage("en");
   }
 

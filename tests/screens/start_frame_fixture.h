@@ -14,10 +14,8 @@
 #include "field/pitcher.h"
 #include "field/player.h"
 #include "game/game_fixture.h"
-#include "platform/audio/audio_system.h"
 #include "platform/log/log.h"
 #include "platform/physics/physics_components.h"
-#include "platform/physics/physics_world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/localization.h"
 #include "platform/ui/texture.h"
@@ -35,8 +33,6 @@ class StartFrameFixture : public GameFixture {
     RegisterUiComponents(ComponentRegistry::Instance());
     RegisterPhysicsComponents(ComponentRegistry::Instance());
     RegisterStartFrameComponents(ComponentRegistry::Instance());
-    _engine.AddSystem<PhysicsWorld>(_engine);  // the game manager sets the world's gravity
-    _engine.AddSystem<AudioSystem>(_engine);   // effects play (silently) and can be heard starting
     Localization::SetLanguage("en");
   }
 

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/engine_systems.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/tween_scale.h"
-#include "platform/ui/tween_system.h"
 
 namespace slugger {
 namespace {
@@ -16,7 +16,7 @@ constexpr int FRAMES_PER_SWING = 24;  // 0.4 s
 
 TEST(ButtonScaleAnimationTest, EachShowingBreathesAroundTheScaleItHadThen) {
   Engine engine;
-  engine.AddSystem<TweenSystem>(engine);
+  InstallSystems(engine);
   Object& button = engine.CreateObject("ButtonPlay");
   button.GetTransform().SetLocalScale(glm::vec3(2.0f));
   button.AddComponent<ButtonScaleAnimation>();

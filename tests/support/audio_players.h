@@ -8,8 +8,8 @@
 
 #include <filesystem>
 
+#include "app/engine_systems.h"
 #include "core/user_data.h"
-#include "platform/audio/audio_system.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/prefs/prefs.h"
 #include "platform/scene/engine.h"
@@ -34,7 +34,7 @@ class AudioPlayersFixture : public ::testing::Test {
     WriteWav(_content / "Audio/BGM/Second_BGM.wav", 1.0);
     WriteWav(_content / "Audio/SE/SE_Hit.wav", 1.0);
     WriteWav(_content / "Audio/SE/SE_Throw.wav", 0.5);
-    _engine.AddSystem<AudioSystem>(_engine, nullptr, _content.Path());
+    InstallSystems(_engine, {.clipRoot = _content.Path()});
   }
   ~AudioPlayersFixture() override { UserData::ForgetCache(); }
 

@@ -1,4 +1,4 @@
-// A small interface for pointer tests: an engine with Input and the UI event system, a 640 x 1136 screen
+// A small interface for pointer tests: an engine with the game's systems, a 640 x 1136 screen
 // (one root unit per pixel), the root object "UI", and helpers that place tappable widgets and move the
 // script pointer in root units, one frame at a time.
 #pragma once
@@ -16,6 +16,7 @@
 #include "platform/ui/touch_area.h"
 #include "platform/ui/ui_event_system.h"
 #include "platform/ui/ui_root.h"
+#include "support/installed_system.h"
 
 namespace slugger::testing {
 
@@ -77,8 +78,8 @@ class PointerScene {
   Device device{std::filesystem::path(), "en"};
   Device::Use useDevice{device};
   Engine engine;
-  Input& input = engine.AddSystem<Input>();
-  UIEventSystem& events = engine.AddSystem<UIEventSystem>(input);
+  Input& input = testing_support::InstallSystemsKeeping<Input>(engine);
+  UIEventSystem& events = *engine.GetSystem<UIEventSystem>();
   Object& ui = engine.CreateObject("UI");
 };
 

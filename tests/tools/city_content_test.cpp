@@ -16,6 +16,7 @@
 
 #include <glm/mat4x4.hpp>
 
+#include "app/engine_systems.h"
 #include "field/ball.h"
 #include "field/building_manager.h"
 #include "platform/assets/resources.h"
@@ -23,7 +24,6 @@
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_components.h"
-#include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/render/render_components.h"
@@ -84,7 +84,7 @@ class CityContentTest : public ::testing::Test {
   CityContentTest() {
     RegisterPhysicsComponents(ComponentRegistry::Instance());
     RegisterRenderComponents(ComponentRegistry::Instance());
-    engine.AddSystem<PhysicsWorld>(engine);
+    InstallSystems(engine);
   }
 
   // Places a template and expects it to load with nothing logged as an error.

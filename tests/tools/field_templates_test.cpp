@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/engine_systems.h"
 #include "core/layer_no.h"
 #include "field/ball.h"
 #include "field/bat_capsule_follower.h"
@@ -22,7 +23,6 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_components.h"
-#include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
 #include "platform/prefs/pref_store.h"
@@ -48,7 +48,7 @@ class FieldTemplatesTest : public ::testing::Test {
     RegisterPhysicsComponents(registry);
     RegisterRenderComponents(registry);
     RegisterFieldComponents(registry);
-    engine.AddSystem<PhysicsWorld>(engine);
+    InstallSystems(engine);
     // The play scene's objects the ball refers to.
     field = &engine.CreateObject("Field");
     Object& player = engine.CreateObject("Player", field);

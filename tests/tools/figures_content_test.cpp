@@ -17,6 +17,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "app/engine_systems.h"
 #include "core/define.h"
 #include "field/avatar_updater.h"
 #include "field/field_components.h"
@@ -27,7 +28,6 @@
 #include "field/skinned_avatar.h"
 #include "platform/anim/anim_components.h"
 #include "platform/anim/animation_library.h"
-#include "platform/anim/animation_system.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/animator_controller.h"
 #include "platform/assets/resources.h"
@@ -87,7 +87,7 @@ class FiguresContentTest : public ::testing::Test {
     RegisterFieldComponents(ComponentRegistry::Instance());
     RegisterRenderComponents(ComponentRegistry::Instance());
     RegisterAnimComponents(ComponentRegistry::Instance());
-    _engine.AddSystem<AnimationSystem>(_engine, _resources);
+    InstallSystems(_engine, {.resources = &_resources});
   }
 
   // Places a figure as the batter or the pitcher does: under a holder at the origin, at its model

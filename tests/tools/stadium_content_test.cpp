@@ -18,6 +18,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "app/engine_systems.h"
 #include "field/energy_point_manager.h"
 #include "field/spawn_human.h"
 #include "field/stadium_fixture.h"
@@ -56,7 +57,7 @@ class StadiumContentTest : public ::testing::Test {
  protected:
   StadiumContentTest() {
     RegisterStadiumComponents();
-    _engine.AddSystem<PhysicsWorld>(_engine);
+    InstallSystems(_engine);
   }
 
   // Places a template at the origin, with no error logged on the way; no frame has run on it yet.

@@ -299,9 +299,7 @@ void Animator::Invoke(const std::string& function, const std::string& argument) 
 }
 
 void Animator::LogOnce(const std::string& key, const std::string& message) {
-  if (std::find(_logged.begin(), _logged.end(), key) != _logged.end()) return;
-  _logged.push_back(key);
-  Log::Warning("Animator on \"" + GetObject().Path() + "\": " + message);
+  if (_logOnce.First(key)) Log::Warning("Animator on \"" + GetObject().Path() + "\": " + message);
 }
 
 }  // namespace slugger

@@ -30,6 +30,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "platform/log/log.h"
 #include "platform/scene/binder.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
@@ -83,7 +84,7 @@ class Animator : public Component {
   void FireEvents(double from, double to, bool inclusiveFrom);
   void Invoke(const std::string& function, const std::string& argument);
   double ClipTime() const;
-  // Logs `message` the first time `key` is reported by this animator.
+  // Warns with `message`, naming this animator's object, the first time `key` is reported.
   void LogOnce(const std::string& key, const std::string& message);
   AnimationSystem* System();
 
@@ -101,7 +102,7 @@ class Animator : public Component {
   bool _fresh = true;        // nothing played yet in this state: an event at 0 is still due
   bool _restPending = true;  // the next pose first puts every channel back to rest
   uint64_t _entries = 0;     // counts state entries, so event firing sees a handler's Play
-  std::vector<std::string> _logged;
+  Log::Once _logOnce;
 };
 
 }  // namespace slugger

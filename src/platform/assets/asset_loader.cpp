@@ -45,7 +45,7 @@ AssetHandle::Status AssetLoader::Status(AssetHandle handle) const {
 Object* AssetLoader::PlaceTemplate(Engine& engine, std::string_view path, Object* parent, std::string_view caller) {
   AssetLoader* assets = engine.GetSystem<AssetLoader>();
   if (assets == nullptr) {
-    Log::Error(std::string(caller) + ": no asset loader to place \"" + std::string(path) + "\"");
+    Log::Warning(std::string(caller) + ": no asset loader to place \"" + std::string(path) + "\"");
     return nullptr;
   }
   return assets->Loader().Instantiate(engine, path, parent);

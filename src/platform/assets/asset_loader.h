@@ -10,7 +10,7 @@
 //
 // A request belongs to the component that made it: if that component is destroyed first (a scene reload
 // destroys the whole scene) the completion is dropped, never called, and the handle is released for it.
-// Main thread only; the app adds it with engine.AddSystem<AssetLoader>(engine, sceneLoader).
+// Main thread only; InstallSystems adds it when given the scene loader.
 #pragma once
 
 #include <cstdint>

@@ -27,7 +27,7 @@ void AudioSource::Play() {
   }
   AudioBackend* backend = Backend();
   if (backend == nullptr) {
-    Log::Error(GetObject().Path() + ": AudioSource.Play in an engine without an audio system plays nothing");
+    Log::Warning(GetObject().Path() + ": AudioSource.Play in an engine without an audio system plays nothing");
     return;
   }
   backend->Play(*this);

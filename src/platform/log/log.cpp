@@ -40,6 +40,16 @@ void Log::Write(Level level, std::string_view text) {
   for (Capture* capture : state.captures) capture->Add(level, text);
 }
 
+bool Log::Once::First(std::string_view key) {
+  if (std::find(_keys.begin(), _keys.end(), key) != _keys.end()) return false;
+  _keys.emplace_back(key);
+  return true;
+}
+
+void Log::Once::Write(Level level, std::string_view key, std::string_view text) {
+  if (First(key)) Log::Write(level, text);
+}
+
 void Log::SetEcho(bool echo) { State().echo = echo; }
 
 Log::Capture::Capture() { State().captures.push_back(this); }

@@ -1,6 +1,9 @@
 // The one logging facade. Every failure is written here with what failed, and the game carries on.
 // Lines go to standard error (unless echo is off) and to every live Log::Capture, which tests and the
 // script driver's `log` command use to read what was written. Main thread only.
+//
+// Which level a failure is written at, and when it is written only once, is one policy for the whole
+// game; content/FORMAT.md ("Errors and what is logged") states it.
 #pragma once
 
 #include <cstddef>
@@ -23,6 +26,23 @@ class Log {
   static void Warning(std::string_view text);
   static void Error(std::string_view text);
   static void Write(Level level, std::string_view text);
+
+  // Remembers which failures its owner has already written, so a failure met every frame (a reference
+  // that stays empty, a system the engine lacks) is written once per owner and kind, not once a frame.
+  // An owner keeps one as a member; a fresh owner (a reloaded scene's component) writes again.
+  class Once {
+   public:
+    // True the first time `key` is asked about, false ever after: for a line that is costly to build.
+    bool First(std::string_view key);
+    // Writes `text` at `level` the first time `key` is given; later calls with that key write nothing.
+    void Write(Level level, std::string_view key, std::string_view text);
+    void Warning(std::string_view key, std::string_view text) { Write(Level::Warning, key, text); }
+    void Error(std::string_view key, std::string_view text) { Write(Level::Error, key, text); }
+    void Info(std::string_view key, std::string_view text) { Write(Level::Info, key, text); }
+
+   private:
+    std::vector<std::string> _keys;
+  };
 
   // Standard error output on or off (the script driver keeps it for humans, tests turn it off).
   static void SetEcho(bool echo);

@@ -13,7 +13,7 @@ namespace {
 
 PhysicsWorld* World(const char* query) {
   PhysicsWorld* world = Engine::HasCurrent() ? Engine::Current().GetSystem<PhysicsWorld>() : nullptr;
-  if (world == nullptr) Log::Error(std::string("Physics::") + query + ": the engine has no physics world");
+  if (world == nullptr) Log::Warning(std::string("Physics::") + query + ": the engine has no physics world");
   return world;
 }
 

@@ -113,6 +113,9 @@ class BindContext {
 struct FieldBinding {
   std::string name;
   std::function<void(void* target, const nlohmann::json& value, BindContext& context)> read;
+  // For a required reference: whether it names something once the load has resolved it. Empty for a
+  // field that may stay unset.
+  std::function<bool(const void* target)> isSet;
 };
 struct MethodBinding {
   std::string name;
@@ -182,7 +185,8 @@ class Binder {
     _fields.push_back({std::move(name), [member](void* target, const nlohmann::json& value, BindContext& context) {
                          B* self = static_cast<T*>(target);
                          ReadValue(value, self->*member, context);
-                       }});
+                       },
+                       {}});
   }
   // A field whose value `check(self, context)` looks at once the whole tree is built, to report what is
   // wrong with it as a content error at the field (see BindContext::CheckLater).
@@ -194,7 +198,20 @@ class Binder {
            T* self = static_cast<T*>(target);
            ReadValue(value, static_cast<B*>(self)->*member, context);
            if (!context.Failed()) context.CheckLater([self, check, &context] { check(*self, context); });
-         }});
+         },
+         {}});
+  }
+  // A reference the component cannot work without: a scene or template that leaves it unset (or sets it
+  // to null) is a content error at the field, raised once the whole load is resolved, so a placing file
+  // may still supply it through an override.
+  template <class C, class B>
+  requires std::is_base_of_v<B, T>
+  void RequiredField(std::string name, Ref<C> B::*member) {
+    Field(std::move(name), member);
+    _fields.back().isSet = [member](const void* target) {
+      const B* self = static_cast<const T*>(target);
+      return static_cast<bool>(self->*member);
+    };
   }
   template <class B>
   requires std::is_base_of_v<B, T>

@@ -121,7 +121,8 @@ class Engine {
   Event<bool> ApplicationPauseDelivered;
   Event<> ApplicationQuitDelivered;
 
-  // Platform systems.
+  // Platform systems, stepped in the order they were added. The game's set and its order are
+  // InstallSystems' (app/engine_systems.h); one added after it runs after them.
   template <class S, class... A>
   S& AddSystem(A&&... args) {
     static_assert(std::is_base_of_v<EngineSystem, S>);

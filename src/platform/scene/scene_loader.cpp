@@ -71,6 +71,15 @@ struct PendingCheck {
   std::function<void()> check;
 };
 
+// A required reference of a component this load made, looked at once everything else is resolved.
+struct PendingRequired {
+  FileContext* context;
+  std::string pointer;  // the component's, in the file that added it
+  const void* target;
+  const FieldBinding* binding;
+  std::string className;
+};
+
 struct LoadState {
   bool failed = false;
   // Only overrides fill a field a second time; while none is read, nothing has to be superseded.
@@ -78,6 +87,7 @@ struct LoadState {
   std::vector<std::unique_ptr<FileContext>> files;  // live until the references are resolved
   std::vector<PendingReference> references;
   std::vector<PendingCheck> checks;
+  std::vector<PendingRequired> required;
   std::vector<std::string> templateChain;  // the templates being placed, outermost first
   std::vector<Object*> sceneRoots;
   std::vector<Object*> built;  // the top-most objects made, destroyed when the load fails
@@ -414,6 +424,9 @@ void TreeBuilder::BuildComponent(const json& node, FileContext& context, Object&
   const ComponentRegistry::ClassInfo* info = ReadClass(node, context);
   if (!info) return;
   Component& component = object.AddComponent(info->create());
+  for (const FieldBinding& field : info->fields) {
+    if (field.isSet) _state.required.push_back({&context, context.Pointer(), info->self(component), &field, info->name});
+  }
   if (const auto enabled = node.find("enabled"); enabled != node.end()) {
     BindContext::Step step(context, "enabled");
     bool on = true;
@@ -461,6 +474,14 @@ bool TreeBuilder::Resolve() {
     pending.context->MoveTo(pending.pointer);
     pending.check();
     if (_state.failed) return false;
+  }
+  for (const PendingRequired& pending : _state.required) {
+    if (pending.binding->isSet(pending.target)) continue;
+    pending.context->MoveTo(pending.pointer);
+    BindContext::Step fields(*pending.context, "fields");
+    BindContext::Step field(*pending.context, pending.binding->name);
+    pending.context->Error(pending.className + " needs \"" + pending.binding->name + "\": a path to what it works with");
+    return false;
   }
   return true;
 }

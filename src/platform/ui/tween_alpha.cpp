@@ -35,10 +35,7 @@ float TweenAlpha::Value() const {
 void TweenAlpha::Apply(float sample) {
   Widget* widget = FindWidget();
   if (widget == nullptr) {
-    if (!_warnedNoWidget) {
-      Log::Warning("The alpha tween on \"" + GetObject().Path() + "\" has no Widget to fade");
-      _warnedNoWidget = true;
-    }
+    if (_logOnce.First("widget")) Log::Warning("The alpha tween on \"" + GetObject().Path() + "\" has no Widget to fade");
     return;
   }
   widget->SetAlpha(Blend(from, to, sample));

@@ -34,7 +34,7 @@ class TweenAlpha : public Tweener {
   Widget* FindWidget();
 
   Widget* _widget = nullptr;  // on the same object, so it lives as long as this tween
-  bool _warnedNoWidget = false;
+  Log::Once _logOnce;
 };
 
 }  // namespace slugger

@@ -48,9 +48,8 @@ void Tweener::OnEnable() {
   if (_system != nullptr) return;
   _system = GetEngine().GetSystem<TweenSystem>();
   if (_system == nullptr) {
-    if (!_warnedNoSystem) {
+    if (_logOnce.First("system")) {
       Log::Warning("The tween on \"" + GetObject().Path() + "\" cannot play: the engine has no TweenSystem");
-      _warnedNoSystem = true;
     }
     return;
   }

@@ -22,6 +22,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/event/event.h"
+#include "platform/log/log.h"
 #include "platform/scene/binder.h"
 #include "platform/scene/component.h"
 #include "platform/scene/curve.h"
@@ -132,7 +133,7 @@ class Tweener : public Component {
   int _swing = 1;                // the way it moves now: the direction, except on a ping-pong's way back
   bool _delayPending = true;     // the delay is read at the next step, so code may set it after adding
   bool _stateSet = false;        // the starting state is taken
-  bool _warnedNoSystem = false;
+  Log::Once _logOnce;
 };
 
 // Content reads the style by its member name.

@@ -12,6 +12,7 @@
 
 #include <glm/glm.hpp>
 
+#include "app/engine_systems.h"
 #include "platform/anim/anim_components.h"
 #include "platform/anim/animation_library.h"
 #include "platform/anim/animation_system.h"
@@ -20,6 +21,7 @@
 #include "platform/scene/component_registry.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_loader.h"
+#include "support/installed_system.h"
 #include "support/scratch_dir.h"
 
 namespace slugger {
@@ -99,7 +101,7 @@ class AnimatorTest : public ::testing::Test {
   testing_support::ScratchDir dir;
   Resources resources{dir.Path().string()};
   Engine engine;
-  AnimationSystem& system = engine.AddSystem<AnimationSystem>(engine, resources);
+  AnimationSystem& system = testing_support::InstallSystemsKeeping<AnimationSystem>(engine, {.resources = &resources});
   Log::Capture log;
 };
 
@@ -417,7 +419,7 @@ TEST(AnimatorContent, ErrorsNameTheFileAndThePlaceAndPlayNothing) {
     if (c.clip) write("Clips/Bad", c.clip);
     Resources resources{dir.Path().string()};
     Engine engine;
-    engine.AddSystem<AnimationSystem>(engine, resources);
+    InstallSystems(engine, {.resources = &resources});
     Object& root = engine.CreateObject("Figure");
     Animator& animator = root.AddComponent<Animator>();
     animator.controller = "Bad";

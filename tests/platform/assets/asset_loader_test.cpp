@@ -8,6 +8,7 @@
 #include "platform/log/log.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_loader.h"
+#include "support/installed_system.h"
 
 namespace slugger {
 namespace {
@@ -47,7 +48,7 @@ class AssetLoaderTest : public ::testing::Test {
   Engine engine;
   Resources resources{SLUGGER_TEST_FIXTURES "/content"};
   SceneLoader loader{resources};
-  AssetLoader& assets = engine.AddSystem<AssetLoader>(engine, loader);
+  AssetLoader& assets = testing_support::InstallSystemsKeeping<AssetLoader>(engine, {.loader = &loader});
 };
 
 TEST_F(AssetLoaderTest, CompletesTwoFramesLaterInRequestOrder) {

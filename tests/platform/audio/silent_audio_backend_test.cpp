@@ -9,6 +9,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/log/log.h"
 #include "platform/scene/engine.h"
+#include "support/installed_system.h"
 
 namespace slugger {
 namespace {
@@ -28,7 +29,7 @@ class SilentAudioBackendTest : public ::testing::Test {
   }
 
   Engine _engine;
-  AudioSystem& _system = _engine.AddSystem<AudioSystem>(_engine);
+  AudioSystem& _system = testing_support::InstallSystemsKeeping<AudioSystem>(_engine);
   AudioClip _clip = OneSecondClip();
   AudioSource& _source = _engine.CreateObject("Speaker").AddComponent<AudioSource>();
 };

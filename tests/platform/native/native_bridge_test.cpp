@@ -8,8 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/engine_systems.h"
 #include "platform/log/log.h"
-#include "platform/native/native_callback_system.h"
 #include "platform/native/native_instance.h"
 #include "platform/native/native_object.h"
 #include "platform/scene/component_registry.h"
@@ -52,7 +52,7 @@ class NativeBridgeTest : public ::testing::Test {
   NativeBridgeTest() {
     ComponentRegistry::Instance().Register<BridgeReceiver>("BridgeReceiver");
     ComponentRegistry::Instance().Register<BridgeBystander>("BridgeBystander");
-    engine.AddSystem<NativeCallbackSystem>(engine, bridge);
+    InstallSystems(engine, {.bridge = &bridge});
     bridge.DefineClass("com.example.Counter", [this] { return std::make_unique<Counter>(journal); });
   }
 

@@ -19,6 +19,7 @@
 #include "platform/physics/sphere_collider.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
+#include "support/installed_system.h"
 
 namespace slugger::testing {
 
@@ -44,7 +45,7 @@ class PhysicsScene : public ::testing::Test {
  protected:
   static constexpr double FRAME = 1.0 / 60.0;
 
-  PhysicsScene() : world(engine.AddSystem<PhysicsWorld>(engine)) {}
+  PhysicsScene() : world(testing_support::InstallSystemsKeeping<PhysicsWorld>(engine)) {}
 
   Object& Box(const std::string& name, glm::vec3 position, glm::vec3 size, const std::string& tag = "Untagged",
               int layer = 0, bool trigger = false) {

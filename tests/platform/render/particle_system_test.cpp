@@ -9,6 +9,7 @@
 
 #include "platform/render/render_world.h"
 #include "platform/scene/engine.h"
+#include "support/installed_system.h"
 
 namespace slugger {
 namespace {
@@ -17,7 +18,7 @@ constexpr float STEP = 0.02f;
 
 class ParticleTest : public ::testing::Test {
  protected:
-  ParticleTest() : world(engine.AddSystem<RenderWorld>(engine)) {}
+  ParticleTest() : world(testing_support::InstallSystemsKeeping<RenderWorld>(engine)) {}
 
   // A system on a new object, configured before it first plays.
   ParticleSystem& Make(const std::function<void(ParticleSystem&)>& configure) {
@@ -147,7 +148,7 @@ TEST_F(ParticleTest, SamePlaysGiveTheSameParticlesAndLeaveTheGameRandomAlone) {
     s.gravityModifier = 0.3f;
   };
   Engine other;
-  RenderWorld& otherWorld = other.AddSystem<RenderWorld>(other);
+  RenderWorld& otherWorld = testing_support::InstallSystemsKeeping<RenderWorld>(other);
   Object& copy = other.CreateObject("Effect");
   copy.SetActive(false);
   configure(copy.AddComponent<ParticleSystem>());

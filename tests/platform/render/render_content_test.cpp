@@ -12,6 +12,7 @@
 #include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
+#include "app/engine_systems.h"
 #include "platform/assets/resources.h"
 #include "platform/log/log.h"
 #include "platform/render/atmosphere.h"
@@ -72,7 +73,7 @@ class RenderContentTest : public ::testing::Test {
   RenderContentTest() {
     RegisterRenderComponents(ComponentRegistry::Instance());
     ComponentRegistry::Instance().Register<Camera>("Camera");
-    engine.AddSystem<RenderWorld>(engine);
+    InstallSystems(engine);
   }
   bool Load(const std::string& text) {
     std::filesystem::create_directories(dir / "Scenes");

@@ -6,13 +6,14 @@
 
 #include "platform/render/render_world.h"
 #include "platform/scene/engine.h"
+#include "support/installed_system.h"
 
 namespace slugger {
 namespace {
 
 class TrailTest : public ::testing::Test {
  protected:
-  TrailTest() : world(engine.AddSystem<RenderWorld>(engine)), ball(engine.CreateObject("Ball")) {
+  TrailTest() : world(testing_support::InstallSystemsKeeping<RenderWorld>(engine)), ball(engine.CreateObject("Ball")) {
     trail = &ball.AddComponent<TrailRenderer>();
     trail->time = 0.55f;
     trail->minVertexDistance = 0.1f;

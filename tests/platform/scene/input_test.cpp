@@ -7,6 +7,7 @@
 
 #include "platform/scene/engine.h"
 #include "platform/scene/input_settings.h"
+#include "support/installed_system.h"
 
 namespace slugger {
 namespace {
@@ -122,7 +123,7 @@ TEST(Input, FurtherFingersAreTapsWithMultiTouchAndIgnoredWithout) {
 TEST(Input, IsTheFirstStepOfTheFrame) {
   Engine engine;
   EXPECT_EQ(Input::Current(), nullptr);
-  Input& input = engine.AddSystem<Input>();
+  Input& input = testing_support::InstallSystemsKeeping<Input>(engine);
   EXPECT_EQ(Input::Current(), &input);
 
   struct Reader : Component {

@@ -70,10 +70,24 @@ class FieldProbe : public Component {
   }
 };
 
+// Cannot work without what it aims at.
+class RequiredProbe : public Component {
+ public:
+  float speed = 0.0f;
+  Ref<Object> target;
+
+  static void Bind(Binder<RequiredProbe>& b) {
+    b.Field("speed", &RequiredProbe::speed);
+    b.RequiredField("target", &RequiredProbe::target);
+  }
+  void Awake() override { g_journal.push_back(GetObject().Name() + ":Awake"); }
+};
+
 class SceneLoaderTest : public ::testing::Test {
  protected:
   SceneLoaderTest() {
     ComponentRegistry::Instance().Register<FieldProbe>("FieldProbe");
+    ComponentRegistry::Instance().Register<RequiredProbe>("RequiredProbe");
     g_journal.clear();
   }
 
@@ -318,6 +332,16 @@ INSTANTIATE_TEST_SUITE_P(
         ContentErrorCase{"Errors/BeyondFloatInACurve",
                          "content/Errors/BeyondFloatInACurve.json: /objects/1/components/0/fields/curve/1/in: the "
                          "number is out of range"},
+        // A required reference is named where the component is written, whether the field is absent,
+        // null, or left unset by a placed template and not supplied by the file that places it.
+        ContentErrorCase{"Errors/RequiredUnset",
+                         "content/Errors/RequiredUnset.json: /objects/1/children/0/components/0/fields/target: "
+                         "RequiredProbe needs \"target\": a path to what it works with"},
+        ContentErrorCase{"Errors/RequiredNull",
+                         "content/Errors/RequiredNull.json: /objects/1/components/0/fields/target: RequiredProbe "
+                         "needs \"target\""},
+        ContentErrorCase{"Errors/RequiredLeftByTemplate",
+                         "content/Prefabs/Aimer.json: /components/0/fields/target: RequiredProbe needs \"target\""},
         ContentErrorCase{"Errors/Missing",
                          "Scene \"Errors/Missing\" cannot be loaded: content/Errors/Missing.json is missing"},
         // Paths that would leave the content root are refused, not opened.
@@ -325,6 +349,15 @@ INSTANTIATE_TEST_SUITE_P(
             "../content/Scenes/AllFields",
             "Scene \"../content/Scenes/AllFields\" cannot be loaded: \"../content/Scenes/AllFields\" is not a "
             "resource path"}));
+
+// What a template leaves unset, the file that places it may supply through an override.
+TEST_F(SceneLoaderTest, ARequiredReferenceMayComeFromThePlacingFilesOverride) {
+  Log::Capture capture;
+  ASSERT_TRUE(loader.LoadScene(engine, "Scenes/AimerPlaced"));
+  EXPECT_EQ(engine.Find("Aimer")->GetComponent<RequiredProbe>()->target.Get(), engine.Find("Mark"));
+  EXPECT_EQ(g_journal, std::vector<std::string>{"Aimer:Awake"});
+  EXPECT_TRUE(capture.Lines().empty());
+}
 
 TEST_F(SceneLoaderTest, AFailedInstantiateReturnsNullAndTakesBackItsObjects) {
   Object& holder = engine.CreateObject("Holder");

@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
+#include "app/engine_systems.h"
 #include "platform/log/log.h"
 #include "platform/scene/binder.h"
 #include "platform/scene/engine.h"
@@ -28,7 +29,7 @@ constexpr float EPS = 1e-4f;
 
 class TweenTest : public ::testing::Test {
  protected:
-  TweenTest() { engine.AddSystem<TweenSystem>(engine); }
+  TweenTest() { InstallSystems(engine); }
 
   void Frames(int count) {
     for (int i = 0; i < count; ++i) engine.Frame(FRAME);

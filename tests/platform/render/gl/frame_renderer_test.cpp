@@ -4,6 +4,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "app/engine_systems.h"
 #include "platform/assets/resources.h"
 #include "platform/device/device.h"
 #include "platform/render/atmosphere.h"
@@ -12,7 +13,6 @@
 #include "platform/render/light.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
-#include "platform/render/render_world.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/label.h"
@@ -36,7 +36,7 @@ class FrameRendererTest : public ::testing::Test {
     _gl = OffscreenContext::Create(WIDTH, HEIGHT, error);
     ASSERT_NE(_gl, nullptr) << error;
     _device.SetScreenSize(WIDTH, HEIGHT);
-    _engine.AddSystem<RenderWorld>(_engine);
+    InstallSystems(_engine);
     _renderer = FrameRenderer::Create(_resources, FontLibrary::Instance(), error);
     ASSERT_NE(_renderer, nullptr) << error;
   }

@@ -10,6 +10,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "app/engine_systems.h"
 #include "platform/device/png_image.h"
 #include "platform/mesh/primitives.h"
 #include "platform/render/atmosphere.h"
@@ -50,7 +51,7 @@ class SceneRendererTest : public ::testing::Test {
     std::string error;
     _gl = OffscreenContext::Create(SIZE, SIZE, error);
     ASSERT_NE(_gl, nullptr) << error;
-    _engine.AddSystem<RenderWorld>(_engine);
+    InstallSystems(_engine);
     _renderer = std::make_unique<SceneRenderer>();
     ASSERT_TRUE(_renderer->Init(error)) << error;
   }

@@ -18,6 +18,7 @@
 #include "platform/render/text_mesh.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/font_library.h"
+#include "support/installed_system.h"
 
 namespace slugger {
 namespace {
@@ -28,7 +29,7 @@ TEST(TextMeshRendererTest, ATextInFrontOfTheCameraDrawsUnlessNearerDepthHidesItA
   auto gl = OffscreenContext::Create(SIZE, SIZE, error);
   ASSERT_NE(gl, nullptr) << error;
   Engine engine;
-  RenderWorld& world = engine.AddSystem<RenderWorld>(engine);
+  RenderWorld& world = testing_support::InstallSystemsKeeping<RenderWorld>(engine);
   Camera& camera = engine.CreateObject("Camera").AddComponent<Camera>();
   Object& sign = engine.CreateObject("Sign");
   sign.GetTransform().SetLocalPosition({0.0f, 0.0f, 5.0f});
