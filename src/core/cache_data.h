@@ -1,6 +1,6 @@
 // CacheData: the result cache. It hands what happened in the latest game from the game control to the
 // screens shown after it (results, pop-ups, sharing), for the life of one play-scene load. A data asset
-// ("Data/CacheData") loaded on first use and kept for the run.
+// ("Data/CacheData") loaded on first use and kept for the run, beside the run's preference store.
 #pragma once
 
 #include "platform/scene/binder.h"

@@ -133,7 +133,7 @@ TEST_F(FeedbackTextsTest, EnergySignsFollowTheEnergyLevelAndTheWordIsLocalised) 
 
   _engine.Destroy(signs);
   RunFrames(1);
-  EXPECT_EQ(UserData::OnChangeEnergyLevel.HandlerCount(), 0u);
+  EXPECT_EQ(UserData::OnChangeEnergyLevel().HandlerCount(), 0u);
   UserData::SetEnergyLevel(5);  // no handler reaches the destroyed signs
 }
 
