@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/game.h"
+#include "core/cache_data.h"
 #include "core/user_data.h"
 #include "game/game_manager.h"
 #include "platform/log/log.h"
@@ -45,6 +46,33 @@ TEST(GameScene, TheInterfaceTakesTheSystemLanguage) {
     EXPECT_EQ(caption->GetComponent<Label>()->Text(), Localization::Get("Common_Level"));
   }
   UserData::ForgetCache();
+}
+
+// Two games in one process, one after the other, share nothing: the second starts with fresh player-data
+// caches, its own result cache, and no subscriber of the first.
+TEST(GameScene, ASecondGameInTheProcessSharesNothingWithTheFirst) {
+  int firstGamesCoinCalls = 0;
+  int currentScore = 0;
+  {
+    Game first(Game::Settings{});
+    ASSERT_TRUE(first.Start());
+    first.Frame();
+    currentScore = CacheData::Entity().CurrentScore;
+    UserData::SetPlayCount(UserData::PlayCount() + 7);
+    UserData::SetTimeOfPushedHouseAdButton(DateTime::Local(2020, 5, 6, 7, 8, 9));
+    CacheData::Entity().CurrentScore = currentScore + 123;
+    UserData::OnChangeCoins().Subscribe([&](int) { ++firstGamesCoinCalls; });
+    UserData::SetCoins(10);
+    ASSERT_EQ(firstGamesCoinCalls, 1);
+  }
+  Game second(Game::Settings{});
+  ASSERT_TRUE(second.Start());
+  second.Frame();
+  EXPECT_EQ(UserData::PlayCount(), 0);
+  EXPECT_EQ(UserData::TimeOfPushedHouseAdButton(), UserData::DefaultTimeOfPushedHouseAdButton());
+  EXPECT_EQ(CacheData::Entity().CurrentScore, currentScore);
+  UserData::SetCoins(20);
+  EXPECT_EQ(firstGamesCoinCalls, 1) << "the first game's subscriber is gone with its game";
 }
 
 }  // namespace
