@@ -11,17 +11,16 @@
 #include "core/prefs_utility.h"
 #include "platform/log/log.h"
 #include "platform/prefs/prefs.h"
+#include "support/test_services.h"
 
 namespace slugger {
 namespace {
 
 class UserDataTest : public ::testing::Test {
  protected:
-  void SetUp() override { UserData::ForgetCache(); }
-  void TearDown() override { UserData::ForgetCache(); }
 
-  PrefStore _store{std::filesystem::path()};
-  Prefs::Use _use{_store};
+  TestServices _services;
+  PrefStore& _store = _services.Store();
 };
 
 TEST_F(UserDataTest, FreshInstallReadsTheDefaults) {
@@ -192,11 +191,9 @@ TEST(UserDataFileTest, SaveFailureIsLoggedAsAFailure) {
   Log::Capture log;
   PrefStore store("/dev/null/prefs.sqlite3");  // a place no file can be made: the store refuses to save
   Prefs::Use use(store);
-  UserData::ForgetCache();
   UserData::Save();
   EXPECT_FALSE(log.ContainsExactly("### UserData Save"));
   EXPECT_TRUE(log.Contains("UserData Save failed"));
-  UserData::ForgetCache();
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/ui/tween_alpha.h"
 #include "platform/ui/tween_scale.h"
 #include "platform/ui/tween_system.h"
+#include "support/test_services.h"
 
 namespace slugger {
 namespace {
@@ -47,8 +48,8 @@ class FeedbackTextsTest : public ::testing::Test {
     return -1;
   }
 
-  PrefStore _store{std::filesystem::path()};
-  Prefs::Use _use{_store};
+  TestServices _services;
+  PrefStore& _store = _services.Store();
   Engine _engine;
 };
 

@@ -27,6 +27,7 @@
 #include "platform/ui/ui_components.h"
 #include "services/scene_navigator.h"
 #include "services/services_components.h"
+#include "support/test_services.h"
 
 namespace slugger {
 namespace {
@@ -122,8 +123,8 @@ class TuningPanelTest : public ::testing::Test {
   void OpenPanel() { Click("Open"); }
   float Power() const { return MainManager::Instance()->Power(); }
 
-  PrefStore _store{std::filesystem::path()};
-  Prefs::Use _use{_store};
+  TestServices _services;
+  PrefStore& _store = _services.Store();
   Engine _engine;
   Resources _resources{SLUGGER_TEST_FIXTURES "/content"};
   SceneLoader _loader{_resources};

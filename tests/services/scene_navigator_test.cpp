@@ -9,6 +9,7 @@
 #include "core/user_data.h"
 #include "platform/prefs/prefs.h"
 #include "platform/scene/engine.h"
+#include "support/test_services.h"
 
 namespace slugger {
 namespace {
@@ -28,8 +29,8 @@ class SceneNavigatorTest : public ::testing::Test {
   }
   ~SceneNavigatorTest() override { UserData::ForgetCache(); }
 
-  PrefStore _store{std::filesystem::path()};
-  Prefs::Use _use{_store};
+  TestServices _services;
+  PrefStore& _store = _services.Store();
   Engine _engine;
 };
 
