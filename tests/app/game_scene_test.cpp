@@ -15,7 +15,6 @@ namespace slugger {
 namespace {
 
 TEST(GameScene, LoadsFromTheShippedContent) {
-  UserData::ForgetCache();
   Log::Capture capture;
   {
     Game game(Game::Settings{});
@@ -26,7 +25,6 @@ TEST(GameScene, LoadsFromTheShippedContent) {
     game.Frame();
   }
   EXPECT_FALSE(capture.Contains("content/Scenes/Game.json")) << "the scene file itself has no fault";
-  UserData::ForgetCache();
 }
 
 // The interface speaks the system's language from the first frame: simplified Chinese gets "zh", any
@@ -34,7 +32,6 @@ TEST(GameScene, LoadsFromTheShippedContent) {
 TEST(GameScene, TheInterfaceTakesTheSystemLanguage) {
   for (const char* language : {"zh", "en"}) {
     SCOPED_TRACE(language);
-    UserData::ForgetCache();
     Game::Settings settings;
     settings.language = language;
     Game game(settings);
@@ -45,7 +42,6 @@ TEST(GameScene, TheInterfaceTakesTheSystemLanguage) {
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->GetComponent<Label>()->Text(), Localization::Get("Common_Level"));
   }
-  UserData::ForgetCache();
 }
 
 // Two games in one process, one after the other, share nothing: the second starts with fresh player-data

@@ -28,11 +28,9 @@ constexpr double FRAME = 1.0 / 60.0;
 class FeedbackTextsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    UserData::ForgetCache();
     _engine.AddSystem<TweenSystem>(_engine);
   }
   void TearDown() override {
-    UserData::ForgetCache();
     Localization::SetLanguage("en");
   }
   void RunFrames(int count) {

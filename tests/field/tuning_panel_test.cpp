@@ -90,12 +90,10 @@ TEST(TuningValuesTest, AValueThatMakesNoSenseFallsBackToItsDefaultWithALogLine) 
 class TuningPanelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    UserData::ForgetCache();
     RegisterUiComponents(ComponentRegistry::Instance());
     RegisterServicesComponents(ComponentRegistry::Instance());
     RegisterFieldComponents(ComponentRegistry::Instance());
   }
-  void TearDown() override { UserData::ForgetCache(); }
 
   // The run-wide manager (for Power and the navigator), and the panel template placed in "Game"; the
   // panel is a development aid, so the run has them on unless told otherwise.

@@ -19,7 +19,6 @@ constexpr double FRAME = 1.0 / 60.0;
 class SceneNavigatorTest : public ::testing::Test {
  protected:
   SceneNavigatorTest() {
-    UserData::ForgetCache();
     _engine.RegisterScene("Game", 0, [](Engine& engine) {
       engine.CreateObject("Title");
       return true;
@@ -27,7 +26,6 @@ class SceneNavigatorTest : public ::testing::Test {
     _engine.RegisterScene("Other", 3, [](Engine&) { return true; });
     MainManager::CreateSelf(RunWideManagers());
   }
-  ~SceneNavigatorTest() override { UserData::ForgetCache(); }
 
   TestServices _services;
   PrefStore& _store = _services.Store();
