@@ -125,11 +125,7 @@ PrefStore::PrefStore(fs::path path) : _path(std::move(path)) {
   if (!_path.empty()) Open();
 }
 
-PrefStore::~PrefStore() {
-  // The last state made may hold on to what was made before it (a cache subscribed to an event).
-  while (!_runState.empty()) _runState.pop_back();
-  Close();
-}
+PrefStore::~PrefStore() { Close(); }
 
 void PrefStore::SetInt(std::string_view key, int32_t value) { _values.insert_or_assign(std::string(key), value); }
 

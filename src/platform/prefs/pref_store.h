@@ -23,15 +23,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <typeindex>
-#include <typeinfo>
-#include <utility>
 #include <variant>
-#include <vector>
+
+#include "platform/scene/run_state_slots.h"
 
 struct sqlite3;
 
@@ -74,22 +71,9 @@ class PrefStore {
   // the store (the last made first), so a new store (a second game in the process, the next test) starts
   // with fresh caches and no subscriber of the one before.
   template <class T>
-  T& RunState() {
-    for (const Held& held : _runState) {
-      if (held.type == std::type_index(typeid(T))) return *static_cast<T*>(held.value.get());
-    }
-    Owned value(new T(), [](void* p) { delete static_cast<T*>(p); });
-    T& made = *static_cast<T*>(value.get());
-    _runState.push_back(Held{std::type_index(typeid(T)), std::move(value)});
-    return made;
-  }
+  T& RunState() { return _runState.Get<T>(); }
 
  private:
-  using Owned = std::unique_ptr<void, void (*)(void*)>;
-  struct Held {
-    std::type_index type;
-    Owned value;
-  };
 
   using Value = std::variant<int32_t, float, std::string>;
   // How reading the file that is there went.
@@ -117,7 +101,7 @@ class PrefStore {
   // Why the file could not be opened for writing, for the log of a save that fails because of it.
   std::string _notWritable;
   std::map<std::string, Value, std::less<>> _values;
-  std::vector<Held> _runState;
+  RunStateSlots _runState;
 };
 
 }  // namespace slugger
