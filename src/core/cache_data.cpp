@@ -32,8 +32,6 @@ CacheData& CacheData::Entity() {
   return cache;
 }
 
-void CacheData::Unload() { Slot().Unload(); }
-
 void CacheData::Refresh() {
   IsClear = false;
   IsNewRecored = false;

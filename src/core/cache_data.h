@@ -22,11 +22,9 @@ class CacheData {
 
   static void Bind(Binder<CacheData>& binder);
 
-  // The cache of the run. On first use (or after Unload) it loads the asset and clears the four flags;
-  // when the asset cannot be loaded that is logged and an empty cache serves for the run.
+  // The cache of the run. On first use it loads the asset and clears the four flags; when the asset
+  // cannot be loaded that is logged and an empty cache serves for the run.
   static CacheData& Entity();
-  // Forgets the loaded cache; the next Entity loads it again.
-  static void Unload();
 
   // Clears the four flags (CurrentScore is kept). The game manager calls this on every play-scene load,
   // so the outcome of a game before the reload is never shown again.

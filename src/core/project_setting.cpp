@@ -37,8 +37,6 @@ void ProjectSetting::Bind(Binder<ProjectSetting>& binder) {
 
 ProjectSetting& ProjectSetting::Entity() { return Slot().Get(); }
 
-void ProjectSetting::Unload() { Slot().Unload(); }
-
 const std::map<ShareLocation, std::string>& ProjectSetting::ShareFormatDict() {
   TitleFormat = SCORE_FORMAT;
   ResultFormat = SCORE_FORMAT;
