@@ -22,7 +22,6 @@ void BM_HitSweep(benchmark::State& state) {
   for (auto _ : state) {
     balls.clear();
     for (uint64_t seed : {1u, 2u, 3u}) {
-      UserData::ForgetCache();
       Game game(HitSweep::Settings(seed));
       if (!game.Start()) {
         state.SkipWithError("the scene \"Game\" did not load");
@@ -38,7 +37,6 @@ void BM_HitSweep(benchmark::State& state) {
         }
       }
     }
-    UserData::ForgetCache();
   }
   Log::SetEcho(true);
   std::printf("%s", HitSweep::Table(balls).c_str());

@@ -2,14 +2,17 @@
 
 #include "core/data_asset_slot.h"
 #include "core/resources_directory_path.h"
+#include "platform/prefs/prefs.h"
 
 namespace slugger {
 namespace {
 
-DataAssetSlot<CacheData>& Slot() {
-  static DataAssetSlot<CacheData> slot(ResourcesDirectoryPath::CACHE_DATA);
-  return slot;
-}
+// The asset of the run, kept beside the run's preference store so that a new run loads it afresh.
+struct CacheDataSlot : DataAssetSlot<CacheData> {
+  CacheDataSlot() : DataAssetSlot<CacheData>(ResourcesDirectoryPath::CACHE_DATA) {}
+};
+
+DataAssetSlot<CacheData>& Slot() { return Prefs::Store().RunState<CacheDataSlot>(); }
 
 }  // namespace
 
@@ -28,8 +31,6 @@ CacheData& CacheData::Entity() {
   if (loading) cache.Refresh();
   return cache;
 }
-
-void CacheData::Unload() { Slot().Unload(); }
 
 void CacheData::Refresh() {
   IsClear = false;

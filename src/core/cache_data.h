@@ -1,6 +1,6 @@
 // CacheData: the result cache. It hands what happened in the latest game from the game control to the
 // screens shown after it (results, pop-ups, sharing), for the life of one play-scene load. A data asset
-// ("Data/CacheData") loaded on first use and kept for the run.
+// ("Data/CacheData") loaded on first use and kept for the run, beside the run's preference store.
 #pragma once
 
 #include "platform/scene/binder.h"
@@ -22,11 +22,9 @@ class CacheData {
 
   static void Bind(Binder<CacheData>& binder);
 
-  // The cache of the run. On first use (or after Unload) it loads the asset and clears the four flags;
-  // when the asset cannot be loaded that is logged and an empty cache serves for the run.
+  // The cache of the run. On first use it loads the asset and clears the four flags; when the asset
+  // cannot be loaded that is logged and an empty cache serves for the run.
   static CacheData& Entity();
-  // Forgets the loaded cache; the next Entity loads it again.
-  static void Unload();
 
   // Clears the four flags (CurrentScore is kept). The game manager calls this on every play-scene load,
   // so the outcome of a game before the reload is never shown again.

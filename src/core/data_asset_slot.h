@@ -30,9 +30,6 @@ class DataAssetSlot {
     return *_asset;
   }
 
-  // Forgets the asset; the next Get loads it again.
-  void Unload() { _asset.reset(); }
-
  private:
   std::string_view _path;
   std::unique_ptr<T> _asset;

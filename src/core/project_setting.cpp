@@ -2,6 +2,7 @@
 
 #include "core/data_asset_slot.h"
 #include "core/resources_directory_path.h"
+#include "platform/prefs/prefs.h"
 #include "platform/device/device.h"
 
 namespace slugger {
@@ -12,10 +13,12 @@ constexpr const char* LV_MODE_CLEAR_FORMAT = "Lv{0} Clear!";
 constexpr const char* LV_MODE_MISS_FORMAT = "Lv{0} Not Clear...";
 constexpr std::string_view ANDROID_PLATFORM = "android";
 
-DataAssetSlot<ProjectSetting>& Slot() {
-  static DataAssetSlot<ProjectSetting> slot(ResourcesDirectoryPath::PROJECT_SETTING);
-  return slot;
-}
+// The asset of the run, kept beside the run's preference store so that a new run loads it afresh.
+struct ProjectSettingSlot : DataAssetSlot<ProjectSetting> {
+  ProjectSettingSlot() : DataAssetSlot<ProjectSetting>(ResourcesDirectoryPath::PROJECT_SETTING) {}
+};
+
+DataAssetSlot<ProjectSetting>& Slot() { return Prefs::Store().RunState<ProjectSettingSlot>(); }
 
 }  // namespace
 
@@ -33,8 +36,6 @@ void ProjectSetting::Bind(Binder<ProjectSetting>& binder) {
 }
 
 ProjectSetting& ProjectSetting::Entity() { return Slot().Get(); }
-
-void ProjectSetting::Unload() { Slot().Unload(); }
 
 const std::map<ShareLocation, std::string>& ProjectSetting::ShareFormatDict() {
   TitleFormat = SCORE_FORMAT;

@@ -31,8 +31,6 @@ class ProjectSetting {
   // The settings of the run, loaded on first use; when the asset cannot be loaded that is logged and
   // empty settings serve for the run.
   static ProjectSetting& Entity();
-  // Forgets the loaded settings; the next Entity loads them again.
-  static void Unload();
 
   // The format text of every location: "Score: {0}" for the first five; for the level modes,
   // "Lv{0} Clear!" when cleared, otherwise "Lv{0} Not Clear...", whatever the asset holds. Built once, on

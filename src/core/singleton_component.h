@@ -3,7 +3,7 @@
 // reported when it is created and otherwise left alone.
 //
 // Contracts:
-// - Instance() returns the remembered instance while its object lives; once that object is destroyed
+// - Instance() returns the instance the running engine remembers while its object lives; once that object is destroyed
 //   (a scene reload destroys the whole scene) the next request finds the first active T in the loaded
 //   scenes, remembers it, and runs its Init if it has not run yet. With none loaded it returns null.
 // - The instance is remembered before Init runs, so Instance() called from inside Init returns it
@@ -27,11 +27,14 @@ template <class T>
 class SingletonComponent : public InitializingComponent {
  public:
   static T* Instance() {
-    if (T* alive = _instance.Get()) return alive;
-    T* found = Engine::HasCurrent() ? Engine::Current().FindComponent<T>() : nullptr;
-    _instance = Ref<T>(found);
+    if (!Engine::HasCurrent()) return nullptr;
+    Engine& engine = Engine::Current();
+    Ref<T>& instance = engine.RunState<Remembered>().instance;
+    if (T* alive = instance.Get()) return alive;
+    T* found = engine.FindComponent<T>();
+    instance = Ref<T>(found);
     if (found) found->InitIfNeeded();
-    return _instance.Get();
+    return instance.Get();
   }
 
   void Awake() override {
@@ -39,7 +42,10 @@ class SingletonComponent : public InitializingComponent {
   }
 
  private:
-  static inline Ref<T> _instance;
+  // The instance is remembered by the running engine, so the next engine in the process finds its own.
+  struct Remembered {
+    Ref<T> instance;
+  };
 };
 
 }  // namespace slugger

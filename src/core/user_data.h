@@ -9,8 +9,10 @@
 //   quit). A change made without a later Save is lost with the process.
 // - Coins and the three prices are never below 0: a negative value read or written is logged and
 //   clamped to 0 (a negative price would make buying add coins).
-// - The events are static and outlive scenes: scene components subscribe bound to themselves, so a
-//   destroyed subscriber is skipped, never called.
+// - The two cached values and the events belong to the installed preference store, the store of the run:
+//   a second game in the process (or the next test) starts with fresh caches and no subscriber of the
+//   first. The events outlive scenes: scene components subscribe bound to themselves, so a destroyed
+//   subscriber is skipped, never called.
 // Main thread only.
 #pragma once
 
@@ -119,21 +121,22 @@ class UserData {
   static void Save();
 
   // Forgets the two cached values, as a new process starts without them: the next reads load them from
-  // the store again. The game never calls this; tests and tools that simulate a restart do.
+  // the store again. The game never calls this; tests and tools that simulate a restart on the same
+  // store do (a new store starts without them anyway).
   static void ForgetCache();
 
-  static Event<bool> OnChangeMuteSetting;
-  static Event<bool> OnChangeMuteBGMSetting;
-  static Event<int> OnChangeCurrentLevel;
-  static Event<int> OnChangeCoins;
-  static Event<int> OnChangePowerLevel;
-  static Event<int> OnChangePowerPrice;
-  static Event<int> OnChangeEnergyLevel;
-  static Event<int> OnChangeEnergyPrice;
-  static Event<int> OnChangeOfflineLevel;
-  static Event<int> OnChangeOfflinePrice;
-  static Event<int> OnSelectCharaIndex;
-  static Event<int> OnSelectStadiumIndex;
+  static Event<bool>& OnChangeMuteSetting();
+  static Event<bool>& OnChangeMuteBGMSetting();
+  static Event<int>& OnChangeCurrentLevel();
+  static Event<int>& OnChangeCoins();
+  static Event<int>& OnChangePowerLevel();
+  static Event<int>& OnChangePowerPrice();
+  static Event<int>& OnChangeEnergyLevel();
+  static Event<int>& OnChangeEnergyPrice();
+  static Event<int>& OnChangeOfflineLevel();
+  static Event<int>& OnChangeOfflinePrice();
+  static Event<int>& OnSelectCharaIndex();
+  static Event<int>& OnSelectStadiumIndex();
 };
 
 }  // namespace slugger

@@ -29,7 +29,7 @@ void EnergyPointManager::Bind(Binder<EnergyPointManager>& b) {
 
 void EnergyPointManager::Start() {
   EnergyLevelUp(UserData::EnergyLevel());
-  UserData::OnChangeEnergyLevel.Subscribe(this, &EnergyPointManager::EnergyLevelUp);
+  UserData::OnChangeEnergyLevel().Subscribe(this, &EnergyPointManager::EnergyLevelUp);
   const std::string word = Localization::Get("ENERGY");
   for (const Ref<TextMesh>& text : TextForLocalization) {
     if (TextMesh* mesh = text.Get()) mesh->SetText(word);
@@ -38,7 +38,7 @@ void EnergyPointManager::Start() {
 
 void EnergyPointManager::OnDestroy() {
   // The event is static and outlives the stadium: take the handler back rather than leave a dead entry.
-  UserData::OnChangeEnergyLevel.Unsubscribe(this, &EnergyPointManager::EnergyLevelUp);
+  UserData::OnChangeEnergyLevel().Unsubscribe(this, &EnergyPointManager::EnergyLevelUp);
 }
 
 void EnergyPointManager::EnergyLevelUp(int level) {

@@ -33,7 +33,7 @@ void CoinManager::Start() {
   } else {
     Log::Warning("CoinManager: no GameManager in the scene; the counter stays shown through games");
   }
-  UserData::OnChangeCoins.Subscribe(this, &CoinManager::ChangeCoin);
+  UserData::OnChangeCoins().Subscribe(this, &CoinManager::ChangeCoin);
 }
 
 void CoinManager::Credit(int value) {

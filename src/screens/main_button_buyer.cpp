@@ -70,7 +70,7 @@ void MainButtonBuyer::OnDisable() {
 void MainButtonBuyer::SubscribeCoins() {
   if (_coinsSubscribed) return;
   _coinsSubscribed = true;
-  UserData::OnChangeCoins.Subscribe(this, &MainButtonBuyer::ChangeCoin);
+  UserData::OnChangeCoins().Subscribe(this, &MainButtonBuyer::ChangeCoin);
 }
 
 void MainButtonBuyer::SubscribeVideos() {
@@ -88,7 +88,7 @@ void MainButtonBuyer::UnsubscribeAll() {
   }
   if (_coinsSubscribed) {
     _coinsSubscribed = false;
-    UserData::OnChangeCoins.Unsubscribe(this, &MainButtonBuyer::ChangeCoin);
+    UserData::OnChangeCoins().Unsubscribe(this, &MainButtonBuyer::ChangeCoin);
   }
 }
 

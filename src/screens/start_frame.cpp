@@ -41,7 +41,7 @@ std::string StartFrame::EnemyPictureAddress(int enemyIdx) {
 std::string StartFrame::PlayerPictureAddress(int charaIdx) { return FormatText(PLAYER_PICTURE, charaIdx); }
 
 void StartFrame::Awake() {
-  UserData::OnSelectCharaIndex.Subscribe(this, &StartFrame::SelectChara);
+  UserData::OnSelectCharaIndex().Subscribe(this, &StartFrame::SelectChara);
   if (const MainManager* run = MainManager::Instance()) {
     const std::string enemy = EnemyPictureAddress(run->GetEnemyIdx());
     if (!enemy.empty()) PutPictureByAddress(*this, EnemyTexture.Get(), enemy, "StartFrame");

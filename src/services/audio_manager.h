@@ -55,8 +55,8 @@ class AudioManager : public SingletonComponent<T> {
   void Start() override {
     _isMute = UserData::IsMute();
     _isMuteBGM = UserData::IsMuteBGM();
-    UserData::OnChangeMuteSetting.Subscribe(this, &AudioManager::SetIsMute);
-    UserData::OnChangeMuteBGMSetting.Subscribe(this, &AudioManager::SetIsMuteBGM);
+    UserData::OnChangeMuteSetting().Subscribe(this, &AudioManager::SetIsMute);
+    UserData::OnChangeMuteBGMSetting().Subscribe(this, &AudioManager::SetIsMuteBGM);
   }
 
   virtual void SetIsMute(bool isMute) { _isMute = isMute; }

@@ -77,7 +77,6 @@ TEST(DeveloperAids, ClosingTheTuningPanelDuringAGameGoesBackToTheGame) {
 
 // Every dialog dims what lies behind it with a backdrop; the tuning panel's button must be behind it.
 TEST(DeveloperAids, TheTuningPanelsButtonLiesBeneathEveryBackdrop) {
-  UserData::ForgetCache();
   Game::Settings settings;
   settings.developer = true;
   Game game(settings);
@@ -99,7 +98,6 @@ TEST(DeveloperAids, TheTuningPanelsButtonLiesBeneathEveryBackdrop) {
     EXPECT_LT(gearDepth, sprite->depth) << object->Path();
   }
   EXPECT_GE(backdrops, 8) << "every dialog of the scene was looked at";
-  UserData::ForgetCache();
 }
 
 }  // namespace

@@ -75,7 +75,6 @@ OnScreen Project(const TextMesh& text, const CameraView& view) {
 TEST(FieldTexts, SignsAndFlagsReadFromThePlateOnAPhoneScreen) {
   for (const char* language : {"en", "zh"}) {
     SCOPED_TRACE(language);
-    UserData::ForgetCache();
     Game::Settings settings;
     settings.language = language;
     settings.screenWidth = static_cast<int>(SCREEN.x);
@@ -119,7 +118,6 @@ TEST(FieldTexts, SignsAndFlagsReadFromThePlateOnAPhoneScreen) {
                             "plain field's signs are on the screen";
     EXPECT_EQ(flags, 3);
   }
-  UserData::ForgetCache();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/game.h"
+#include "core/cache_data.h"
 #include "core/user_data.h"
 #include "game/game_manager.h"
 #include "platform/log/log.h"
@@ -14,7 +15,6 @@ namespace slugger {
 namespace {
 
 TEST(GameScene, LoadsFromTheShippedContent) {
-  UserData::ForgetCache();
   Log::Capture capture;
   {
     Game game(Game::Settings{});
@@ -25,7 +25,6 @@ TEST(GameScene, LoadsFromTheShippedContent) {
     game.Frame();
   }
   EXPECT_FALSE(capture.Contains("content/Scenes/Game.json")) << "the scene file itself has no fault";
-  UserData::ForgetCache();
 }
 
 // The interface speaks the system's language from the first frame: simplified Chinese gets "zh", any
@@ -33,7 +32,6 @@ TEST(GameScene, LoadsFromTheShippedContent) {
 TEST(GameScene, TheInterfaceTakesTheSystemLanguage) {
   for (const char* language : {"zh", "en"}) {
     SCOPED_TRACE(language);
-    UserData::ForgetCache();
     Game::Settings settings;
     settings.language = language;
     Game game(settings);
@@ -44,7 +42,33 @@ TEST(GameScene, TheInterfaceTakesTheSystemLanguage) {
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->GetComponent<Label>()->Text(), Localization::Get("Common_Level"));
   }
-  UserData::ForgetCache();
+}
+
+// Two games in one process, one after the other, share nothing: the second starts with fresh player-data
+// caches, its own result cache, and no subscriber of the first.
+TEST(GameScene, ASecondGameInTheProcessSharesNothingWithTheFirst) {
+  int firstGamesCoinCalls = 0;
+  int currentScore = 0;
+  {
+    Game first(Game::Settings{});
+    ASSERT_TRUE(first.Start());
+    first.Frame();
+    currentScore = CacheData::Entity().CurrentScore;
+    UserData::SetPlayCount(UserData::PlayCount() + 7);
+    UserData::SetTimeOfPushedHouseAdButton(DateTime::Local(2020, 5, 6, 7, 8, 9));
+    CacheData::Entity().CurrentScore = currentScore + 123;
+    UserData::OnChangeCoins().Subscribe([&](int) { ++firstGamesCoinCalls; });
+    UserData::SetCoins(10);
+    ASSERT_EQ(firstGamesCoinCalls, 1);
+  }
+  Game second(Game::Settings{});
+  ASSERT_TRUE(second.Start());
+  second.Frame();
+  EXPECT_EQ(UserData::PlayCount(), 0);
+  EXPECT_EQ(UserData::TimeOfPushedHouseAdButton(), UserData::DefaultTimeOfPushedHouseAdButton());
+  EXPECT_EQ(CacheData::Entity().CurrentScore, currentScore);
+  UserData::SetCoins(20);
+  EXPECT_EQ(firstGamesCoinCalls, 1) << "the first game's subscriber is gone with its game";
 }
 
 }  // namespace

@@ -31,11 +31,9 @@ std::vector<nlohmann::json> AnalyticsLines(const std::filesystem::path& dir) {
 class NativeServicesGameTest : public ::testing::Test {
  protected:
   NativeServicesGameTest() {
-    UserData::ForgetCache();
     game.Start();
     Run(2);
   }
-  ~NativeServicesGameTest() override { UserData::ForgetCache(); }
 
   static Game::Settings SettingsIn(const std::filesystem::path& dir) {
     Game::Settings settings;

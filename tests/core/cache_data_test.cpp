@@ -5,12 +5,13 @@
 #include "core/project_setting.h"
 #include "platform/device/device.h"
 #include "platform/log/log.h"
+#include "support/test_services.h"
 
 namespace slugger {
 namespace {
 
 TEST(CacheDataTest, LoadsTheAssetWithItsFlagsClearedAndRefreshClearsThemAgain) {
-  CacheData::Unload();
+  TestServices services;
   Log::Capture log;
   CacheData& cache = CacheData::Entity();
   EXPECT_TRUE(log.Lines().empty());
@@ -25,7 +26,6 @@ TEST(CacheDataTest, LoadsTheAssetWithItsFlagsClearedAndRefreshClearsThemAgain) {
   EXPECT_FALSE(cache.IsUnlockedSkin);
   EXPECT_FALSE(cache.IsUnlockedStadium);
   EXPECT_EQ(cache.CurrentScore, 1234);
-  CacheData::Unload();
 }
 
 TEST(ProjectSettingTest, ShareFormatsAreTheGamesOwnWhateverTheAssetHolds) {
@@ -45,7 +45,7 @@ TEST(ProjectSettingTest, ShareFormatsAreTheGamesOwnWhateverTheAssetHolds) {
 }
 
 TEST(ProjectSettingTest, TheGamesAssetCarriesItsTagAndStoreLinks) {
-  ProjectSetting::Unload();
+  TestServices services;
   Log::Capture log;
   const ProjectSetting& setting = ProjectSetting::Entity();
   EXPECT_TRUE(log.Lines().empty());
@@ -55,7 +55,6 @@ TEST(ProjectSettingTest, TheGamesAssetCarriesItsTagAndStoreLinks) {
   Device::Use use(device);
   EXPECT_EQ(setting.StoreURL(), setting.OtherStoreURL);  // the desktop is not Android
   EXPECT_EQ(setting.Tag(), "#SkylineSlugger #HomeRun");
-  ProjectSetting::Unload();
 }
 
 }  // namespace

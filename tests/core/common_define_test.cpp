@@ -6,6 +6,7 @@
 #include "platform/device/zone_guard.h"
 #include "platform/log/log.h"
 #include "platform/prefs/prefs.h"
+#include "support/test_services.h"
 
 namespace slugger {
 namespace {
@@ -14,10 +15,9 @@ class CommonDefineTest : public ::testing::Test {
  protected:
   CommonDefineTest() { _device.Clock().SetFixed(DateTime::Local(2024, 5, 6, 13, 4, 5)); }
 
-  PrefStore _store{std::filesystem::path()};
-  Prefs::Use _use{_store};
-  Device _device{{}, "en"};
-  Device::Use _useDevice{_device};
+  TestServices _services;
+  PrefStore& _store = _services.Store();
+  Device& _device = _services.GetDevice();
 };
 
 TEST_F(CommonDefineTest, NeverStoredReadsAsNow) {

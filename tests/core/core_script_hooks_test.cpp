@@ -13,25 +13,22 @@
 #include "platform/prefs/prefs.h"
 #include "platform/scene/engine.h"
 #include "platform/script/script_registry.h"
+#include "support/test_services.h"
 
 namespace slugger {
 namespace {
 
 class CoreScriptHooksTest : public ::testing::Test {
  protected:
-  CoreScriptHooksTest() {
-    UserData::ForgetCache();
-    RegisterCoreScriptHooks(_registry);
-  }
-  ~CoreScriptHooksTest() override { UserData::ForgetCache(); }
+  CoreScriptHooksTest() { RegisterCoreScriptHooks(_registry); }
 
   ScriptAnswer User(const ScriptRegistry::Words& words) {
     const ScriptRegistry::Command* command = _registry.FindCommand("user");
     return command ? (*command)(words) : ScriptAnswer::Error("no user command");
   }
 
-  PrefStore _store{std::filesystem::path()};
-  Prefs::Use _use{_store};
+  TestServices _services;
+  PrefStore& _store = _services.Store();
   ScriptRegistry _registry;
 };
 
@@ -48,10 +45,10 @@ TEST_F(CoreScriptHooksTest, UserStateHasEveryPropertyInItsOwnForm) {
 
 TEST_F(CoreScriptHooksTest, UserSetGoesThroughTheSetter) {
   std::vector<int> coins;
-  const Subscription s = UserData::OnChangeCoins.Subscribe([&](int value) { coins.push_back(value); });
+  const Subscription s = UserData::OnChangeCoins().Subscribe([&](int value) { coins.push_back(value); });
   EXPECT_FALSE(User({"set", "Coins", "250"}).error);
   EXPECT_FALSE(User({"set", "Coins", "250"}).error);
-  UserData::OnChangeCoins.Unsubscribe(s);
+  UserData::OnChangeCoins().Unsubscribe(s);
   EXPECT_EQ(coins, (std::vector<int>{250, 250}));
 
   EXPECT_FALSE(User({"set", "IsMute", "true"}).error);
@@ -108,7 +105,6 @@ TEST_F(CoreScriptHooksTest, RunAndCacheSections) {
   CacheData::Entity().IsNewRecored = true;
   EXPECT_EQ(_registry.State()["cache"]["IsNewRecored"], true);
   EXPECT_EQ(_registry.State()["cache"]["IsClear"], false);
-  CacheData::Unload();
 }
 
 }  // namespace

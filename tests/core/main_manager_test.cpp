@@ -16,6 +16,7 @@
 #include "platform/scene/input_settings.h"
 #include "services/scene_navigator.h"
 #include "support/scratch_dir.h"
+#include "support/test_services.h"
 
 namespace slugger {
 namespace {
@@ -31,14 +32,10 @@ class AcceptingInstance : public NativeInstance {
 
 class MainManagerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    UserData::ForgetCache();
-    InputSettings::SetMultiTouchEnabled(true);
-  }
-  void TearDown() override { UserData::ForgetCache(); }
+  void SetUp() override { InputSettings::SetMultiTouchEnabled(true); }
 
-  PrefStore _store{std::filesystem::path()};
-  Prefs::Use _use{_store};
+  TestServices _services;
+  PrefStore& _store = _services.Store();
 };
 
 TEST_F(MainManagerTest, CreateSelfSetsUpTheRunAndSurvivesSceneLoads) {
@@ -178,7 +175,6 @@ TEST(MainManagerSaveTest, PlayCountIsLostWithoutASaveAndKeptAfterPauseOrQuit) {
   const auto path = dir / "prefs.sqlite3";
   // One run of the process: a store opened from the file, the game, and what it does before it ends.
   auto run = [&](const std::function<void(Engine&)>& body) {
-    UserData::ForgetCache();
     PrefStore store(path);
     Prefs::Use use(store);
     Engine engine;
@@ -213,7 +209,6 @@ TEST(MainManagerSaveTest, PlayCountIsLostWithoutASaveAndKeptAfterPauseOrQuit) {
     engine.Quit();
   });
   EXPECT_EQ(playCount(), 7);
-  UserData::ForgetCache();
 }
 
 // A scene component that stamps the store in its own pause and quit handlers, as the offline earnings
@@ -259,7 +254,6 @@ TEST(MainManagerSaveTest, WhatEveryPauseAndQuitHandlerWritesIsInTheSave) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove(path);
     {
-      UserData::ForgetCache();
       PrefStore store(path);
       Prefs::Use use(store);
       Engine engine;
@@ -270,7 +264,6 @@ TEST(MainManagerSaveTest, WhatEveryPauseAndQuitHandlerWritesIsInTheSave) {
     }
     EXPECT_EQ(PrefStore(path).GetInt("stamp", -1), c.stamp);
   }
-  UserData::ForgetCache();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/device/zone_guard.h"
 #include "platform/log/log.h"
 #include "platform/prefs/prefs.h"
+#include "support/test_services.h"
 
 namespace slugger {
 namespace {
@@ -15,8 +16,8 @@ namespace {
 // Each test gets its own in-memory store as the store of the run.
 class PrefsUtilityTest : public ::testing::Test {
  protected:
-  PrefStore _store{std::filesystem::path()};
-  Prefs::Use _use{_store};
+  TestServices _services;
+  PrefStore& _store = _services.Store();
 };
 
 TEST_F(PrefsUtilityTest, BoolIsTheKeysOwnNameOrEmptyText) {

@@ -11,17 +11,16 @@
 #include "core/prefs_utility.h"
 #include "platform/log/log.h"
 #include "platform/prefs/prefs.h"
+#include "support/test_services.h"
 
 namespace slugger {
 namespace {
 
 class UserDataTest : public ::testing::Test {
  protected:
-  void SetUp() override { UserData::ForgetCache(); }
-  void TearDown() override { UserData::ForgetCache(); }
 
-  PrefStore _store{std::filesystem::path()};
-  Prefs::Use _use{_store};
+  TestServices _services;
+  PrefStore& _store = _services.Store();
 };
 
 TEST_F(UserDataTest, FreshInstallReadsTheDefaults) {
@@ -67,13 +66,13 @@ TEST_F(UserDataTest, FreshInstallReadsTheDefaults) {
 TEST_F(UserDataTest, EverySetterRaisesWithTheValueWrittenEvenWhenUnchanged) {
   UserData::SetCoins(40);
   std::vector<int> raised;
-  const Subscription coins = UserData::OnChangeCoins.Subscribe([&](int value) {
+  const Subscription coins = UserData::OnChangeCoins().Subscribe([&](int value) {
     EXPECT_EQ(UserData::Coins(), value);  // the store is written before the event
     raised.push_back(value);
   });
   UserData::SetCoins(UserData::Coins());
   UserData::SetCoins(41);
-  UserData::OnChangeCoins.Unsubscribe(coins);
+  UserData::OnChangeCoins().Unsubscribe(coins);
   EXPECT_EQ(raised, (std::vector<int>{40, 41}));
 
   // The other events, each raised by its own setter.
@@ -81,15 +80,15 @@ TEST_F(UserDataTest, EverySetterRaisesWithTheValueWrittenEvenWhenUnchanged) {
     Event<int>& event;
     std::function<void(int)> set;
   };
-  const std::vector<Case> cases = {{UserData::OnChangeCurrentLevel, UserData::SetCurrentLevel},
-                                   {UserData::OnChangePowerLevel, UserData::SetPowerLevel},
-                                   {UserData::OnChangePowerPrice, UserData::SetPowerPrice},
-                                   {UserData::OnChangeEnergyLevel, UserData::SetEnergyLevel},
-                                   {UserData::OnChangeEnergyPrice, UserData::SetEnergyPrice},
-                                   {UserData::OnChangeOfflineLevel, UserData::SetOfflineLevel},
-                                   {UserData::OnChangeOfflinePrice, UserData::SetOfflinePrice},
-                                   {UserData::OnSelectCharaIndex, UserData::SetCharaIndex},
-                                   {UserData::OnSelectStadiumIndex, UserData::SetStadiumIndex}};
+  const std::vector<Case> cases = {{UserData::OnChangeCurrentLevel(), UserData::SetCurrentLevel},
+                                   {UserData::OnChangePowerLevel(), UserData::SetPowerLevel},
+                                   {UserData::OnChangePowerPrice(), UserData::SetPowerPrice},
+                                   {UserData::OnChangeEnergyLevel(), UserData::SetEnergyLevel},
+                                   {UserData::OnChangeEnergyPrice(), UserData::SetEnergyPrice},
+                                   {UserData::OnChangeOfflineLevel(), UserData::SetOfflineLevel},
+                                   {UserData::OnChangeOfflinePrice(), UserData::SetOfflinePrice},
+                                   {UserData::OnSelectCharaIndex(), UserData::SetCharaIndex},
+                                   {UserData::OnSelectStadiumIndex(), UserData::SetStadiumIndex}};
   for (size_t i = 0; i < cases.size(); ++i) {
     int got = -100;
     const Subscription s = cases[i].event.Subscribe([&](int value) { got = value; });
@@ -99,12 +98,12 @@ TEST_F(UserDataTest, EverySetterRaisesWithTheValueWrittenEvenWhenUnchanged) {
   }
 
   std::vector<bool> mute, bgm;
-  const Subscription m = UserData::OnChangeMuteSetting.Subscribe([&](bool v) { mute.push_back(v); });
-  const Subscription b = UserData::OnChangeMuteBGMSetting.Subscribe([&](bool v) { bgm.push_back(v); });
+  const Subscription m = UserData::OnChangeMuteSetting().Subscribe([&](bool v) { mute.push_back(v); });
+  const Subscription b = UserData::OnChangeMuteBGMSetting().Subscribe([&](bool v) { bgm.push_back(v); });
   UserData::SetIsMute(false);
   UserData::SetIsMuteBGM(true);
-  UserData::OnChangeMuteSetting.Unsubscribe(m);
-  UserData::OnChangeMuteBGMSetting.Unsubscribe(b);
+  UserData::OnChangeMuteSetting().Unsubscribe(m);
+  UserData::OnChangeMuteBGMSetting().Unsubscribe(b);
   EXPECT_EQ(mute, std::vector<bool>{false});
   EXPECT_EQ(bgm, std::vector<bool>{true});
 }
@@ -192,11 +191,9 @@ TEST(UserDataFileTest, SaveFailureIsLoggedAsAFailure) {
   Log::Capture log;
   PrefStore store("/dev/null/prefs.sqlite3");  // a place no file can be made: the store refuses to save
   Prefs::Use use(store);
-  UserData::ForgetCache();
   UserData::Save();
   EXPECT_FALSE(log.ContainsExactly("### UserData Save"));
   EXPECT_TRUE(log.Contains("UserData Save failed"));
-  UserData::ForgetCache();
 }
 
 }  // namespace

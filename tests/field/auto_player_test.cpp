@@ -26,7 +26,6 @@ struct Contact {
 
 // Plays one game with the bot at `timing` and notes every contact.
 std::vector<Contact> PlayGame(float timing) {
-  UserData::ForgetCache();
   Game::Settings settings;
   settings.language = "en";
   settings.seed = 21;
@@ -54,7 +53,6 @@ std::vector<Contact> PlayGame(float timing) {
   const Object* dialog = game.GetEngine().Find("UI/Consent/Frame");
   EXPECT_TRUE(dialog != nullptr && dialog->ActiveInHierarchy()) << "the dialog is still open";
   EXPECT_EQ(GDPRController::ReadPref(GDPRController::HAVE_GDPR), 1) << "no consent was recorded";
-  UserData::ForgetCache();
   return contacts;
 }
 

@@ -34,6 +34,7 @@
 #include "platform/scene/game_random.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scene_loader.h"
+#include "support/test_services.h"
 
 namespace slugger {
 namespace {
@@ -68,8 +69,8 @@ class CrowdTest : public ::testing::Test {
 
   Resources _resources{SLUGGER_TEST_FIXTURES "/content"};
   SceneLoader _loader{_resources};
-  PrefStore _store{std::filesystem::path()};
-  Prefs::Use _use{_store};
+  TestServices _services;
+  PrefStore& _store = _services.Store();
   Engine _engine;
 };
 

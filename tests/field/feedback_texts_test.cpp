@@ -18,6 +18,7 @@
 #include "platform/ui/localization.h"
 #include "platform/ui/tween_alpha.h"
 #include "platform/ui/tween_scale.h"
+#include "support/test_services.h"
 
 namespace slugger {
 namespace {
@@ -27,11 +28,9 @@ constexpr double FRAME = 1.0 / 60.0;
 class FeedbackTextsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    UserData::ForgetCache();
     InstallSystems(_engine);
   }
   void TearDown() override {
-    UserData::ForgetCache();
     Localization::SetLanguage("en");
   }
   void RunFrames(int count) {
@@ -47,8 +46,8 @@ class FeedbackTextsTest : public ::testing::Test {
     return -1;
   }
 
-  PrefStore _store{std::filesystem::path()};
-  Prefs::Use _use{_store};
+  TestServices _services;
+  PrefStore& _store = _services.Store();
   Engine _engine;
 };
 
@@ -133,7 +132,7 @@ TEST_F(FeedbackTextsTest, EnergySignsFollowTheEnergyLevelAndTheWordIsLocalised) 
 
   _engine.Destroy(signs);
   RunFrames(1);
-  EXPECT_EQ(UserData::OnChangeEnergyLevel.HandlerCount(), 0u);
+  EXPECT_EQ(UserData::OnChangeEnergyLevel().HandlerCount(), 0u);
   UserData::SetEnergyLevel(5);  // no handler reaches the destroyed signs
 }
 

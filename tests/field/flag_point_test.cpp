@@ -13,6 +13,7 @@
 #include "platform/render/text_mesh.h"
 #include "platform/scene/engine.h"
 #include "platform/script/script_registry.h"
+#include "support/test_services.h"
 
 namespace slugger {
 namespace {
@@ -33,8 +34,8 @@ class FlagPointTest : public ::testing::Test {
     point.highLight = Ref<Object>(&light);
     return point;
   }
-  PrefStore _store{std::filesystem::path()};
-  Prefs::Use _use{_store};
+  TestServices _services;
+  PrefStore& _store = _services.Store();
   Engine _engine;
 };
 

@@ -23,7 +23,6 @@ using Tuning = std::vector<std::pair<TuningValues::ValueType, float>>;
 std::vector<SweepBall> Sweep(const std::vector<int>& powers, const std::vector<float>& timings,
                              const Tuning& tuning = {}) {
   std::vector<SweepBall> balls;
-  UserData::ForgetCache();
   {
     Game game(HitSweep::Settings(2));
     EXPECT_TRUE(game.Start());
@@ -32,7 +31,6 @@ std::vector<SweepBall> Sweep(const std::vector<int>& powers, const std::vector<f
       for (float timing : timings) HitSweep::PlayGame(game, power, timing, balls);
     }
   }
-  UserData::ForgetCache();
   return balls;
 }
 

@@ -16,6 +16,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
+#include "support/test_services.h"
 
 namespace slugger {
 namespace {
@@ -34,8 +35,8 @@ class StadiumDressingTest : public ::testing::Test {
     return renderer;
   }
 
-  PrefStore _store{std::filesystem::path()};
-  Prefs::Use _use{_store};
+  TestServices _services;
+  PrefStore& _store = _services.Store();
   Engine _engine;
 };
 

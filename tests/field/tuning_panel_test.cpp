@@ -27,6 +27,7 @@
 #include "platform/ui/ui_components.h"
 #include "services/scene_navigator.h"
 #include "services/services_components.h"
+#include "support/test_services.h"
 
 namespace slugger {
 namespace {
@@ -89,12 +90,10 @@ TEST(TuningValuesTest, AValueThatMakesNoSenseFallsBackToItsDefaultWithALogLine) 
 class TuningPanelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    UserData::ForgetCache();
     RegisterUiComponents(ComponentRegistry::Instance());
     RegisterServicesComponents(ComponentRegistry::Instance());
     RegisterFieldComponents(ComponentRegistry::Instance());
   }
-  void TearDown() override { UserData::ForgetCache(); }
 
   // The run-wide manager (for Power and the navigator), and the panel template placed in "Game"; the
   // panel is a development aid, so the run has them on unless told otherwise.
@@ -122,8 +121,8 @@ class TuningPanelTest : public ::testing::Test {
   void OpenPanel() { Click("Open"); }
   float Power() const { return MainManager::Instance()->Power(); }
 
-  PrefStore _store{std::filesystem::path()};
-  Prefs::Use _use{_store};
+  TestServices _services;
+  PrefStore& _store = _services.Store();
   Engine _engine;
   Resources _resources{SLUGGER_TEST_FIXTURES "/content"};
   SceneLoader _loader{_resources};

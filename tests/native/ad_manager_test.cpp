@@ -189,7 +189,6 @@ TEST_F(AdManagerTest, TheConsentDialogRequestIsLoggedInASceneWithoutTheDialog) {
 }
 
 TEST(AdManagerWithoutNativeClassTest, CallsAreLoggedAndDropped) {
-  UserData::ForgetCache();
   RegisterNativeComponents(ComponentRegistry::Instance());
   PrefStore store{std::filesystem::path()};
   Prefs::Use usePrefs{store};
@@ -206,11 +205,9 @@ TEST(AdManagerWithoutNativeClassTest, CallsAreLoggedAndDropped) {
   EXPECT_TRUE(log.Contains("no native class com.skylineslugger.game.CommonPlugin"));
   EXPECT_TRUE(log.Contains("AdPlugin: no native instance to call showRewardVideo on; the call is dropped"));
   EXPECT_TRUE(empty.TakeCalls().empty());
-  UserData::ForgetCache();
 }
 
 TEST(AdManagerAloneTest, RequestsForOthersThatNothingAnswersAreLoggedAndDropped) {
-  UserData::ForgetCache();
   RegisterNativeComponents(ComponentRegistry::Instance());
   PrefStore store{std::filesystem::path()};
   Prefs::Use usePrefs{store};
@@ -227,7 +224,6 @@ TEST(AdManagerAloneTest, RequestsForOthersThatNothingAnswersAreLoggedAndDropped)
     ASSERT_TRUE(bridge.Deliver(engine, NativeMessage{"NativeManager", request, ""})) << request;
     EXPECT_TRUE(log.Contains(std::string("AdManager::") + request + ": nothing answers it; dropped")) << request;
   }
-  UserData::ForgetCache();
 }
 
 // The music player pauses and resumes around a full-screen advert.

@@ -29,6 +29,7 @@
 #include "platform/scene/engine.h"
 #include "services/services_components.h"
 #include "support/scratch_dir.h"
+#include "support/test_services.h"
 
 namespace slugger::testing_support {
 
@@ -58,7 +59,6 @@ class NativeServicesFixture : public ::testing::Test {
   static constexpr double FRAME = 1.0 / 60.0;
 
   NativeServicesFixture() {
-    UserData::ForgetCache();
     RegisterNativeComponents(ComponentRegistry::Instance());
     RegisterServicesComponents(ComponentRegistry::Instance());
     const std::string className = NativePlugin::FullClassName(CommonNativePlugin::PLUGIN_NAME);
@@ -86,7 +86,6 @@ class NativeServicesFixture : public ::testing::Test {
     AdManager::RewardVideoLoaded.Unsubscribe(_subscriptions[0]);
     AdManager::RewardVideoComplete.Unsubscribe(_subscriptions[1]);
     AdManager::InterAdClose.Unsubscribe(_subscriptions[2]);
-    UserData::ForgetCache();
   }
 
   template <class E>
@@ -114,12 +113,10 @@ class NativeServicesFixture : public ::testing::Test {
   Journal TakeJournal() { return std::exchange(_journal, {}); }
 
   ScratchDir _dataDir;
-  PrefStore _store{std::filesystem::path()};
-  Prefs::Use _usePrefs{_store};
-  Device _device{_dataDir.Path(), "en"};
-  Device::Use _useDevice{_device};
-  NativeBridge _bridge;
-  NativeBridge::Use _useBridge{_bridge};
+  TestServices _services{_dataDir.Path()};
+  PrefStore& _store = _services.Store();
+  Device& _device = _services.GetDevice();
+  NativeBridge& _bridge = _services.Bridge();
   Journal _journal;
   Journal _startupJournal;
   bool _canShowVideo = true;

@@ -16,8 +16,6 @@ namespace {
 
 class ShareManagerTest : public testing_support::NativeServicesFixture {
  protected:
-  ShareManagerTest() { CacheData::Unload(); }
-  ~ShareManagerTest() override { CacheData::Unload(); }
 
   // What follows every share's own text: the hashtag line and the store link.
   static std::string Tail() {

@@ -199,7 +199,7 @@ TEST_F(PickerTest, AChoiceIsStoredAtOnceAndLockedOrChosenEntriesIgnoreTaps) {
   UserData::SetStadiumUnlockedIndex(5);
   Open();
   int selections = 0;
-  Subscription counting = UserData::OnSelectCharaIndex.Subscribe([&selections](int) { ++selections; });
+  Subscription counting = UserData::OnSelectCharaIndex().Subscribe([&selections](int) { ++selections; });
   ASSERT_EQ(Preview().size(), 1u);
   Object* shown = Preview()[0];
 
@@ -224,7 +224,7 @@ TEST_F(PickerTest, AChoiceIsStoredAtOnceAndLockedOrChosenEntriesIgnoreTaps) {
   EXPECT_TRUE(model.ActiveSelf());
   EXPECT_NEAR(model.GetTransform().LocalEulerAngles().y, 270.0f, 0.01f);
   EXPECT_EQ(model.GetTransform().LocalScale(), glm::vec3(1.0f));
-  UserData::OnSelectCharaIndex.Unsubscribe(counting);
+  UserData::OnSelectCharaIndex().Unsubscribe(counting);
 
   ClickPart("TabStadium");
   RunFrames(1);

@@ -32,11 +32,9 @@ constexpr int LAST_ANNOUNCED_LEVEL = Define::TOTAL_ENEMY * 2 + 2;
 // The whole game in memory, its player data set before the scene first loads.
 class TitleTest : public ::testing::Test {
  protected:
-  ~TitleTest() override { UserData::ForgetCache(); }
 
   void Start(int level = 1, int newEnemyIndex = 0) {
     _game.reset();  // one game at a time: each installs its own store and device
-    UserData::ForgetCache();
     _game = std::make_unique<Game>(Game::Settings{});
     UserData::SetCurrentLevel(level);
     UserData::SetNewEnemyIndex(newEnemyIndex);

@@ -79,7 +79,6 @@ TEST(ButtonAssistantTest, WithoutAButtonItSaysThatTapsCannotReachIt) {
 TEST(HelpButtonAssistantTest, ATapReloadsTheGameScene) {
   PrefStore store{std::filesystem::path()};
   Prefs::Use use{store};
-  UserData::ForgetCache();
   Engine engine;
   engine.RegisterScene("Game", 0, [](Engine& e) {
     Object& help = e.CreateObject("ButtonHelp");
@@ -100,7 +99,6 @@ TEST(HelpButtonAssistantTest, ATapReloadsTheGameScene) {
   EXPECT_FALSE(before);  // the scene was built anew
   EXPECT_NE(engine.Find("ButtonHelp"), nullptr);
   EXPECT_EQ(SceneNavigator::Instance()->CurrentSceneName(), "Game");
-  UserData::ForgetCache();
 }
 
 }  // namespace

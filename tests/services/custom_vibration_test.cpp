@@ -9,6 +9,7 @@
 #include "platform/device/haptics.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/prefs/prefs.h"
+#include "support/test_services.h"
 
 namespace slugger {
 namespace {
@@ -25,8 +26,8 @@ constexpr Type ALL_TYPES[] = {Type::VibrateSuperLight_Peek,
 
 class CustomVibrationTest : public ::testing::Test {
  protected:
-  PrefStore _store{std::filesystem::path()};
-  Prefs::Use _use{_store};
+  TestServices _services;
+  PrefStore& _store = _services.Store();
   Haptics::Record _record;
 };
 

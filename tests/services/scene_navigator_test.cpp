@@ -9,6 +9,7 @@
 #include "core/user_data.h"
 #include "platform/prefs/prefs.h"
 #include "platform/scene/engine.h"
+#include "support/test_services.h"
 
 namespace slugger {
 namespace {
@@ -18,7 +19,6 @@ constexpr double FRAME = 1.0 / 60.0;
 class SceneNavigatorTest : public ::testing::Test {
  protected:
   SceneNavigatorTest() {
-    UserData::ForgetCache();
     _engine.RegisterScene("Game", 0, [](Engine& engine) {
       engine.CreateObject("Title");
       return true;
@@ -26,10 +26,9 @@ class SceneNavigatorTest : public ::testing::Test {
     _engine.RegisterScene("Other", 3, [](Engine&) { return true; });
     MainManager::CreateSelf(RunWideManagers());
   }
-  ~SceneNavigatorTest() override { UserData::ForgetCache(); }
 
-  PrefStore _store{std::filesystem::path()};
-  Prefs::Use _use{_store};
+  TestServices _services;
+  PrefStore& _store = _services.Store();
   Engine _engine;
 };
 

@@ -18,6 +18,7 @@
 #include "services/se_manager.h"
 #include "support/scratch_dir.h"
 #include "support/wav_file.h"
+#include "support/test_services.h"
 
 namespace slugger::testing_support {
 
@@ -27,7 +28,6 @@ class AudioPlayersFixture : public ::testing::Test {
   static constexpr const char* SECOND_BGM = "Second_BGM";
 
   AudioPlayersFixture() {
-    UserData::ForgetCache();
     // A fresh install starts with the music muted; these tests start with it on.
     UserData::SetIsMuteBGM(false);
     WriteWav(_content / "Audio/BGM/Tovarix_BGM.wav", 2.0);
@@ -36,7 +36,6 @@ class AudioPlayersFixture : public ::testing::Test {
     WriteWav(_content / "Audio/SE/SE_Throw.wav", 0.5);
     InstallSystems(_engine, {.clipRoot = _content.Path()});
   }
-  ~AudioPlayersFixture() override { UserData::ForgetCache(); }
 
   // Creates the players and runs their first frame (they take the mute settings then).
   void CreatePlayers() {
@@ -50,8 +49,8 @@ class AudioPlayersFixture : public ::testing::Test {
   }
 
   ScratchDir _content;
-  PrefStore _store{std::filesystem::path()};
-  Prefs::Use _use{_store};
+  TestServices _services;
+  PrefStore& _store = _services.Store();
   Engine _engine;
   SEManager* _se = nullptr;
   BGMManager* _bgm = nullptr;

@@ -28,6 +28,8 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/scene/run_state_slots.h"
+
 struct sqlite3;
 
 namespace slugger {
@@ -64,7 +66,15 @@ class PrefStore {
 
   const std::filesystem::path& Path() const { return _path; }
 
+  // What game code keeps in memory for as long as this store serves a run: values read from it once
+  // and the change events of the values it holds. One T per store, made on first use and destroyed with
+  // the store (the last made first), so a new store (a second game in the process, the next test) starts
+  // with fresh caches and no subscriber of the one before.
+  template <class T>
+  T& RunState() { return _runState.Get<T>(); }
+
  private:
+
   using Value = std::variant<int32_t, float, std::string>;
   // How reading the file that is there went.
   enum class Load { Loaded, Damaged, Busy, Unavailable };
@@ -91,6 +101,7 @@ class PrefStore {
   // Why the file could not be opened for writing, for the log of a save that fails because of it.
   std::string _notWritable;
   std::map<std::string, Value, std::less<>> _values;
+  RunStateSlots _runState;
 };
 
 }  // namespace slugger

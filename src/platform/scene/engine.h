@@ -21,6 +21,7 @@
 #include "platform/scene/game_random.h"
 #include "platform/scene/object.h"
 #include "platform/scene/ref.h"
+#include "platform/scene/run_state_slots.h"
 #include "platform/scene/scene.h"
 #include "platform/sequence/sequence_runner.h"
 
@@ -121,6 +122,11 @@ class Engine {
   Event<bool> ApplicationPauseDelivered;
   Event<> ApplicationQuitDelivered;
 
+  // What game code remembers for as long as this engine runs (a manager's instance, the interface
+  // root): one T per engine, made on first use, gone with the engine, so the next engine starts afresh.
+  template <class T>
+  T& RunState() { return _runState.Get<T>(); }
+
   // Platform systems, stepped in the order they were added. The game's set and its order are
   // InstallSystems' (app/engine_systems.h); one added after it runs after them.
   template <class S, class... A>
@@ -180,6 +186,7 @@ class Engine {
   void FlushDestroys();
   void DeliverHooksForDestroyed(Object& object);
 
+  RunStateSlots _runState;  // first, so it goes last: what it holds may point at objects and systems
   FrameClock _clock;
   SequenceRunner _sequences{_clock};
   GameRandom _random;

@@ -35,10 +35,21 @@ glm::vec2 UIRoot::UIToScreen(glm::vec2 ui) const {
   return ui * (screen.x / VIRTUAL_WIDTH) + screen * 0.5f;
 }
 
+namespace {
+
+// The root the running engine found last, remembered by that engine.
+struct RememberedRoot {
+  Ref<UIRoot> root;
+};
+
+}  // namespace
+
 UIRoot* UIRoot::Find() {
-  static Ref<UIRoot> remembered;
+  if (!Engine::HasCurrent()) return nullptr;
+  Engine& engine = Engine::Current();
+  Ref<UIRoot>& remembered = engine.RunState<RememberedRoot>().root;
   if (UIRoot* alive = remembered.Get()) return alive;
-  remembered = Engine::HasCurrent() ? Engine::Current().FindComponent<UIRoot>() : nullptr;
+  remembered = engine.FindComponent<UIRoot>();
   return remembered.Get();
 }
 

@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 namespace slugger {
 
 std::unique_ptr<OffscreenContext> OffscreenContext::Create(int width, int height, std::string& error) {
@@ -11,8 +15,18 @@ std::unique_ptr<OffscreenContext> OffscreenContext::Create(int width, int height
     return nullptr;
   }
   std::unique_ptr<OffscreenContext> result(new OffscreenContext(width, height));
+  // The driver is chosen when video starts; the variable is put back at once, so a program this process
+  // starts later (a windowed game without a display) does not inherit a driver that needs no display.
+  const char* previous = SDL_getenv("SDL_VIDEODRIVER");
+  const std::optional<std::string> saved = previous ? std::optional<std::string>(previous) : std::nullopt;
   SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (saved) {
+    SDL_setenv("SDL_VIDEODRIVER", saved->c_str(), 1);
+  } else {
+    unsetenv("SDL_VIDEODRIVER");
+  }
+  if (!started) {
     error = std::string("no offscreen video (") + SDL_GetError() + ")";
     return nullptr;
   }

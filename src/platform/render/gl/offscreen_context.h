@@ -1,8 +1,9 @@
 // OffscreenContext: a GL 3.3 core context that needs no display, on SDL's offscreen video driver (EGL on
 // Mesa), with a framebuffer of a given size to draw into and read back: the GL backend's tests, the
-// render benchmarks and tools that render pictures from the 3D content use it. It sets SDL_VIDEODRIVER to
-// "offscreen" for the process, so it is not for a process that also opens a real window, and leaves SDL's
-// video and the GL library loaded until the process ends.
+// render benchmarks and tools that render pictures from the 3D content use it. It starts SDL's video on
+// the "offscreen" driver for the rest of the process, so it is not for a process that also opens a real
+// window, and leaves SDL's video and the GL library loaded until the process ends. SDL_VIDEODRIVER is set
+// only while video starts, so programs the process runs later see the environment it had.
 #pragma once
 
 #include <cstdint>
