@@ -172,9 +172,6 @@ void OfflineRewardManager::ClamCoin(int value) {
     return;
   }
   _offer = Offer::Paying;
-  // The time away is paid now: its moment is kept with the coins, so whatever ends the program from here
-  // on, the next save stores both or neither.
-  SaveNow("Offline reward -- claimed. saved. ");
   CoinRewardManager* coins = coinRewardManager.Get();
   if (coins == nullptr) {
     Log::Error("Offline reward: no coinRewardManager; " + std::to_string(value) + " coins are stored unseen");

@@ -7,8 +7,8 @@
 // - The component stays active while the pop-up (_cointainer) is out of sight: it saves the moment when the
 //   application goes to the background or quits, and checks again on every return to the foreground.
 // - An offer not yet taken keeps the old moment across a trip to the background, so the offer grows on
-//   return. A claim stores its coins and the moment of the claim together, and the next background saves
-//   the moment as usual, so the same time away never pays twice, nor is lost.
+//   return. A claim stores its coins at once; the next background or quit writes the moment as usual, and
+//   both reach the device in that same save, so the same time away never pays twice, nor is lost.
 // - Time away is measured between the two moments as absolute time, so a daylight-saving change is not
 //   paid as an extra hour; a clock set back (a negative time away) pays nothing and takes nothing.
 // Main thread only.

@@ -115,8 +115,8 @@ TEST(ClaimedCoins, AQuitOrAKillAfterAPauseDuringTheFlyInKeepsTheCoinsAndTheSaved
     ASSERT_EQ(moments.size(), 1u) << again.log;
     EXPECT_EQ(states[0]["user"]["Coins"], claimed.coins);
     if (c.offline) {
-      // The time away was paid with the coins: the next one counts from the claim, so the same minutes
-      // are neither paid again nor lost.
+      // The time away was paid with the coins: the next one counts from the pause or the quit after the
+      // claim, so the same minutes are neither paid again nor lost.
       EXPECT_TRUE(moments[0]["value"].is_string()) << moments[0];
       EXPECT_NE(moments[0], claimed.momentBefore);
     } else {
