@@ -19,21 +19,21 @@ namespace {
 // The players and the dialog are looked up when asked for: the dialog belongs to whichever scene is
 // loaded, and a scene without one (or a request between scenes) shows nothing.
 void AnswerAdvertRequests(AdManager& ads) {
-  ads.OnPauseSound.Subscribe(ads, [] {
+  ads.OnPauseSound().Subscribe(ads, [] {
     if (BGMManager* music = BGMManager::Instance()) {
       music->Pause();
     } else {
       Log::Warning("AdManager::PauseSound: no BGMManager");
     }
   });
-  ads.OnResumeSound.Subscribe(ads, [] {
+  ads.OnResumeSound().Subscribe(ads, [] {
     if (BGMManager* music = BGMManager::Instance()) {
       music->Resume();
     } else {
       Log::Warning("AdManager::ResumeSound: no BGMManager");
     }
   });
-  ads.OnShowGDRP.Subscribe(ads, [] {
+  ads.OnShowGDRP().Subscribe(ads, [] {
     if (GDPRController* dialog = GDPRController::Instance()) {
       dialog->ShowGDRP();
     } else {

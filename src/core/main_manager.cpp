@@ -28,8 +28,8 @@ void MainManager::Init() {
   AlignUnlockIndicesWithLevel();
   CreateChildren();
   Engine& engine = GetEngine();
-  engine.ApplicationPauseDelivered.Subscribe(this, &MainManager::SaveAfterPause);
-  engine.ApplicationQuitDelivered.Subscribe(*this, [] { UserData::Save(); });
+  engine.ApplicationPauseDelivered().Subscribe(this, &MainManager::SaveAfterPause);
+  engine.ApplicationQuitDelivered().Subscribe(*this, [] { UserData::Save(); });
 }
 
 void MainManager::AlignUnlockIndicesWithLevel() {

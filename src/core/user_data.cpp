@@ -20,18 +20,18 @@ struct Cache {
 // What the player data keeps beside the store for the run: the cache and the change events.
 struct PlayerDataState {
   Cache cache;
-  Event<bool> onChangeMuteSetting;
-  Event<bool> onChangeMuteBGMSetting;
-  Event<int> onChangeCurrentLevel;
-  Event<int> onChangeCoins;
-  Event<int> onChangePowerLevel;
-  Event<int> onChangePowerPrice;
-  Event<int> onChangeEnergyLevel;
-  Event<int> onChangeEnergyPrice;
-  Event<int> onChangeOfflineLevel;
-  Event<int> onChangeOfflinePrice;
-  Event<int> onSelectCharaIndex;
-  Event<int> onSelectStadiumIndex;
+  Signal<bool> onChangeMuteSetting;
+  Signal<bool> onChangeMuteBGMSetting;
+  Signal<int> onChangeCurrentLevel;
+  Signal<int> onChangeCoins;
+  Signal<int> onChangePowerLevel;
+  Signal<int> onChangePowerPrice;
+  Signal<int> onChangeEnergyLevel;
+  Signal<int> onChangeEnergyPrice;
+  Signal<int> onChangeOfflineLevel;
+  Signal<int> onChangeOfflinePrice;
+  Signal<int> onSelectCharaIndex;
+  Signal<int> onSelectStadiumIndex;
 };
 
 PlayerDataState& State() { return Prefs::Store().RunState<PlayerDataState>(); }
@@ -40,7 +40,7 @@ Cache& TheCache() { return State().cache; }
 
 int ReadInt(std::string_view key, int def) { return PrefsUtility::LoadInt(key, def); }
 
-void WriteInt(std::string_view key, int value, Event<int>* changed = nullptr) {
+void WriteInt(std::string_view key, int value, Signal<int>* changed = nullptr) {
   PrefsUtility::SaveInt(key, value);
   if (changed) changed->Raise(value);
 }
@@ -56,7 +56,7 @@ int ReadAmount(std::string_view key, int def) {
   return 0;
 }
 
-void WriteAmount(std::string_view key, int value, Event<int>* changed) {
+void WriteAmount(std::string_view key, int value, Signal<int>* changed) {
   if (value < 0) {
     Log::Warning("UserData: " + std::string(key) + " set to " + std::to_string(value) + "; clamped to 0");
     value = 0;
@@ -66,18 +66,18 @@ void WriteAmount(std::string_view key, int value, Event<int>* changed) {
 
 }  // namespace
 
-Event<bool>& UserData::OnChangeMuteSetting() { return State().onChangeMuteSetting; }
-Event<bool>& UserData::OnChangeMuteBGMSetting() { return State().onChangeMuteBGMSetting; }
-Event<int>& UserData::OnChangeCurrentLevel() { return State().onChangeCurrentLevel; }
-Event<int>& UserData::OnChangeCoins() { return State().onChangeCoins; }
-Event<int>& UserData::OnChangePowerLevel() { return State().onChangePowerLevel; }
-Event<int>& UserData::OnChangePowerPrice() { return State().onChangePowerPrice; }
-Event<int>& UserData::OnChangeEnergyLevel() { return State().onChangeEnergyLevel; }
-Event<int>& UserData::OnChangeEnergyPrice() { return State().onChangeEnergyPrice; }
-Event<int>& UserData::OnChangeOfflineLevel() { return State().onChangeOfflineLevel; }
-Event<int>& UserData::OnChangeOfflinePrice() { return State().onChangeOfflinePrice; }
-Event<int>& UserData::OnSelectCharaIndex() { return State().onSelectCharaIndex; }
-Event<int>& UserData::OnSelectStadiumIndex() { return State().onSelectStadiumIndex; }
+Sink<bool>& UserData::OnChangeMuteSetting() { return State().onChangeMuteSetting; }
+Sink<bool>& UserData::OnChangeMuteBGMSetting() { return State().onChangeMuteBGMSetting; }
+Sink<int>& UserData::OnChangeCurrentLevel() { return State().onChangeCurrentLevel; }
+Sink<int>& UserData::OnChangeCoins() { return State().onChangeCoins; }
+Sink<int>& UserData::OnChangePowerLevel() { return State().onChangePowerLevel; }
+Sink<int>& UserData::OnChangePowerPrice() { return State().onChangePowerPrice; }
+Sink<int>& UserData::OnChangeEnergyLevel() { return State().onChangeEnergyLevel; }
+Sink<int>& UserData::OnChangeEnergyPrice() { return State().onChangeEnergyPrice; }
+Sink<int>& UserData::OnChangeOfflineLevel() { return State().onChangeOfflineLevel; }
+Sink<int>& UserData::OnChangeOfflinePrice() { return State().onChangeOfflinePrice; }
+Sink<int>& UserData::OnSelectCharaIndex() { return State().onSelectCharaIndex; }
+Sink<int>& UserData::OnSelectStadiumIndex() { return State().onSelectStadiumIndex; }
 
 DateTime UserData::DefaultTimeOfPushedHouseAdButton() { return DateTime::Local(2000, 1, 1, 16, 32, 0); }
 
@@ -104,7 +104,7 @@ bool UserData::IsMute() { return PrefsUtility::LoadBool(IS_MUTE_KEY, false); }
 
 void UserData::SetIsMute(bool value) {
   PrefsUtility::SaveBool(IS_MUTE_KEY, value);
-  OnChangeMuteSetting().Raise(value);
+  State().onChangeMuteSetting.Raise(value);
 }
 
 // Music starts muted on a fresh install.
@@ -112,7 +112,7 @@ bool UserData::IsMuteBGM() { return PrefsUtility::LoadBool(IS_MUTE_BGM_KEY, true
 
 void UserData::SetIsMuteBGM(bool value) {
   PrefsUtility::SaveBool(IS_MUTE_BGM_KEY, value);
-  OnChangeMuteBGMSetting().Raise(value);
+  State().onChangeMuteBGMSetting.Raise(value);
 }
 
 bool UserData::IsVibrate() { return PrefsUtility::LoadBool(IS_VIBRATE_KEY, true); }
@@ -120,13 +120,13 @@ bool UserData::IsVibrate() { return PrefsUtility::LoadBool(IS_VIBRATE_KEY, true)
 void UserData::SetIsVibrate(bool value) { PrefsUtility::SaveBool(IS_VIBRATE_KEY, value); }
 
 int UserData::CurrentLevel() { return ReadInt(KEY_LEVEL, 1); }
-void UserData::SetCurrentLevel(int value) { WriteInt(KEY_LEVEL, value, &OnChangeCurrentLevel()); }
+void UserData::SetCurrentLevel(int value) { WriteInt(KEY_LEVEL, value, &State().onChangeCurrentLevel); }
 
 int UserData::NewEnemyIndex() { return ReadInt(KEY_NEW_ENEMY_INDEX, 0); }
 void UserData::SetNewEnemyIndex(int value) { WriteInt(KEY_NEW_ENEMY_INDEX, value); }
 
 int UserData::Coins() { return ReadAmount(KEY_COINS, 0); }
-void UserData::SetCoins(int value) { WriteAmount(KEY_COINS, value, &OnChangeCoins()); }
+void UserData::SetCoins(int value) { WriteAmount(KEY_COINS, value, &State().onChangeCoins); }
 
 int UserData::AddCoins(int value) {
   const int balance = Saturating::Add(Coins(), value);
@@ -144,22 +144,22 @@ int UserData::HighScorePerBall() { return ReadInt(KEY_HIGH_SCORE_BALL, 0); }
 void UserData::SetHighScorePerBall(int value) { WriteInt(KEY_HIGH_SCORE_BALL, value); }
 
 int UserData::PowerLevel() { return ReadInt(KEY_POWER_LEVEL, 1); }
-void UserData::SetPowerLevel(int value) { WriteInt(KEY_POWER_LEVEL, value, &OnChangePowerLevel()); }
+void UserData::SetPowerLevel(int value) { WriteInt(KEY_POWER_LEVEL, value, &State().onChangePowerLevel); }
 
 int UserData::PowerPrice() { return ReadAmount(KEY_POWER_PRICE, BasePrice()); }
-void UserData::SetPowerPrice(int value) { WriteAmount(KEY_POWER_PRICE, value, &OnChangePowerPrice()); }
+void UserData::SetPowerPrice(int value) { WriteAmount(KEY_POWER_PRICE, value, &State().onChangePowerPrice); }
 
 int UserData::EnergyLevel() { return ReadInt(KEY_ENERGY_LEVEL, 1); }
-void UserData::SetEnergyLevel(int value) { WriteInt(KEY_ENERGY_LEVEL, value, &OnChangeEnergyLevel()); }
+void UserData::SetEnergyLevel(int value) { WriteInt(KEY_ENERGY_LEVEL, value, &State().onChangeEnergyLevel); }
 
 int UserData::EnergyPrice() { return ReadAmount(KEY_ENERGY_PRICE, BasePrice()); }
-void UserData::SetEnergyPrice(int value) { WriteAmount(KEY_ENERGY_PRICE, value, &OnChangeEnergyPrice()); }
+void UserData::SetEnergyPrice(int value) { WriteAmount(KEY_ENERGY_PRICE, value, &State().onChangeEnergyPrice); }
 
 int UserData::OfflineLevel() { return ReadInt(KEY_OFFLINE_LEVEL, 1); }
-void UserData::SetOfflineLevel(int value) { WriteInt(KEY_OFFLINE_LEVEL, value, &OnChangeOfflineLevel()); }
+void UserData::SetOfflineLevel(int value) { WriteInt(KEY_OFFLINE_LEVEL, value, &State().onChangeOfflineLevel); }
 
 int UserData::OfflinePrice() { return ReadAmount(KEY_OFFLINE_PRICE, BasePrice()); }
-void UserData::SetOfflinePrice(int value) { WriteAmount(KEY_OFFLINE_PRICE, value, &OnChangeOfflinePrice()); }
+void UserData::SetOfflinePrice(int value) { WriteAmount(KEY_OFFLINE_PRICE, value, &State().onChangeOfflinePrice); }
 
 int UserData::CountPitcherBall() { return ReadInt(KEY_COUNT_PITCHER_BALL, 0); }
 void UserData::SetCountPitcherBall(int value) { WriteInt(KEY_COUNT_PITCHER_BALL, value); }
@@ -168,7 +168,7 @@ int UserData::FreeUpMainButtonIndex() { return ReadInt(KEY_FREE_UP_MAIN_BUTTON_I
 void UserData::SetFreeUpMainButtonIndex(int value) { WriteInt(KEY_FREE_UP_MAIN_BUTTON_INDEX, value); }
 
 int UserData::CharaIndex() { return ReadInt(KEY_CURRENT_CHARA_INDEX, 0); }
-void UserData::SetCharaIndex(int value) { WriteInt(KEY_CURRENT_CHARA_INDEX, value, &OnSelectCharaIndex()); }
+void UserData::SetCharaIndex(int value) { WriteInt(KEY_CURRENT_CHARA_INDEX, value, &State().onSelectCharaIndex); }
 
 int UserData::CharaUnlockedIndex() { return ReadInt(KEY_CHARA_UNLOCKED_COUNT, 0); }
 void UserData::SetCharaUnlockedIndex(int value) { WriteInt(KEY_CHARA_UNLOCKED_COUNT, value); }
@@ -177,7 +177,7 @@ int UserData::IsUnlockedAllSpecial() { return ReadInt(KEY_UNLOCKED_ALL_SPECIAL_C
 void UserData::SetIsUnlockedAllSpecial(int value) { WriteInt(KEY_UNLOCKED_ALL_SPECIAL_CHARA, value); }
 
 int UserData::StadiumIndex() { return ReadInt(KEY_CURRENT_STADIUM_INDEX, 0); }
-void UserData::SetStadiumIndex(int value) { WriteInt(KEY_CURRENT_STADIUM_INDEX, value, &OnSelectStadiumIndex()); }
+void UserData::SetStadiumIndex(int value) { WriteInt(KEY_CURRENT_STADIUM_INDEX, value, &State().onSelectStadiumIndex); }
 
 int UserData::StadiumUnlockedIndex() { return ReadInt(KEY_STADIUM_UNLOCKED_COUNT, 0); }
 void UserData::SetStadiumUnlockedIndex(int value) { WriteInt(KEY_STADIUM_UNLOCKED_COUNT, value); }

@@ -125,18 +125,18 @@ class UserData {
   // store do (a new store starts without them anyway).
   static void ForgetCache();
 
-  static Event<bool>& OnChangeMuteSetting();
-  static Event<bool>& OnChangeMuteBGMSetting();
-  static Event<int>& OnChangeCurrentLevel();
-  static Event<int>& OnChangeCoins();
-  static Event<int>& OnChangePowerLevel();
-  static Event<int>& OnChangePowerPrice();
-  static Event<int>& OnChangeEnergyLevel();
-  static Event<int>& OnChangeEnergyPrice();
-  static Event<int>& OnChangeOfflineLevel();
-  static Event<int>& OnChangeOfflinePrice();
-  static Event<int>& OnSelectCharaIndex();
-  static Event<int>& OnSelectStadiumIndex();
+  static Sink<bool>& OnChangeMuteSetting();
+  static Sink<bool>& OnChangeMuteBGMSetting();
+  static Sink<int>& OnChangeCurrentLevel();
+  static Sink<int>& OnChangeCoins();
+  static Sink<int>& OnChangePowerLevel();
+  static Sink<int>& OnChangePowerPrice();
+  static Sink<int>& OnChangeEnergyLevel();
+  static Sink<int>& OnChangeEnergyPrice();
+  static Sink<int>& OnChangeOfflineLevel();
+  static Sink<int>& OnChangeOfflinePrice();
+  static Sink<int>& OnSelectCharaIndex();
+  static Sink<int>& OnSelectStadiumIndex();
 };
 
 }  // namespace slugger

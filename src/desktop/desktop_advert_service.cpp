@@ -159,7 +159,7 @@ void DesktopAdvertService::ShowAdvert(AdvertKind kind) {
   advert.dueTicks = _host.Now() + FrameClock::ToTicks(seconds);
   if (DesktopNativePanel* panel = advert.panel.Get()) {
     panel->ShowCloseControl(rewarded);
-    _host.OnPanelEvent(panel->closed, *panel, [this] { OnAdvertPanelClosed(); });
+    _host.OnPanelEvent(panel->closed(), *panel, [this] { OnAdvertPanelClosed(); });
   }
   _advert = std::move(advert);
   AdvanceAdvert();

@@ -45,7 +45,7 @@ void DesktopLeaderboardService::ShowPanel() {
     _panel = _host.OpenPanel(LEADERBOARD_PANEL);
     DesktopNativePanel* panel = _panel.Get();
     if (panel == nullptr) return;
-    _host.OnPanelEvent(panel->closed, *panel, [this] { _host.ClosePanel(_panel); });
+    _host.OnPanelEvent(panel->closed(), *panel, [this] { _host.ClosePanel(_panel); });
   }
   _panel->SetMessage(Rows());
 }

@@ -59,7 +59,7 @@ class DesktopNativeHost {
   void ClosePanel(Ref<DesktopNativePanel>& panel);
   // Runs `handler` on the panel's event while this host lives: a panel can outlive the side.
   template <class F>
-  void OnPanelEvent(Event<>& event, DesktopNativePanel& panel, F handler) {
+  void OnPanelEvent(Sink<>& event, DesktopNativePanel& panel, F handler) {
     event.Subscribe(panel, [alive = std::weak_ptr<const bool>(_alive), handler = std::move(handler)] {
       if (!alive.expired()) handler();
     });

@@ -19,9 +19,9 @@ void DesktopNativePanel::Awake() { CoverScreen(); }
 
 void DesktopNativePanel::LateUpdate() { CoverScreen(); }
 
-void DesktopNativePanel::Close() { closed.Raise(); }
+void DesktopNativePanel::Close() { _closed.Raise(); }
 
-void DesktopNativePanel::Confirm() { confirmed.Raise(); }
+void DesktopNativePanel::Confirm() { _confirmed.Raise(); }
 
 void DesktopNativePanel::SetMessage(const std::string& text) {
   Label* label = message.Get();

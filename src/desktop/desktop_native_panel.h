@@ -24,8 +24,8 @@ class DesktopNativePanel : public Component {
   Ref<Label> message;
   Ref<Object> closeControl;
 
-  Event<> closed;
-  Event<> confirmed;
+  Sink<>& closed() { return _closed; }
+  Sink<>& confirmed() { return _confirmed; }
 
   // Fields "backdrop", "message", "closeControl" (each may be null); methods "Close", "Confirm".
   static void Bind(Binder<DesktopNativePanel>& b);
@@ -44,6 +44,8 @@ class DesktopNativePanel : public Component {
 
  private:
   void CoverScreen();
+  Signal<> _closed;
+  Signal<> _confirmed;
 };
 
 }  // namespace slugger

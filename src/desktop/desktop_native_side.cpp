@@ -37,8 +37,6 @@ class DesktopNativeSide::Impl : public std::enable_shared_from_this<Impl> {
         _leaderboard(_host),
         _shares(_host) {}
 
-  ~Impl() { _host.Context().bridge.Delivering.Unsubscribe(_delivering); }
-
   // Defines the native class and queues what a phone's side reports at start-up. Apart from the
   // constructor, since the bridge's factories keep a weak hold on this.
   void Begin();
@@ -66,7 +64,7 @@ class DesktopNativeSide::Impl : public std::enable_shared_from_this<Impl> {
   DesktopReviewWebService _reviewWeb;
   DesktopLeaderboardService _leaderboard;
   DesktopShareService _shares;
-  Subscription _delivering;
+  ScopedSubscription _delivering;
 };
 
 const DesktopNativeSide::Impl::Handler DesktopNativeSide::Impl::HANDLERS[] = {
@@ -134,7 +132,7 @@ void DesktopNativeSide::Impl::Begin() {
     const std::shared_ptr<Impl> self = weak.lock();
     return self && self->_adverts.CanShowRewardVideo();
   });
-  _delivering = context.bridge.Delivering.Subscribe([weak](const NativeMessage& message) {
+  _delivering = context.bridge.Delivering().Listen([weak](const NativeMessage& message) {
     if (const std::shared_ptr<Impl> self = weak.lock()) self->_adverts.OnDelivering(message);
   });
 

@@ -44,11 +44,11 @@ void DesktopReviewWebService::ShowReviewPopup() {
     Log::Info("showReviewPopup: the review prompt would offer " + settings.storeUrl);
     return;
   }
-  _host.OnPanelEvent(panel->confirmed, *panel, [this] {
+  _host.OnPanelEvent(panel->confirmed(), *panel, [this] {
     ShowAppStoreInApp();
     _host.ClosePanel(_reviewPanel);
   });
-  _host.OnPanelEvent(panel->closed, *panel, [this] { _host.ClosePanel(_reviewPanel); });
+  _host.OnPanelEvent(panel->closed(), *panel, [this] { _host.ClosePanel(_reviewPanel); });
 }
 
 }  // namespace slugger

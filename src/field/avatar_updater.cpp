@@ -31,12 +31,12 @@ void AvatarUpdater::Start() {
     Log::Info("AvatarUpdater: no GameManager; the spectator does not cheer home runs");
     return;
   }
-  manager->OnHomeRun.Subscribe(this, &AvatarUpdater::HomeRun);
+  manager->OnHomeRun().Subscribe(this, &AvatarUpdater::HomeRun);
   _gameManager = Ref<GameManager>(manager);
 }
 
 void AvatarUpdater::OnDestroy() {
-  if (GameManager* manager = _gameManager.Get()) manager->OnHomeRun.Unsubscribe(this, &AvatarUpdater::HomeRun);
+  if (GameManager* manager = _gameManager.Get()) manager->OnHomeRun().Unsubscribe(this, &AvatarUpdater::HomeRun);
 }
 
 void AvatarUpdater::LateUpdate() {

@@ -18,7 +18,7 @@ void BuildingManager::Bind(Binder<BuildingManager>& b) {
 
 void BuildingManager::Start() {
   if (GameManager* game = GameManager::Instance()) {
-    game->OnResetViewGame.Subscribe(this, &BuildingManager::Reset);
+    game->OnResetViewGame().Subscribe(this, &BuildingManager::Reset);
   } else {
     Log::Warning("BuildingManager: no GameManager in the scene; the pool is never cleared between balls");
   }

@@ -36,13 +36,13 @@ void CameraFollow::Bind(Binder<CameraFollow>& b) {
 void CameraFollow::Start() {
   GameManager* game = GameManager::Instance();
   if (game != nullptr) {
-    game->OnResetViewGame.Subscribe(this, &CameraFollow::Reset);
+    game->OnResetViewGame().Subscribe(this, &CameraFollow::Reset);
   } else {
     Log::Warning("CameraFollow: no GameManager in the scene; the camera never returns to the batting view");
   }
   const MainManager* run = MainManager::Instance();
   if (run == nullptr || !run->IsVideoMode()) return;
-  if (game != nullptr) game->OnGameStart.Subscribe(this, &CameraFollow::PrepareStart);
+  if (game != nullptr) game->OnGameStart().Subscribe(this, &CameraFollow::PrepareStart);
   GetTransform().SetLocalPosition(VIDEO_RIG_POSITION);
   GetTransform().SetLocalEulerAngles({0.0f, VIDEO_TURN, 0.0f});
   TurnLight(VIDEO_TURN);

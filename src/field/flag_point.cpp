@@ -20,12 +20,12 @@ void FlagPoint::Start() {
     Log::Warning("FlagPoint: no GameManager; the flag is not removed on retry");
     return;
   }
-  manager->OnRetry.Subscribe(this, &FlagPoint::Retry);
+  manager->OnRetry().Subscribe(this, &FlagPoint::Retry);
   _gameManager = Ref<GameManager>(manager);
 }
 
 void FlagPoint::OnDestroy() {
-  if (GameManager* manager = _gameManager.Get()) manager->OnRetry.Unsubscribe(this, &FlagPoint::Retry);
+  if (GameManager* manager = _gameManager.Get()) manager->OnRetry().Unsubscribe(this, &FlagPoint::Retry);
 }
 
 void FlagPoint::SetFlagNum(int num, bool isFlash) {

@@ -33,9 +33,9 @@ void Pitcher::Start() {
   if (game == nullptr) {
     Log::Warning("Pitcher: no GameManager in the scene; nothing is thrown");
   } else {
-    game->OnResetViewGame.Subscribe(this, &Pitcher::Reset);
+    game->OnResetViewGame().Subscribe(this, &Pitcher::Reset);
     if (run == nullptr || !run->IsPowerDrinkGame()) {
-      game->OnGameStart.Subscribe(this, &Pitcher::GameStart);
+      game->OnGameStart().Subscribe(this, &Pitcher::GameStart);
     }
   }
   LoadModel();

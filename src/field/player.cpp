@@ -44,9 +44,9 @@ void Player::Start() {
   if (game == nullptr) {
     Log::Warning("Player: no GameManager in the scene; the batter never gets ready");
   } else {
-    game->OnResetViewGame.Subscribe(this, &Player::Reset);
+    game->OnResetViewGame().Subscribe(this, &Player::Reset);
     if (run == nullptr || !run->IsPowerDrinkGame()) {
-      game->OnGameStart.Subscribe(this, &Player::GameStart);
+      game->OnGameStart().Subscribe(this, &Player::GameStart);
     }
   }
   LastCharaIndex = CheckedCharaIndex(UserData::CharaIndex());

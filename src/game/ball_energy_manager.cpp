@@ -56,7 +56,7 @@ void BallEnergyManager::Start() {
   }
 
   if (GameManager* game = GameManager::Instance()) {
-    game->OnGameEnd.Subscribe(this, &BallEnergyManager::GameEnd);
+    game->OnGameEnd().Subscribe(this, &BallEnergyManager::GameEnd);
   } else {
     Log::Warning("BallEnergyManager: no GameManager in the scene; the panel does not slide away at the end");
   }

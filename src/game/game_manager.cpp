@@ -150,7 +150,7 @@ void GameManager::GameStart() {
       display->GetObject().SetActive(true);
       if (const MainManager* values = MainManager::Instance()) display->UpdateEnergy(values->EnergyInGame());
     }
-    OnGameStart.Raise(false);
+    _onGameStart.Raise(false);
   }));
 
   RotateFreeUpMainButton();
@@ -167,7 +167,7 @@ void GameManager::RotateFreeUpMainButton() {
   UserData::SetFreeUpMainButtonIndex(index);
 }
 
-void GameManager::PrepareStart() { OnGamePrepareStart.Raise(); }
+void GameManager::PrepareStart() { _onGamePrepareStart.Raise(); }
 
 void GameManager::UpdateValue(int newScore, int activeball) {
   if (LevelScoreManager* level = levelScoreManager.Get()) level->UpdateScore(newScore);
@@ -186,7 +186,7 @@ void GameManager::UpdateResultType(ResultType type, float energyValue) {
   if (ResultNotice* notice = notifyFrame.Get())
     notice->ShowNotifyFrameType(type, score, BallEnergyManager::ShowsChange(energyValue));
   _resultType = type;
-  if (type == ResultType::HomeRun) OnHomeRun.Raise();
+  if (type == ResultType::HomeRun) _onHomeRun.Raise();
   StartSequence(DelayExtension::DelayMethod(*this, ENERGY_UPDATE_DELAY, [this, energyValue] {
     BallEnergyManager* display = ballEnergyManager.Get();
     const MainManager* run = MainManager::Instance();
@@ -262,7 +262,7 @@ void GameManager::End(bool isClear, float delayTime) {
   CustomVibration::Do(CustomVibration::EVibrationType::Success, false);
   const float delay = delayTime + (_resultType == ResultType::HomeRun ? HOME_RUN_END_EXTRA_DELAY : 0.0f);
   StartSequence(DelayExtension::DelayMethod(*this, delay, [this] { DecideLevelUp(); }));
-  OnGameEnd.Raise(isClear);
+  _onGameEnd.Raise(isClear);
 }
 
 void GameManager::DecideLevelUp() {
@@ -305,11 +305,11 @@ void GameManager::ShowEnding() {
   } else {
     Log::Info("GameManager: no results screen (ResultUI) to open");
   }
-  OnShowEnding.Raise();
+  _onShowEnding.Raise();
 }
 
 void GameManager::ResetViewGame(float delay) {
-  StartSequence(DelayExtension::DelayMethod(*this, delay, [this] { OnResetViewGame.Raise(); }));
+  StartSequence(DelayExtension::DelayMethod(*this, delay, [this] { _onResetViewGame.Raise(); }));
 }
 
 void GameManager::Retry() {
@@ -323,7 +323,7 @@ void GameManager::Retry() {
     UpdateScoreRealTime(run->ScoreTotal());
   }
   ResetViewGame(0.0f);
-  OnRetry.Raise();
+  _onRetry.Raise();
 }
 
 std::string_view GameManager::GameStateName(GameState state) {

@@ -71,19 +71,19 @@ class GameManager : public SingletonComponent<GameManager> {
   int score = 0;
 
   // End accepted, at once; the argument is isClear.
-  Event<bool> OnGameEnd;
+  Sink<bool>& OnGameEnd() { return _onGameEnd; }
   // ShowEnding: the results screen opens.
-  Event<> OnShowEnding;
+  Sink<>& OnShowEnding() { return _onShowEnding; }
   // GAME_START_DELAY after GameStart; always false from here (the power-up drink path starts its own).
-  Event<bool> OnGameStart;
+  Sink<bool>& OnGameStart() { return _onGameStart; }
   // The Play button asked for a game, in the same frame.
-  Event<> OnGamePrepareStart;
+  Sink<>& OnGamePrepareStart() { return _onGamePrepareStart; }
   // A ball's result is HomeRun, at once.
-  Event<> OnHomeRun;
+  Sink<>& OnHomeRun() { return _onHomeRun; }
   // ResetViewGame's delay has run out: between balls (not after the last) and on a retry.
-  Event<> OnResetViewGame;
+  Sink<>& OnResetViewGame() { return _onResetViewGame; }
   // Retry, last step.
-  Event<> OnRetry;
+  Sink<>& OnRetry() { return _onRetry; }
 
   // Scene-supplied. The results screen's root, inactive until the ending (built by a later screen).
   Ref<Object> ResultUI;
@@ -170,6 +170,13 @@ class GameManager : public SingletonComponent<GameManager> {
   static void RotateFreeUpMainButton();
 
   ResultType _resultType = ResultType::Foul;
+  Signal<bool> _onGameEnd;
+  Signal<> _onShowEnding;
+  Signal<bool> _onGameStart;
+  Signal<> _onGamePrepareStart;
+  Signal<> _onHomeRun;
+  Signal<> _onResetViewGame;
+  Signal<> _onRetry;
 };
 
 }  // namespace slugger

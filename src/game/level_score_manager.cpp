@@ -63,10 +63,10 @@ void LevelScoreManager::Start() {
     Log::Warning("LevelScoreManager: no GameManager in the scene; the level display follows no game");
     return;
   }
-  game->OnRetry.Subscribe(this, &LevelScoreManager::ResetValue);
-  game->OnGamePrepareStart.Subscribe(this, &LevelScoreManager::PrepareStart);
-  game->OnShowEnding.Subscribe(this, &LevelScoreManager::Ending);
-  game->OnGameEnd.Subscribe(this, &LevelScoreManager::GameEnd);
+  game->OnRetry().Subscribe(this, &LevelScoreManager::ResetValue);
+  game->OnGamePrepareStart().Subscribe(this, &LevelScoreManager::PrepareStart);
+  game->OnShowEnding().Subscribe(this, &LevelScoreManager::Ending);
+  game->OnGameEnd().Subscribe(this, &LevelScoreManager::GameEnd);
 }
 
 void LevelScoreManager::LateUpdate() {

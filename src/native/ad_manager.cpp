@@ -14,9 +14,19 @@
 
 namespace slugger {
 
-Event<AdManager::RewardType> AdManager::RewardVideoLoaded;
-Event<AdManager::RewardType, bool> AdManager::RewardVideoComplete;
-Event<AdManager::InterstitialType> AdManager::InterAdClose;
+struct AdManager::Outcomes {
+  Signal<RewardType> rewardVideoLoaded;
+  Signal<RewardType, bool> rewardVideoComplete;
+  Signal<InterstitialType> interAdClose;
+};
+
+AdManager::Outcomes& AdManager::RunOutcomes() { return Engine::Current().RunState<Outcomes>(); }
+
+Sink<AdManager::RewardType>& AdManager::RewardVideoLoaded() { return RunOutcomes().rewardVideoLoaded; }
+
+Sink<AdManager::RewardType, bool>& AdManager::RewardVideoComplete() { return RunOutcomes().rewardVideoComplete; }
+
+Sink<AdManager::InterstitialType>& AdManager::InterAdClose() { return RunOutcomes().interAdClose; }
 
 void AdManager::Bind(Binder<AdManager>& b) {
   b.Method(std::string(NativeProtocol::Callback::ON_INIT_NATIVE), &AdManager::OnInitNative);
@@ -39,7 +49,7 @@ void AdManager::Init() {
 void AdManager::Start() {
   if (AdPlugin* plugin = _adPlugin.Get()) {
     if (RankingManager* ranking = RankingManager::Instance()) {
-      ranking->OnShowLeaderBoard.Subscribe(plugin, &AdPlugin::AddAdToLeaderBoard);
+      ranking->OnShowLeaderBoard().Subscribe(plugin, &AdPlugin::AddAdToLeaderBoard);
     } else {
       Log::Error("AdManager: no RankingManager; opening the leaderboard asks for no advert");
     }
@@ -143,7 +153,7 @@ void AdManager::OnInitNative(const std::string& text) {
   Log::Info(std::string("OnInitNative : ") + (_isRevewing ? "True" : "False"));
 }
 
-void AdManager::FinishLoadRewardVideo() { RewardVideoLoaded.Raise(_rewardTypeLoad); }
+void AdManager::FinishLoadRewardVideo() { RunOutcomes().rewardVideoLoaded.Raise(_rewardTypeLoad); }
 
 void AdManager::FinishedPlayingMovieAd(const std::string& text) {
   if (_awaitedVideo == 0) {
@@ -154,7 +164,7 @@ void AdManager::FinishedPlayingMovieAd(const std::string& text) {
   const VideoRequestId answered = std::exchange(_awaitedVideo, 0);
   const VideoRequestId outerAnswer = std::exchange(_answeredVideo, answered);
   const bool outerTaken = std::exchange(_isAnswerTaken, false);
-  RewardVideoComplete.Raise(_rewardType, text == "true");
+  RunOutcomes().rewardVideoComplete.Raise(_rewardType, text == "true");
   if (!_isAnswerTaken) {
     Log::Warning("FinishedPlayingMovieAd(\"" + text +
                  "\"): the offer that asked for this video has closed; it pays nothing");
@@ -176,16 +186,16 @@ void AdManager::FinishInterstial() {
       Log::Error("AdManager: no CommonNativeManager; the review prompt is not asked for");
     }
   }
-  InterAdClose.Raise(_interType);
+  RunOutcomes().interAdClose.Raise(_interType);
 }
 
-void AdManager::PauseSound() { RaiseOrLog(OnPauseSound, "PauseSound"); }
+void AdManager::PauseSound() { RaiseOrLog(_onPauseSound, "PauseSound"); }
 
-void AdManager::ResumeSound() { RaiseOrLog(OnResumeSound, "ResumeSound"); }
+void AdManager::ResumeSound() { RaiseOrLog(_onResumeSound, "ResumeSound"); }
 
-void AdManager::ShowGDRP() { RaiseOrLog(OnShowGDRP, "ShowGDRP"); }
+void AdManager::ShowGDRP() { RaiseOrLog(_onShowGDRP, "ShowGDRP"); }
 
-void AdManager::RaiseOrLog(Event<>& request, std::string_view name) {
+void AdManager::RaiseOrLog(Signal<>& request, std::string_view name) {
   if (request.HandlerCount() == 0) {
     Log::Error("AdManager::" + std::string(name) + ": nothing answers it; dropped");
     return;
@@ -198,6 +208,6 @@ void AdManager::CheatReward(RewardType type) {
   FinishedPlayingMovieAd("true");
 }
 
-void AdManager::CheatInter(InterstitialType type) { InterAdClose.Raise(type); }
+void AdManager::CheatInter(InterstitialType type) { RunOutcomes().interAdClose.Raise(type); }
 
 }  // namespace slugger

@@ -3,7 +3,7 @@
 // optional full-screen advert after every game, and the advert scene number at every scene load; it
 // forwards the consent results and the play count, asks for the music to pause around adverts and for
 // the consent dialog, and asks for the review prompt when the tenth game's advert is over. Outcomes
-// reach the game only through the three static events, raised from the native side's callbacks, which
+// reach the game only through the three outcome events, raised from the native side's callbacks, which
 // arrive by name (see Bind). The music player and the dialog are above this layer: the app answers the
 // three requests for them.
 //
@@ -61,19 +61,21 @@ class AdManager : public SingletonComponent<AdManager> {
       {std::string(TITLE_HELP_SCENE_NAME), 1000},
       {std::string(PAUSE_SCENE_NAME), 10000}};
 
+  // The outcomes, heard by offers that may subscribe before the manager exists; they belong to the
+  // running engine, so the next engine starts with no listener of this one.
   // A rewarded video of this type is available.
-  static Event<RewardType> RewardVideoLoaded;
+  static Sink<RewardType>& RewardVideoLoaded();
   // A rewarded video of this type has ended; true when it was watched to the end.
-  static Event<RewardType, bool> RewardVideoComplete;
+  static Sink<RewardType, bool>& RewardVideoComplete();
   // The optional advert of this type is over (or none was shown).
-  static Event<InterstitialType> InterAdClose;
+  static Sink<InterstitialType>& InterAdClose();
 
   // The native side's requests that others carry out: the music is to pause, to resume, and the
   // loaded scene's consent dialog is to open. Each is raised once per callback; with nothing
   // subscribed the callback is logged and dropped.
-  Event<> OnPauseSound;
-  Event<> OnResumeSound;
-  Event<> OnShowGDRP;
+  Sink<>& OnPauseSound() { return _onPauseSound; }
+  Sink<>& OnResumeSound() { return _onResumeSound; }
+  Sink<>& OnShowGDRP() { return _onShowGDRP; }
 
   // The native side's callbacks, by name.
   static void Bind(Binder<AdManager>& b);
@@ -142,7 +144,9 @@ class AdManager : public SingletonComponent<AdManager> {
   // The native side asks for the play count to be sent now.
   void ReportSessionPlayCountCallback();
   // Raises the request, or logs it by name when nothing is subscribed.
-  static void RaiseOrLog(Event<>& request, std::string_view name);
+  struct Outcomes;
+  static Outcomes& RunOutcomes();
+  static void RaiseOrLog(Signal<>& request, std::string_view name);
   // The advert plugin, or null (logged, naming the request) before Init.
   AdPlugin* Plugin(std::string_view request) const;
 
@@ -159,6 +163,9 @@ class AdManager : public SingletonComponent<AdManager> {
   VideoRequestId _lastVideoRequest = 0;
   // An optional advert whose close has not come yet.
   bool _isInterAwaited = false;
+  Signal<> _onPauseSound;
+  Signal<> _onResumeSound;
+  Signal<> _onShowGDRP;
 };
 
 }  // namespace slugger

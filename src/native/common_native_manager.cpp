@@ -18,7 +18,7 @@ void CommonNativeManager::Init() {
   CommonNativePlugin& plugin = GetObject().AddComponent<CommonNativePlugin>();
   _commonNativePlugin = Ref<CommonNativePlugin>(&plugin);
   plugin.Init(CommonNativePlugin::PLUGIN_NAME);
-  GetEngine().SceneLoaded.Subscribe(this, &CommonNativeManager::OnLoadedScene);
+  GetEngine().SceneLoaded().Subscribe(this, &CommonNativeManager::OnLoadedScene);
 }
 
 NativeObject* CommonNativeManager::CommonAndroidPlugin() const {

@@ -21,7 +21,7 @@ RankingPlugin* RankingManager::Plugin(const char* request) const {
 
 void RankingManager::ShowLeaderBoard() {
   if (RankingPlugin* plugin = Plugin("ShowLeaderBoard")) plugin->ShowLeaderBoard();
-  OnShowLeaderBoard.Raise();
+  _onShowLeaderBoard.Raise();
 }
 
 void RankingManager::ReportScore(int32_t rankingNo, int32_t score) {

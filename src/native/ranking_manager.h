@@ -21,7 +21,7 @@ class RankingManager : public SingletonComponent<RankingManager> {
   static constexpr int32_t SCORE_SCALE = 100;
 
   // Raised after every opening of the leaderboard (the advert manager asks for an advert then).
-  Event<> OnShowLeaderBoard;
+  Sink<>& OnShowLeaderBoard() { return _onShowLeaderBoard; }
 
   // Adds the RankingPlugin to this object.
   void Init() override;
@@ -41,6 +41,7 @@ class RankingManager : public SingletonComponent<RankingManager> {
   RankingPlugin* Plugin(const char* request) const;
 
   Ref<RankingPlugin> _rankingPlugin;
+  Signal<> _onShowLeaderBoard;
 };
 
 }  // namespace slugger

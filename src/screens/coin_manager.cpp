@@ -28,8 +28,8 @@ void CoinManager::Bind(Binder<CoinManager>& b) {
 void CoinManager::Start() {
   ChangeCoin(ShownBalance());
   if (GameManager* game = GameManager::Instance()) {
-    game->OnGamePrepareStart.Subscribe(this, &CoinManager::PrepareStart);
-    game->OnShowEnding.Subscribe(this, &CoinManager::Ending);
+    game->OnGamePrepareStart().Subscribe(this, &CoinManager::PrepareStart);
+    game->OnShowEnding().Subscribe(this, &CoinManager::Ending);
   } else {
     Log::Warning("CoinManager: no GameManager in the scene; the counter stays shown through games");
   }

@@ -126,7 +126,7 @@ Sequence CoinRewardManager::CollectCoin(int value, float delayCollect) {
   if (CoinManager* counter = coinManager.Get()) counter->UpdateCoin(value);
   co_await Wait(_delayToFinished - delayCollect - firstArrival);
   ResetCoinList();
-  OnCoinRewardFinished.Raise();
+  _onCoinRewardFinished.Raise();
 }
 
 void CoinRewardManager::ResetCoinList() {

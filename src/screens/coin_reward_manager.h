@@ -47,7 +47,7 @@ class CoinRewardManager : public Component {
   // Target's position in this manager's local space, re-read for every burst.
   glm::vec3 TargetConvertedPosition{0.0f};
   // Raised at the end of every burst.
-  Event<> OnCoinRewardFinished;
+  Sink<>& OnCoinRewardFinished() { return _onCoinRewardFinished; }
 
   // Fields "BaseCoin", "Target", "coinManager", "MoveUpDuration".
   static void Bind(Binder<CoinRewardManager>& b);
@@ -72,6 +72,7 @@ class CoinRewardManager : public Component {
   Object* MakeCoin(const Object& base);
 
   float _delayToFinished = 0.0f;
+  Signal<> _onCoinRewardFinished;
 };
 
 }  // namespace slugger

@@ -23,8 +23,8 @@ void GameFadeInButton::WaitForGame() {
   SetLive(false);
   if (Sprite* sprite = _sprite.Get()) sprite->SetAlpha(0.0f);
   if (GameManager* game = GameManager::Instance()) {
-    game->OnGameStart.Subscribe(this, &GameFadeInButton::GameStart);
-    game->OnGameEnd.Subscribe(this, &GameFadeInButton::GameEnd);
+    game->OnGameStart().Subscribe(this, &GameFadeInButton::GameStart);
+    game->OnGameEnd().Subscribe(this, &GameFadeInButton::GameEnd);
   } else {
     Log::Error(std::string(Name()) + ": no GameManager in the scene; the button never shows");
   }

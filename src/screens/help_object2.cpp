@@ -36,9 +36,9 @@ void HelpObject2::Awake() {
     Log::Warning("HelpObject2: the hint has no widget to fade; it shows on the title");
   }
   if (GameManager* game = GameManager::Instance()) {
-    game->OnGameStart.Subscribe(this, &HelpObject2::GameStart);
-    game->OnResetViewGame.Subscribe(*this, [this] { EndLesson(); });
-    game->OnGameEnd.Subscribe(*this, [this](bool) { EndLesson(); });
+    game->OnGameStart().Subscribe(this, &HelpObject2::GameStart);
+    game->OnResetViewGame().Subscribe(*this, [this] { EndLesson(); });
+    game->OnGameEnd().Subscribe(*this, [this](bool) { EndLesson(); });
   } else {
     Log::Error("HelpObject2: no GameManager in the scene; the hint never shows");
   }

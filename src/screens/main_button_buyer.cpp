@@ -76,15 +76,15 @@ void MainButtonBuyer::SubscribeCoins() {
 void MainButtonBuyer::SubscribeVideos() {
   if (_videosSubscribed) return;
   _videosSubscribed = true;
-  AdManager::RewardVideoComplete.Subscribe(this, &MainButtonBuyer::OnVideoComplete);
-  AdManager::RewardVideoLoaded.Subscribe(this, &MainButtonBuyer::OnVideoLoaded);
+  AdManager::RewardVideoComplete().Subscribe(this, &MainButtonBuyer::OnVideoComplete);
+  AdManager::RewardVideoLoaded().Subscribe(this, &MainButtonBuyer::OnVideoLoaded);
 }
 
 void MainButtonBuyer::UnsubscribeAll() {
   if (_videosSubscribed) {
     _videosSubscribed = false;
-    AdManager::RewardVideoComplete.Unsubscribe(this, &MainButtonBuyer::OnVideoComplete);
-    AdManager::RewardVideoLoaded.Unsubscribe(this, &MainButtonBuyer::OnVideoLoaded);
+    AdManager::RewardVideoComplete().Unsubscribe(this, &MainButtonBuyer::OnVideoComplete);
+    AdManager::RewardVideoLoaded().Unsubscribe(this, &MainButtonBuyer::OnVideoLoaded);
   }
   if (_coinsSubscribed) {
     _coinsSubscribed = false;

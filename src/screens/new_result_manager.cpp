@@ -79,13 +79,13 @@ void NewResultManager::Start() {
 void NewResultManager::OnEnable() {
   if (_subscribed) return;
   _subscribed = true;
-  AdManager::InterAdClose.Subscribe(this, &NewResultManager::CloseInterAds);
+  AdManager::InterAdClose().Subscribe(this, &NewResultManager::CloseInterAds);
 }
 
 void NewResultManager::OnDisable() {
   if (!_subscribed) return;
   _subscribed = false;
-  AdManager::InterAdClose.Unsubscribe(this, &NewResultManager::CloseInterAds);
+  AdManager::InterAdClose().Unsubscribe(this, &NewResultManager::CloseInterAds);
 }
 
 Sequence NewResultManager::ShowAnimationSeq() {

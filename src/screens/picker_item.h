@@ -71,7 +71,7 @@ class PickerItem : public ButtonAssistant {
   virtual std::optional<int> UnlockLevel() const = 0;
   // The stored choice as the picker shows it.
   virtual int ChosenIndex() const = 0;
-  virtual Event<int>& SelectEvent() const = 0;
+  virtual Sink<int>& SelectEvent() const = 0;
   // Stores this entry as the choice and previews it.
   virtual void Choose() = 0;
 

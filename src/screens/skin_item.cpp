@@ -38,7 +38,7 @@ std::optional<int> SkinItem::UnlockLevel() const {
 
 int SkinItem::ChosenIndex() const { return SkinManager::ShownCharaIndex(); }
 
-Event<int>& SkinItem::SelectEvent() const { return UserData::OnSelectCharaIndex(); }
+Sink<int>& SkinItem::SelectEvent() const { return UserData::OnSelectCharaIndex(); }
 
 void SkinItem::Choose() {
   UserData::SetCharaIndex(ItemIndex);

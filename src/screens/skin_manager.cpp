@@ -85,7 +85,7 @@ int SkinManager::ShownStadiumIndex() {
 
 void SkinManager::Start() {
   if (slugger::CenterOnChild* centring = CenterOnChild.Get()) {
-    centring->onCenter.Subscribe(this, &SkinManager::DragFinished);
+    centring->onCenter().Subscribe(this, &SkinManager::DragFinished);
   } else {
     Log::Warning("SkinManager: no centring on the character scroll view; pages are not followed");
   }

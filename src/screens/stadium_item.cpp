@@ -22,7 +22,7 @@ std::optional<int> StadiumItem::UnlockLevel() const { return ItemIndex * LEVELS_
 
 int StadiumItem::ChosenIndex() const { return SkinManager::ShownStadiumIndex(); }
 
-Event<int>& StadiumItem::SelectEvent() const { return UserData::OnSelectStadiumIndex(); }
+Sink<int>& StadiumItem::SelectEvent() const { return UserData::OnSelectStadiumIndex(); }
 
 void StadiumItem::Choose() {
   UserData::SetStadiumIndex(ItemIndex);

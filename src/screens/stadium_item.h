@@ -20,7 +20,7 @@ class StadiumItem : public PickerItem {
   bool IsUnlocked() const override;
   std::optional<int> UnlockLevel() const override;
   int ChosenIndex() const override;
-  Event<int>& SelectEvent() const override;
+  Sink<int>& SelectEvent() const override;
   void Choose() override;
 };
 

@@ -32,8 +32,8 @@ float TitleBestScore::IconX(int highScore) {
 
 void TitleBestScore::Start() {
   if (GameManager* game = GameManager::Instance()) {
-    game->OnGamePrepareStart.Subscribe(this, &TitleBestScore::PrepareStart);
-    game->OnShowEnding.Subscribe(this, &TitleBestScore::Ending);
+    game->OnGamePrepareStart().Subscribe(this, &TitleBestScore::PrepareStart);
+    game->OnShowEnding().Subscribe(this, &TitleBestScore::Ending);
   } else {
     Log::Error("TitleBestScore on \"" + GetObject().Path() + "\": no GameManager; the best distance stays shown");
   }

@@ -49,15 +49,15 @@ void VideoOfferButton::OnDisable() {
 void VideoOfferButton::Subscribe() {
   if (_subscribed) return;
   _subscribed = true;
-  AdManager::RewardVideoComplete.Subscribe(this, &VideoOfferButton::AdManager_RewardVideoComplete);
-  AdManager::RewardVideoLoaded.Subscribe(this, &VideoOfferButton::OnVideoLoaded);
+  AdManager::RewardVideoComplete().Subscribe(this, &VideoOfferButton::AdManager_RewardVideoComplete);
+  AdManager::RewardVideoLoaded().Subscribe(this, &VideoOfferButton::OnVideoLoaded);
 }
 
 void VideoOfferButton::Unsubscribe() {
   if (!_subscribed) return;
   _subscribed = false;
-  AdManager::RewardVideoComplete.Unsubscribe(this, &VideoOfferButton::AdManager_RewardVideoComplete);
-  AdManager::RewardVideoLoaded.Unsubscribe(this, &VideoOfferButton::OnVideoLoaded);
+  AdManager::RewardVideoComplete().Unsubscribe(this, &VideoOfferButton::AdManager_RewardVideoComplete);
+  AdManager::RewardVideoLoaded().Unsubscribe(this, &VideoOfferButton::OnVideoLoaded);
 }
 
 void VideoOfferButton::EnableMe(bool isEnable) {

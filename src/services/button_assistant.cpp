@@ -20,9 +20,9 @@ void ButtonAssistant::Awake() {
     return;
   }
   // Bound to this component: a destroyed assistant is skipped, never called.
-  _button->onClick.Subscribe(this, &ButtonAssistant::OnClick);
+  _button->onClick().Subscribe(this, &ButtonAssistant::OnClick);
 }
 
-void ButtonAssistant::OnClick() { onClick.Raise(); }
+void ButtonAssistant::OnClick() { _onClick.Raise(); }
 
 }  // namespace slugger

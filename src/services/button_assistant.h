@@ -17,7 +17,7 @@ class TouchArea;
 class ButtonAssistant : public Component {
  public:
   // Raised by OnClick, before the subclass's own work.
-  Event<> onClick;
+  Sink<>& onClick() { return _onClick; }
 
   // Fetches the three components; a missing Button is logged, since taps then never reach OnClick.
   void Awake() override;
@@ -28,6 +28,9 @@ class ButtonAssistant : public Component {
   Ref<Button> _button;
   Ref<Sprite> _sprite;
   Ref<TouchArea> _collider;
+
+ private:
+  Signal<> _onClick;
 };
 
 }  // namespace slugger

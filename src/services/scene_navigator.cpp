@@ -6,7 +6,7 @@
 namespace slugger {
 
 void SceneNavigator::Init() {
-  GetEngine().SceneLoaded.Subscribe(*this, [this](int buildIndex) { OnLoadedScene.Raise(buildIndex); });
+  GetEngine().SceneLoaded().Subscribe(*this, [this](int buildIndex) { _onLoadedScene.Raise(buildIndex); });
 }
 
 void SceneNavigator::MoveToScene(std::string_view sceneName) {

@@ -15,7 +15,7 @@ class SceneNavigator : public SingletonComponent<SceneNavigator> {
  public:
   // Raised with the build index of every scene load, the first scene of the run included (when the
   // navigator exists by then), after the new scene's Awakes and before its first Start.
-  Event<int> OnLoadedScene;
+  Sink<int>& OnLoadedScene() { return _onLoadedScene; }
 
   // Subscribes to the engine's scene-loaded notification.
   void Init() override;
@@ -34,6 +34,7 @@ class SceneNavigator : public SingletonComponent<SceneNavigator> {
  private:
   std::string _afterSceneName;
   std::string _beforeSceneName;
+  Signal<int> _onLoadedScene;
 };
 
 }  // namespace slugger

@@ -49,6 +49,7 @@ TEST(GameScene, TheInterfaceTakesTheSystemLanguage) {
 TEST(GameScene, ASecondGameInTheProcessSharesNothingWithTheFirst) {
   int firstGamesCoinCalls = 0;
   int currentScore = 0;
+  ScopedSubscription firstGamesCoins;  // outlives the first game's store, and then hears nothing
   {
     Game first(Game::Settings{});
     ASSERT_TRUE(first.Start());
@@ -57,7 +58,7 @@ TEST(GameScene, ASecondGameInTheProcessSharesNothingWithTheFirst) {
     UserData::SetPlayCount(UserData::PlayCount() + 7);
     UserData::SetTimeOfPushedHouseAdButton(DateTime::Local(2020, 5, 6, 7, 8, 9));
     CacheData::Entity().CurrentScore = currentScore + 123;
-    UserData::OnChangeCoins().Subscribe([&](int) { ++firstGamesCoinCalls; });
+    firstGamesCoins = UserData::OnChangeCoins().Listen([&](int) { ++firstGamesCoinCalls; });
     UserData::SetCoins(10);
     ASSERT_EQ(firstGamesCoinCalls, 1);
   }

@@ -42,7 +42,7 @@ class InputScriptHooksTest : public ::testing::Test {
   InputScriptHooksTest() {
     RegisterInputScriptHooks(registry, {scene.engine, scene.device, host, driver, log});
     Object& use = scene.AddTouchable("ButtonUse", {0, 0}, {200, 100});
-    use.GetComponent<Button>()->onClick.Subscribe([this] { ++clicks; });
+    use.GetComponent<Button>()->onClick().Subscribe(use, [this] { ++clicks; });
     scene.Frame();
   }
 

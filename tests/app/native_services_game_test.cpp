@@ -71,11 +71,11 @@ TEST_F(NativeServicesGameTest, AnalyticsAreWrittenOnlyWhileConsentIsGiven) {
 
 TEST_F(NativeServicesGameTest, ARewardedVideoIsWatchedAndTheOptionalAdvertClosesOnItsSchedule) {
   std::vector<std::string> outcomes;
-  const Subscription completed =
-      AdManager::RewardVideoComplete.Subscribe([&](AdManager::RewardType type, bool success) {
+  ScopedSubscription completed =
+      AdManager::RewardVideoComplete().Listen([&](AdManager::RewardType type, bool success) {
         outcomes.push_back("video " + std::to_string(static_cast<int>(type)) + (success ? " watched" : " closed"));
       });
-  const Subscription closed = AdManager::InterAdClose.Subscribe([&](AdManager::InterstitialType) {
+  ScopedSubscription closed = AdManager::InterAdClose().Listen([&](AdManager::InterstitialType) {
     outcomes.push_back("advert over at game " + std::to_string(UserData::PlayCount()));
   });
 
@@ -88,8 +88,8 @@ TEST_F(NativeServicesGameTest, ARewardedVideoIsWatchedAndTheOptionalAdvertCloses
     ads.ShowSplashAd(AdManager::InterstitialType::None);
     Run(60);
   }
-  AdManager::RewardVideoComplete.Unsubscribe(completed);
-  AdManager::InterAdClose.Unsubscribe(closed);
+  completed.Reset();
+  closed.Reset();
   EXPECT_EQ(outcomes, (std::vector<std::string>{"video 5 watched", "advert over at game 2", "advert over at game 3"}));
 }
 

@@ -45,10 +45,10 @@ TEST_F(CoreScriptHooksTest, UserStateHasEveryPropertyInItsOwnForm) {
 
 TEST_F(CoreScriptHooksTest, UserSetGoesThroughTheSetter) {
   std::vector<int> coins;
-  const Subscription s = UserData::OnChangeCoins().Subscribe([&](int value) { coins.push_back(value); });
+  ScopedSubscription s = UserData::OnChangeCoins().Listen([&](int value) { coins.push_back(value); });
   EXPECT_FALSE(User({"set", "Coins", "250"}).error);
   EXPECT_FALSE(User({"set", "Coins", "250"}).error);
-  UserData::OnChangeCoins().Unsubscribe(s);
+  s.Reset();
   EXPECT_EQ(coins, (std::vector<int>{250, 250}));
 
   EXPECT_FALSE(User({"set", "IsMute", "true"}).error);

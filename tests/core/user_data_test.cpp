@@ -66,18 +66,18 @@ TEST_F(UserDataTest, FreshInstallReadsTheDefaults) {
 TEST_F(UserDataTest, EverySetterRaisesWithTheValueWrittenEvenWhenUnchanged) {
   UserData::SetCoins(40);
   std::vector<int> raised;
-  const Subscription coins = UserData::OnChangeCoins().Subscribe([&](int value) {
+  ScopedSubscription coins = UserData::OnChangeCoins().Listen([&](int value) {
     EXPECT_EQ(UserData::Coins(), value);  // the store is written before the event
     raised.push_back(value);
   });
   UserData::SetCoins(UserData::Coins());
   UserData::SetCoins(41);
-  UserData::OnChangeCoins().Unsubscribe(coins);
+  coins.Reset();
   EXPECT_EQ(raised, (std::vector<int>{40, 41}));
 
   // The other events, each raised by its own setter.
   struct Case {
-    Event<int>& event;
+    Sink<int>& event;
     std::function<void(int)> set;
   };
   const std::vector<Case> cases = {{UserData::OnChangeCurrentLevel(), UserData::SetCurrentLevel},
@@ -91,19 +91,19 @@ TEST_F(UserDataTest, EverySetterRaisesWithTheValueWrittenEvenWhenUnchanged) {
                                    {UserData::OnSelectStadiumIndex(), UserData::SetStadiumIndex}};
   for (size_t i = 0; i < cases.size(); ++i) {
     int got = -100;
-    const Subscription s = cases[i].event.Subscribe([&](int value) { got = value; });
+    ScopedSubscription s = cases[i].event.Listen([&](int value) { got = value; });
     cases[i].set(static_cast<int>(i) + 7);
-    cases[i].event.Unsubscribe(s);
+    s.Reset();
     EXPECT_EQ(got, static_cast<int>(i) + 7) << "case " << i;
   }
 
   std::vector<bool> mute, bgm;
-  const Subscription m = UserData::OnChangeMuteSetting().Subscribe([&](bool v) { mute.push_back(v); });
-  const Subscription b = UserData::OnChangeMuteBGMSetting().Subscribe([&](bool v) { bgm.push_back(v); });
+  ScopedSubscription m = UserData::OnChangeMuteSetting().Listen([&](bool v) { mute.push_back(v); });
+  ScopedSubscription b = UserData::OnChangeMuteBGMSetting().Listen([&](bool v) { bgm.push_back(v); });
   UserData::SetIsMute(false);
   UserData::SetIsMuteBGM(true);
-  UserData::OnChangeMuteSetting().Unsubscribe(m);
-  UserData::OnChangeMuteBGMSetting().Unsubscribe(b);
+  m.Reset();
+  b.Reset();
   EXPECT_EQ(mute, std::vector<bool>{false});
   EXPECT_EQ(bgm, std::vector<bool>{true});
 }

@@ -98,11 +98,11 @@ class DesktopNativeSideTest : public ::testing::Test {
     probe = &engine.CreateObject("NativeManager").AddComponent<NativeManagerProbe>();
     ui.AddComponent<UIRoot>();
     delivering =
-        bridge.Delivering.Subscribe([this](const NativeMessage& message) { delivered.push_back(message.method); });
+        bridge.Delivering().Listen([this](const NativeMessage& message) { delivered.push_back(message.method); });
   }
   // Whatever a test drove the side through, it answered only with callbacks of the native protocol.
   ~DesktopNativeSideTest() override {
-    bridge.Delivering.Unsubscribe(delivering);
+    delivering.Reset();
     for (const std::string& method : delivered) EXPECT_TRUE(NativeProtocol::IsCallback(method)) << method;
   }
 
@@ -161,7 +161,7 @@ class DesktopNativeSideTest : public ::testing::Test {
   NativeManagerProbe* probe = nullptr;
   DesktopNativeSide* side = nullptr;
   std::unique_ptr<NativeObject> plugin;
-  Subscription delivering;
+  ScopedSubscription delivering;
   Heard delivered;
 };
 
@@ -241,7 +241,7 @@ TEST_F(DesktopNativeSideTest, APanelVideoLoadsAfterItsDelayAndAnswersTrueOnlyWhe
   gameSprite.depth = 50;
   game.AddComponent<TouchArea>();
   int gameTaps = 0;
-  game.AddComponent<Button>().onClick.Subscribe([&] { ++gameTaps; });
+  game.AddComponent<Button>().onClick().Subscribe(game, [&] { ++gameTaps; });
 
   Start(Mode::Panels);
   Take();

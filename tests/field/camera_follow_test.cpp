@@ -14,6 +14,7 @@
 #include "game/game_fixture.h"
 #include "platform/render/camera.h"
 #include "platform/scene/transform.h"
+#include "support/raise_as_owner.h"
 
 namespace slugger {
 namespace {
@@ -94,7 +95,7 @@ TEST_F(CameraFollowTest, OnlyAHitBallOutsideThePlateAreaMovesTheCamera) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "state " << Ball::StateName(c.state) << " at " << c.local.x << ", " << c.local.y
                                     << ", " << c.local.z);
-    game->OnResetViewGame.Raise();
+    testing_support::RaiseAsOwner(game->OnResetViewGame());
     follow->currentBall = ball;
     PlaceBall(c.state, c.local);
     RunFrames(1);
@@ -121,7 +122,7 @@ TEST_F(CameraFollowTest, OnlyAHitBallOutsideThePlateAreaMovesTheCamera) {
 
 TEST_F(CameraFollowTest, ClimbsWithTheBallHoldsThePeakAndWidensTheView) {
   Build();
-  game->OnResetViewGame.Raise();
+  testing_support::RaiseAsOwner(game->OnResetViewGame());
   follow->currentBall = ball;
   float fov = cam1->fieldOfView;
   ASSERT_FLOAT_EQ(fov, OFFSET + 60.0f);
@@ -147,13 +148,13 @@ TEST_F(CameraFollowTest, ClimbsWithTheBallHoldsThePeakAndWidensTheView) {
 
 TEST_F(CameraFollowTest, TheResetEventBringsBackTheBattingView) {
   Build();
-  game->OnResetViewGame.Raise();
+  testing_support::RaiseAsOwner(game->OnResetViewGame());
   follow->currentBall = ball;
   PlaceBall(Ball::State::Hit, {0.0f, 30.0f, 40.0f});
   RunFrames(30);
   ASSERT_GT(cam1->fieldOfView, OFFSET + 60.0f);
 
-  game->OnResetViewGame.Raise();
+  testing_support::RaiseAsOwner(game->OnResetViewGame());
   EXPECT_EQ(follow->currentBall.Get(), nullptr);
   EXPECT_FLOAT_EQ(follow->posY, 0.0f);
   EXPECT_FLOAT_EQ(follow->maxY, -999.0f);
@@ -175,7 +176,7 @@ TEST_F(CameraFollowTest, EmptyReferencesAndADestroyedBallAreSkipped) {
   PlaceBall(Ball::State::Hit, {0.0f, 12.0f, 20.0f});
   RunFrames(1);
   ExpectNear(rig->LocalPosition(), {0.0f, 22.0f, 10.0f});
-  game->OnResetViewGame.Raise();
+  testing_support::RaiseAsOwner(game->OnResetViewGame());
   ExpectNear(rig->LocalPosition(), glm::vec3(0.0f));
 
   follow->currentBall = ball;
@@ -197,7 +198,7 @@ TEST_F(CameraFollowTest, VideoModeOpensBehindThePitcherAndTurnsBackAtTheGameStar
   ExpectNear(rigObject.GetTransform().LocalEulerAngles(), {0.0f, 180.0f, 0.0f});
   ExpectNear(light->GetTransform().LocalEulerAngles(), {50.0f, 180.0f, 0.0f});
 
-  game->OnGameStart.Raise(true);
+  testing_support::RaiseAsOwner(game->OnGameStart(), true);
   ExpectNear(rigObject.GetTransform().LocalPosition(), glm::vec3(0.0f));
   ExpectNear(rigObject.GetTransform().LocalEulerAngles(), glm::vec3(0.0f));
   ExpectNear(light->GetTransform().LocalEulerAngles(), {50.0f, 350.0f, 0.0f});

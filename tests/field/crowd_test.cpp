@@ -35,6 +35,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/scene_loader.h"
 #include "support/test_services.h"
+#include "support/raise_as_owner.h"
 
 namespace slugger {
 namespace {
@@ -271,7 +272,7 @@ TEST_F(AvatarTest, StaticFiguresShareTheBakedPoseWhichFreezesOnceSettled) {
 TEST_F(AvatarTest, AHomeRunCheersForTwoClipPassesThenSettlesIntoAnIdle) {
   RunFrames(20);
   ASSERT_FALSE(animator->Enabled());
-  game->OnHomeRun.Raise();
+  testing_support::RaiseAsOwner(game->OnHomeRun());
   EXPECT_TRUE(updater->IsHomeRun);
   EXPECT_TRUE(animator->Enabled());
   EXPECT_FLOAT_EQ(animator->speed, 2.59f);
@@ -294,7 +295,7 @@ TEST_F(AvatarTest, IdlesFireTheirNumberedTriggers) {
   // Over several fresh choices every idle variant is entered, the sixth included.
   std::vector<std::string> seen;
   for (int i = 0; i < 40; ++i) {
-    game->OnHomeRun.Raise();
+    testing_support::RaiseAsOwner(game->OnHomeRun());
     RunFrames(119);
     seen.push_back(animator->CurrentStateName());
   }

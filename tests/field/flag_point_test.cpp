@@ -14,6 +14,7 @@
 #include "platform/scene/engine.h"
 #include "platform/script/script_registry.h"
 #include "support/test_services.h"
+#include "support/raise_as_owner.h"
 
 namespace slugger {
 namespace {
@@ -79,13 +80,13 @@ TEST_F(FlagPointTest, RetryOfTheGameRemovesEveryFlagAtOnceEvenMidBlink) {
   const Ref<Object> light = blinking.highLight;
   const Ref<FlagPoint> first(&blinking), second(&still);
 
-  manager.OnRetry.Raise();
+  testing_support::RaiseAsOwner(manager.OnRetry());
   EXPECT_FALSE(first);
   EXPECT_FALSE(second);
   EXPECT_FALSE(light);
   for (int i = 0; i < 60; ++i) _engine.Frame(FRAME);  // nothing of a blink runs on freed objects
   EXPECT_EQ(_engine.Find("Flag"), nullptr);
-  EXPECT_EQ(manager.OnRetry.HandlerCount(), 0u);
+  EXPECT_EQ(manager.OnRetry().HandlerCount(), 0u);
 }
 
 TEST_F(FlagPointTest, AFlagOutlivingTheManagerStillRetriesAndIsDestroyedQuietly) {

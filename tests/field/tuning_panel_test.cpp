@@ -205,7 +205,7 @@ TEST_F(TuningPanelTest, CloseReloadsTheGameSceneAndOpenKeepsItsLookUnlessHidden)
   EXPECT_EQ(sprite->color, (Color{0.2f, 0.4f, 0.6f, 1.0f}));  // kept: HIDE_DEBUG is not 1
 
   std::vector<int> loaded;
-  SceneNavigator::Instance()->OnLoadedScene.Subscribe([&](int index) { loaded.push_back(index); });
+  SceneNavigator::Instance()->OnLoadedScene().Subscribe(*SceneNavigator::Instance(), [&](int index) { loaded.push_back(index); });
   OpenPanel();
   const Ref<Object> before(&At("Panel"));
   Click("Panel/Close");

@@ -31,15 +31,15 @@ class GameManagerTest : public GameFixture {
  protected:
   // Subscribes to every event, writing "Name" (with its argument) into `events` as it is raised.
   void RecordEvents() {
-    game->OnGamePrepareStart.Subscribe([this] { events.push_back("OnGamePrepareStart"); });
-    game->OnGameStart.Subscribe(
+    game->OnGamePrepareStart().Subscribe(*game, [this] { events.push_back("OnGamePrepareStart"); });
+    game->OnGameStart().Subscribe(*game,
         [this](bool power) { events.push_back(std::string("OnGameStart ") + (power ? "true" : "false")); });
-    game->OnHomeRun.Subscribe([this] { events.push_back("OnHomeRun"); });
-    game->OnResetViewGame.Subscribe([this] { events.push_back("OnResetViewGame"); });
-    game->OnGameEnd.Subscribe(
+    game->OnHomeRun().Subscribe(*game, [this] { events.push_back("OnHomeRun"); });
+    game->OnResetViewGame().Subscribe(*game, [this] { events.push_back("OnResetViewGame"); });
+    game->OnGameEnd().Subscribe(*game,
         [this](bool clear) { events.push_back(std::string("OnGameEnd ") + (clear ? "true" : "false")); });
-    game->OnShowEnding.Subscribe([this] { events.push_back("OnShowEnding"); });
-    game->OnRetry.Subscribe([this] { events.push_back("OnRetry"); });
+    game->OnShowEnding().Subscribe(*game, [this] { events.push_back("OnShowEnding"); });
+    game->OnRetry().Subscribe(*game, [this] { events.push_back("OnRetry"); });
   }
 
   // Frames run until `name` is in the events (or `limit` frames passed: then limit + 1).

@@ -60,7 +60,7 @@ TEST_F(GameScriptHooksTest, PlayNeedsAGameManagerAndStartsAGameAsTheTitleDoes) {
   EXPECT_NE(untitled.error->find("no title"), std::string::npos) << *untitled.error;
   BuildTitle();
   bool prepared = false;
-  game->OnGamePrepareStart.Subscribe([&] { prepared = true; });
+  game->OnGamePrepareStart().Subscribe(*game, [&] { prepared = true; });
   EXPECT_FALSE(Command({}).error.has_value());
   EXPECT_TRUE(prepared);
   RunFrames(121);

@@ -84,7 +84,7 @@ TEST_F(AdManagerTest, AnAnswerIsTakenOnlyForItsOwnRequestWhileItIsRaisedAndAnUnt
   EXPECT_FALSE(Ads().TakeAnswer(second)) << "no answer is being raised";
   std::vector<std::pair<bool, bool>> taken;
   bool takeSecond = true;
-  const Subscription listening = AdManager::RewardVideoComplete.Subscribe(
+  ScopedSubscription listening = AdManager::RewardVideoComplete().Listen(
       [&](RewardType, bool) { taken.emplace_back(Ads().TakeAnswer(first), takeSecond && Ads().TakeAnswer(second)); });
   Log::Capture log;
   ASSERT_TRUE(Deliver("FinishedPlayingMovieAd", "true"));
@@ -95,7 +95,7 @@ TEST_F(AdManagerTest, AnAnswerIsTakenOnlyForItsOwnRequestWhileItIsRaisedAndAnUnt
   ASSERT_TRUE(Deliver("FinishedPlayingMovieAd", "true"));
   EXPECT_EQ(taken, (std::vector<std::pair<bool, bool>>{{false, true}, {false, false}}));
   EXPECT_TRUE(log.Contains("the offer that asked for this video has closed; it pays nothing"));
-  AdManager::RewardVideoComplete.Unsubscribe(listening);
+  listening.Reset();
 }
 
 TEST_F(AdManagerTest, TheTenthGamesAdvertAsksForTheReviewPromptBeforeItCloses) {

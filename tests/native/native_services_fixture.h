@@ -67,12 +67,12 @@ class NativeServicesFixture : public ::testing::Test {
       _journal.push_back("canShowRewardVideo");
       return _canShowVideo;
     });
-    _subscriptions[0] = AdManager::RewardVideoLoaded.Subscribe(
+    _subscriptions[0] = AdManager::RewardVideoLoaded().Listen(
         [this](AdManager::RewardType type) { _journal.push_back("RewardVideoLoaded " + Number(type)); });
-    _subscriptions[1] = AdManager::RewardVideoComplete.Subscribe([this](AdManager::RewardType type, bool success) {
+    _subscriptions[1] = AdManager::RewardVideoComplete().Listen([this](AdManager::RewardType type, bool success) {
       _journal.push_back("RewardVideoComplete " + Number(type) + (success ? " true" : " false"));
     });
-    _subscriptions[2] = AdManager::InterAdClose.Subscribe(
+    _subscriptions[2] = AdManager::InterAdClose().Listen(
         [this](AdManager::InterstitialType type) { _journal.push_back("InterAdClose " + Number(type)); });
     _engine.RegisterScene("Game", 0, [](Engine&) { return true; });
     MainManager::CreateSelf(RunWideManagers());
@@ -81,11 +81,6 @@ class NativeServicesFixture : public ::testing::Test {
     _engine.Frame(FRAME);
     _startupJournal.swap(_journal);
     _bridge.TakeCalls();
-  }
-  ~NativeServicesFixture() override {
-    AdManager::RewardVideoLoaded.Unsubscribe(_subscriptions[0]);
-    AdManager::RewardVideoComplete.Unsubscribe(_subscriptions[1]);
-    AdManager::InterAdClose.Unsubscribe(_subscriptions[2]);
   }
 
   template <class E>
@@ -120,8 +115,8 @@ class NativeServicesFixture : public ::testing::Test {
   Journal _journal;
   Journal _startupJournal;
   bool _canShowVideo = true;
-  Subscription _subscriptions[3];
   Engine _engine;
+  ScopedSubscription _subscriptions[3];
 };
 
 }  // namespace slugger::testing_support

@@ -46,7 +46,7 @@ class CoinRewardTest : public GameFixture {
     reward->BaseCoin = &base;
     reward->Target = &icon;
     reward->coinManager = counter;
-    reward->OnCoinRewardFinished.Subscribe([this] { ++finished; });
+    reward->OnCoinRewardFinished().Subscribe(*reward, [this] { ++finished; });
     RunFrames(1);
   }
 

@@ -116,7 +116,7 @@ TEST_F(ContinueOfferTest, TheDeclineButtonShowsAfterOneAndAHalfSecondsUnlessTheO
 
 TEST_F(ContinueOfferTest, TappingDeclineFreezesTheRingAndTappingContinueChangesNothing) {
   int clicks = 0;
-  button->onClick.Subscribe([&clicks] { ++clicks; });
+  button->onClick().Subscribe(*button, [&clicks] { ++clicks; });
   Part("ButtonContinue").GetComponent<Button>()->Click();
   EXPECT_EQ(clicks, 1);
   const float before = Fill();

@@ -201,7 +201,7 @@ TEST_F(LevelUpManagerTest, ASecondTapWhileTheOverlayFadesOpensTheResultsOnce) {
   UserData::SetIsUnlockedAllSpecial(1);
   Build();
   int endings = 0;
-  game->OnShowEnding.Subscribe([&endings] { ++endings; });
+  game->OnShowEnding().Subscribe(*game, [&endings] { ++endings; });
   EndGame(true, 0);
   RunSeconds(LevelUpManager::LEVEL_UP_SECONDS + LevelUpManager::BUTTONS_DELAY + 0.1);
   ASSERT_TRUE(Tap("BonusView/ButtonLater"));

@@ -26,6 +26,7 @@
 #include "screens/main_button_item.h"
 #include "screens/shop_components.h"
 #include "services/se_manager.h"
+#include "support/raise_as_owner.h"
 
 namespace slugger {
 namespace {
@@ -210,7 +211,7 @@ TEST_F(ShopTest, AnOfferWithoutAVideoIsDeadUntilAVideoOfItsOwnTypeLoads) {
   ExpectOffer("ButtonPower", false);
   Click("ButtonPower");
   EXPECT_FALSE(Journaled("showRewardVideo()")) << "a dead offer takes no press";
-  AdManager::RewardVideoLoaded.Raise(AdManager::RewardType::Energy);
+  testing_support::RaiseAsOwner(AdManager::RewardVideoLoaded(), AdManager::RewardType::Energy);
   ExpectOffer("ButtonPower", false);
   UserData::SetCoins(60);
   ExpectOffer("ButtonPower", false);  // coin changes leave a standing offer alone

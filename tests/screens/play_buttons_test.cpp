@@ -21,6 +21,7 @@
 #include "screens/home_button.h"
 #include "screens/play_button_components.h"
 #include "services/scene_navigator.h"
+#include "support/raise_as_owner.h"
 
 namespace slugger {
 namespace {
@@ -37,7 +38,7 @@ class PlayButtonsTest : public GameFixture {
     RegisterUiComponents(ComponentRegistry::Instance());
     RegisterPlayButtonComponents(ComponentRegistry::Instance());
     // The navigator is run-wide: it outlives the scene reloads that the buttons ask for.
-    SceneNavigator::Instance()->OnLoadedScene.Subscribe([this](int index) { loaded.push_back(index); });
+    SceneNavigator::Instance()->OnLoadedScene().Subscribe(*SceneNavigator::Instance(), [this](int index) { loaded.push_back(index); });
   }
 
   // The game's play interface under an interface root, with the game manager beside it; the first frame
@@ -47,7 +48,7 @@ class PlayButtonsTest : public GameFixture {
     Object& ui = _engine.CreateObject("UI");
     ui.AddComponent<UIRoot>();
     ASSERT_NE(_hudLoader.Instantiate(_engine, "UI/PlayHud", &ui), nullptr);
-    game->OnGameStart.Subscribe([this](bool) { started = true; });
+    game->OnGameStart().Subscribe(*game, [this](bool) { started = true; });
     RunFrames(1);
   }
   // Play, then the frames up to and including the one that raises OnGameStart.
@@ -111,7 +112,7 @@ TEST_F(PlayButtonsTest, RetryAndHomeBothAbandonTheGameAndReloadThePlayScene) {
     loaded.clear();
     Open();
     int retries = 0;
-    game->OnRetry.Subscribe([&retries] { ++retries; });
+    game->OnRetry().Subscribe(*game, [&retries] { ++retries; });
     PlayUntilGameStart();
     RunSeconds(2.0);
     ASSERT_TRUE(ButtonAt(path).IsTappable());
@@ -213,9 +214,9 @@ TEST_F(PlayButtonsTest, TapHintShowsOverTheFieldForTheFirstPitchOfAFreshPlayersF
       if (c.end == End::Tap) {
         input.QueueDown(Input::Source::Finger, 1, {400.0f, 300.0f});
       } else if (c.end == End::NextPitch) {
-        game->OnResetViewGame.Raise();
+        testing_support::RaiseAsOwner(game->OnResetViewGame());
       } else {
-        game->OnGameEnd.Raise(true);
+        testing_support::RaiseAsOwner(game->OnGameEnd(), true);
       }
       RunSeconds(HelpObject2::FADE_SECONDS + 2.0 / 60);
       EXPECT_EQ(hintWidget.FinalAlpha(), 0.0f);

@@ -199,7 +199,7 @@ TEST_F(PickerTest, AChoiceIsStoredAtOnceAndLockedOrChosenEntriesIgnoreTaps) {
   UserData::SetStadiumUnlockedIndex(5);
   Open();
   int selections = 0;
-  Subscription counting = UserData::OnSelectCharaIndex().Subscribe([&selections](int) { ++selections; });
+  ScopedSubscription counting = UserData::OnSelectCharaIndex().Listen([&selections](int) { ++selections; });
   ASSERT_EQ(Preview().size(), 1u);
   Object* shown = Preview()[0];
 
@@ -224,7 +224,7 @@ TEST_F(PickerTest, AChoiceIsStoredAtOnceAndLockedOrChosenEntriesIgnoreTaps) {
   EXPECT_TRUE(model.ActiveSelf());
   EXPECT_NEAR(model.GetTransform().LocalEulerAngles().y, 270.0f, 0.01f);
   EXPECT_EQ(model.GetTransform().LocalScale(), glm::vec3(1.0f));
-  UserData::OnSelectCharaIndex().Unsubscribe(counting);
+  counting.Reset();
 
   ClickPart("TabStadium");
   RunFrames(1);
@@ -256,11 +256,11 @@ TEST_F(PickerTest, TheTabsSwitchTheViewsAndTheFocusedTabIgnoresTaps) {
   EXPECT_FLOAT_EQ(charaLabel.GetComponent<Label>()->alpha, 0.5f);
 
   int clicks = 0;
-  Subscription counting = Part("TabStadium").GetComponent<SkinButtonTab>()->onClick.Subscribe([&clicks] { ++clicks; });
+  ScopedSubscription counting = Part("TabStadium").GetComponent<SkinButtonTab>()->onClick().Listen([&clicks] { ++clicks; });
   ClickPart("TabStadium");
   EXPECT_EQ(clicks, 0);
   EXPECT_TRUE(stadiumTab->IsFocus);
-  Part("TabStadium").GetComponent<SkinButtonTab>()->onClick.Unsubscribe(counting);
+  counting.Reset();
 
   // Back on the characters, the page shown (1) brings its arrows and tag back at once.
   ClickPart("TabChara");

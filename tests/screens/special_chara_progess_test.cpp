@@ -16,6 +16,7 @@
 #include "platform/ui/sprite.h"
 #include "screens/level_up_fixture.h"
 #include "screens/special_button_claim.h"
+#include "support/raise_as_owner.h"
 
 namespace slugger {
 namespace {
@@ -234,9 +235,9 @@ TEST_F(SpecialCharaProgessTest, TheClaimTakesTapsOnlyOnceAVideoOfItsOwnTypeIsThe
   EXPECT_FALSE(Tap("SpecialView/ButtonClaim")) << "dead from the frame it shows";
   RunSeconds(1.0 / 60);
   EXPECT_FALSE(Tap("SpecialView/ButtonClaim"));
-  AdManager::RewardVideoLoaded.Raise(AdManager::RewardType::ResultX3);
+  testing_support::RaiseAsOwner(AdManager::RewardVideoLoaded(), AdManager::RewardType::ResultX3);
   EXPECT_FALSE(Tap("SpecialView/ButtonClaim")) << "another offer's video";
-  AdManager::RewardVideoLoaded.Raise(AdManager::RewardType::SpecialChara);
+  testing_support::RaiseAsOwner(AdManager::RewardVideoLoaded(), AdManager::RewardType::SpecialChara);
   TakeJournal();
   EXPECT_TRUE(Tap("SpecialView/ButtonClaim"));
   EXPECT_FALSE(TakeJournal().empty()) << "the tap asks the native side for the video";

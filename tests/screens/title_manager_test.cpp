@@ -22,6 +22,7 @@
 #include "screens/new_enemy.h"
 #include "screens/title_best_score.h"
 #include "screens/title_manager.h"
+#include "support/raise_as_owner.h"
 
 namespace slugger {
 namespace {
@@ -90,7 +91,7 @@ TEST_F(TitleTest, TheBestDistanceKeepsItsIconLeftOfTheTextAndLeavesForTheGame) {
   EXPECT_FALSE(Shown("UI/Title/BestScore/Icon"));
   EXPECT_FALSE(Shown("UI/Title/BestScore/ScoreText"));
   UserData::SetHighScore(120);
-  GameManager::Instance()->OnShowEnding.Raise();
+  testing_support::RaiseAsOwner(GameManager::Instance()->OnShowEnding());
   EXPECT_TRUE(Shown("UI/Title/BestScore/Icon"));
   EXPECT_EQ(best->scoreText->Text(), "120M") << "the new best shows at the ending";
   EXPECT_FLOAT_EQ(best->icon->GetTransform().LocalPosition().x, -135.0f);

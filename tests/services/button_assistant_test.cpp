@@ -56,7 +56,7 @@ TEST(ButtonAssistantTest, AClickOfItsButtonRaisesOnClickThenRunsTheSubclassOnce)
   EXPECT_EQ(assistant->FetchedButton(), object.GetComponent<Button>());
   EXPECT_EQ(assistant->FetchedSprite(), object.GetComponent<Sprite>());
   EXPECT_EQ(assistant->FetchedCollider(), object.GetComponent<TouchArea>());
-  assistant->onClick.Subscribe([&] { journal.push_back("onClick"); });
+  assistant->onClick().Subscribe(*assistant, [&] { journal.push_back("onClick"); });
 
   object.GetComponent<Button>()->Click();
   EXPECT_EQ(journal, (std::vector<std::string>{"onClick", "OnClick"}));
@@ -71,7 +71,7 @@ TEST(ButtonAssistantTest, WithoutAButtonItSaysThatTapsCannotReachIt) {
   ButtonAssistant& assistant = object.AddComponent<ButtonAssistant>();
   EXPECT_TRUE(log.Contains("on \"Badge\" has no Button: taps cannot reach it"));
   int raised = 0;
-  assistant.onClick.Subscribe([&] { ++raised; });
+  assistant.onClick().Subscribe(assistant, [&] { ++raised; });
   assistant.OnClick();  // still usable from code
   EXPECT_EQ(raised, 1);
 }
@@ -90,7 +90,7 @@ TEST(HelpButtonAssistantTest, ATapReloadsTheGameScene) {
   engine.LoadScene("Game");
   engine.ApplyPendingSceneLoad();
   std::vector<int> loaded;
-  SceneNavigator::Instance()->OnLoadedScene.Subscribe([&](int index) { loaded.push_back(index); });
+  SceneNavigator::Instance()->OnLoadedScene().Subscribe(*SceneNavigator::Instance(), [&](int index) { loaded.push_back(index); });
 
   const Ref<Object> before = engine.Find("ButtonHelp");
   before->GetComponent<Button>()->Click();

@@ -36,7 +36,7 @@ TEST_F(SceneNavigatorTest, RaisesOnLoadedSceneForEveryLoadIncludingTheFirst) {
   SceneNavigator* navigator = SceneNavigator::Instance();
   ASSERT_NE(navigator, nullptr);
   std::vector<int> loaded;
-  navigator->OnLoadedScene.Subscribe([&](int index) { loaded.push_back(index); });
+  navigator->OnLoadedScene().Subscribe(*navigator, [&](int index) { loaded.push_back(index); });
   EXPECT_EQ(navigator->CurrentSceneName(), "");
 
   _engine.LoadScene("Game");

@@ -1,11 +1,18 @@
-// Event<Args...>: an ordered multicast callback. Raising needs no emptiness test. A subscription made for
-// a component is bound to that component's liveness: once it is destroyed its handler is skipped and
-// dropped, never called, so static events may be subscribed to by scene objects that never unsubscribe.
-// Handlers may subscribe and unsubscribe while the event is being raised; handlers added during a raise
-// are first called on the next raise. Main thread only.
+// Events in two halves. The owner keeps a `Signal<Args...>` private and is the only one who can raise it;
+// everyone else reaches it as a `Sink<Args...>&` (the owner's accessor), which can only listen.
+//
+// Listening comes in two kinds:
+// - bound to something with a Life() (a component, an object): the handler is skipped and dropped once the
+//   owner is gone, so a component never has to unsubscribe; a member handler can also be removed by
+//   (owner, member);
+// - unbound: `Listen` hands back a ScopedSubscription, and the handler is called exactly as long as that
+//   object lives (or until it is reset). It may outlive the signal; it then does nothing.
+//
+// Raising calls handlers in subscription order and needs no emptiness test. Handlers may subscribe and
+// unsubscribe while the signal is being raised; handlers added during a raise are first called on the next
+// raise. Main thread only.
 #pragma once
 
-#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -16,13 +23,12 @@
 
 namespace slugger {
 
-// The token a Subscribe returns; Unsubscribe takes it back.
-struct Subscription {
-  uint64_t id = 0;
-  bool IsValid() const { return id != 0; }
+namespace detail {
+// What a scoped subscription needs of its entry: a way to switch it off.
+struct SinkEntryState {
+  bool removed = false;
 };
 
-namespace detail {
 // A member function pointer, kept as bytes so that handlers can be found again by (owner, member).
 struct MemberKey {
   const void* owner = nullptr;
@@ -42,39 +48,60 @@ struct MemberKey {
     return owner == other.owner && size == other.size && std::memcmp(bytes, other.bytes, size) == 0;
   }
 };
-uint64_t NextSubscriptionId();
 }  // namespace detail
 
+// An unbound handler's hold on its sink: the handler stops being called when this is destroyed or reset.
+// Move-only; a moved-from subscription holds nothing.
+class ScopedSubscription {
+ public:
+  ScopedSubscription() = default;
+  explicit ScopedSubscription(std::weak_ptr<detail::SinkEntryState> entry) : _entry(std::move(entry)) {}
+  ScopedSubscription(const ScopedSubscription&) = delete;
+  ScopedSubscription& operator=(const ScopedSubscription&) = delete;
+  ScopedSubscription(ScopedSubscription&& other) noexcept : _entry(std::move(other._entry)) {}
+  ScopedSubscription& operator=(ScopedSubscription&& other) noexcept {
+    if (this != &other) {
+      Reset();
+      _entry = std::move(other._entry);
+    }
+    return *this;
+  }
+  ~ScopedSubscription() { Reset(); }
+
+  // Stops listening now; safe from inside the handler itself, and after the signal is gone.
+  void Reset() {
+    if (auto entry = _entry.lock()) entry->removed = true;
+    _entry.reset();
+  }
+  // Still listening: reset neither by hand nor by the signal's Clear or end.
+  bool IsActive() const {
+    const auto entry = _entry.lock();
+    return entry && !entry->removed;
+  }
+
+ private:
+  std::weak_ptr<detail::SinkEntryState> _entry;
+};
+
 template <class... Args>
-class Event {
+class Sink {
  public:
   using Handler = std::function<void(Args...)>;
 
-  Event() = default;
-  Event(const Event&) = delete;
-  Event& operator=(const Event&) = delete;
-
-  // An unbound handler: called until unsubscribed.
-  Subscription Subscribe(Handler handler) { return Add(std::move(handler), nullptr, {}); }
+  Sink(const Sink&) = delete;
+  Sink& operator=(const Sink&) = delete;
 
   // A handler bound to an owner (anything with Life()): skipped and dropped once the owner is gone.
   template <class Owner>
-  Subscription Subscribe(const Owner& owner, Handler handler) {
-    return Add(std::move(handler), owner.Life(), {});
+  void Subscribe(const Owner& owner, Handler handler) {
+    Add(std::move(handler), owner.Life(), {});
   }
 
   // A member of a component; Unsubscribe(owner, member) finds it again.
   template <class C>
-  Subscription Subscribe(C* owner, void (C::*member)(Args...)) {
-    return Add([owner, member](Args... args) { (owner->*member)(args...); }, owner->Life(),
-               detail::MemberKey::Of(owner, member));
-  }
-
-  void Unsubscribe(Subscription subscription) {
-    for (auto& entry : _entries) {
-      if (entry->id == subscription.id) entry->removed = true;
-    }
-    CompactIfIdle();
+  void Subscribe(C* owner, void (C::*member)(Args...)) {
+    Add([owner, member](Args... args) { (owner->*member)(args...); }, owner->Life(),
+        detail::MemberKey::Of(owner, member));
   }
 
   template <class C>
@@ -86,7 +113,23 @@ class Event {
     CompactIfIdle();
   }
 
-  void Raise(Args... args) {
+  // An unbound handler, called while the returned subscription lives.
+  [[nodiscard]] ScopedSubscription Listen(Handler handler) {
+    return ScopedSubscription(Add(std::move(handler), nullptr, {}));
+  }
+
+  // Live handlers (dead owners and reset subscriptions not yet dropped are not counted).
+  size_t HandlerCount() const {
+    size_t n = 0;
+    for (const auto& entry : _entries) n += (!entry->removed && (!entry->life || entry->life->alive)) ? 1 : 0;
+    return n;
+  }
+
+ protected:
+  Sink() = default;
+  ~Sink() = default;
+
+  void RaiseAll(Args... args) {
     ++_raising;
     const size_t count = _entries.size();  // handlers added while raising wait for the next raise
     for (size_t i = 0; i < count; ++i) {
@@ -102,42 +145,45 @@ class Event {
     CompactIfIdle();
   }
 
-  void operator()(Args... args) { Raise(args...); }
-
-  // Live handlers (dead owners not yet dropped are counted until the next raise).
-  size_t HandlerCount() const {
-    size_t n = 0;
-    for (const auto& entry : _entries) n += (!entry->removed && (!entry->life || entry->life->alive)) ? 1 : 0;
-    return n;
-  }
-
-  void Clear() {
+  void RemoveAll() {
     for (auto& entry : _entries) entry->removed = true;
     CompactIfIdle();
   }
 
  private:
-  struct Entry {
-    uint64_t id;
+  struct Entry : detail::SinkEntryState {
+    Entry(Handler h, LifeHandle l, detail::MemberKey k) : handler(std::move(h)), life(std::move(l)), key(k) {}
     Handler handler;
     LifeHandle life;
     detail::MemberKey key;
-    bool removed = false;
   };
 
-  Subscription Add(Handler handler, LifeHandle life, detail::MemberKey key) {
-    const uint64_t id = detail::NextSubscriptionId();
-    _entries.push_back(std::make_unique<Entry>(Entry{id, std::move(handler), std::move(life), key}));
-    return Subscription{id};
+  std::weak_ptr<detail::SinkEntryState> Add(Handler handler, LifeHandle life, detail::MemberKey key) {
+    CompactIfIdle();  // reset subscriptions of a signal that is rarely raised do not pile up
+    _entries.push_back(std::make_shared<Entry>(std::move(handler), std::move(life), key));
+    return _entries.back();
   }
 
   void CompactIfIdle() {
     if (_raising > 0) return;
-    std::erase_if(_entries, [](const std::unique_ptr<Entry>& entry) { return entry->removed; });
+    std::erase_if(_entries, [](const std::shared_ptr<Entry>& entry) { return entry->removed; });
   }
 
-  std::vector<std::unique_ptr<Entry>> _entries;
+  std::vector<std::shared_ptr<Entry>> _entries;
   int _raising = 0;
+};
+
+// The owner's half: raises to every listener of its sink. Keep it private and hand out Listeners().
+template <class... Args>
+class Signal : public Sink<Args...> {
+ public:
+  Signal() = default;
+
+  void Raise(Args... args) { this->RaiseAll(args...); }
+  // Drops every listener; their scoped subscriptions go inactive.
+  void Clear() { this->RemoveAll(); }
+
+  Sink<Args...>& Listeners() { return *this; }
 };
 
 }  // namespace slugger

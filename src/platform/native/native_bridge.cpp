@@ -101,7 +101,7 @@ void NativeBridge::DeliverQueued(Engine& engine) {
 }
 
 bool NativeBridge::Deliver(Engine& engine, const NativeMessage& message) {
-  Delivering.Raise(message);
+  _delivering.Raise(message);
   Object* object = FindActiveObjectNamed(engine, message.objectName);
   if (object == nullptr) {
     Log::Error("native callback " + message.method + " to \"" + message.objectName +

@@ -88,7 +88,7 @@ class NativeBridge {
 
   // Raised on the main thread for every callback as it is delivered, before the game's method runs,
   // whether or not it reaches a method; the native side watches it to see what the script sent.
-  Event<const NativeMessage&> Delivering;
+  Sink<const NativeMessage&>& Delivering() { return _delivering; }
 
  private:
   std::map<std::string, Factory, std::less<>> _classes;
@@ -96,6 +96,7 @@ class NativeBridge {
   std::deque<NativeCall> _calls;
   std::mutex _queueMutex;
   std::vector<NativeMessage> _queue;
+  Signal<const NativeMessage&> _delivering;
 };
 
 }  // namespace slugger

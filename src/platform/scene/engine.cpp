@@ -349,7 +349,7 @@ void Engine::ApplyPendingSceneLoad() {
     built = it->builder(*this);
   }
   if (!built) Log::Error("Scene \"" + name + "\" failed to load; the game carries on with what was built");
-  SceneLoaded.Raise(it->buildIndex);
+  _sceneLoaded.Raise(it->buildIndex);
 }
 
 void Engine::SetApplicationPaused(bool paused) {
@@ -359,7 +359,7 @@ void Engine::SetApplicationPaused(bool paused) {
   for (Component* component : components) {
     if (component->IsActiveAndEnabled()) component->OnApplicationPause(paused);
   }
-  ApplicationPauseDelivered.Raise(paused);
+  _applicationPauseDelivered.Raise(paused);
 }
 
 void Engine::Quit() {
@@ -369,7 +369,7 @@ void Engine::Quit() {
   for (Component* component : components) {
     if (component->IsActiveAndEnabled()) component->OnApplicationQuit();
   }
-  ApplicationQuitDelivered.Raise();
+  _applicationQuitDelivered.Raise();
 }
 
 }  // namespace slugger

@@ -74,7 +74,7 @@ class Engine {
   Scene& ActiveScene() { return *_activeScene; }
   Scene& PersistentScene() { return *_persistentScene; }
   // Raised after the new scene's Awakes and before its first Start; carries the build index.
-  Event<int> SceneLoaded;
+  Sink<int>& SceneLoaded() { return _sceneLoaded; }
 
   // An object by path from a scene root, the active scene first; marked objects are not found.
   Object* Find(std::string_view path) const;
@@ -119,8 +119,8 @@ class Engine {
   // Raised right after every component has had its OnApplicationPause (with the same value) or its
   // OnApplicationQuit: whoever writes what those handlers changed to the device does it here, so
   // nothing a handler writes depends on whether it ran before or after the writer.
-  Event<bool> ApplicationPauseDelivered;
-  Event<> ApplicationQuitDelivered;
+  Sink<bool>& ApplicationPauseDelivered() { return _applicationPauseDelivered; }
+  Sink<>& ApplicationQuitDelivered() { return _applicationQuitDelivered; }
 
   // What game code remembers for as long as this engine runs (a manager's instance, the interface
   // root): one T per engine, made on first use, gone with the engine, so the next engine starts afresh.
@@ -218,6 +218,9 @@ class Engine {
   std::vector<Component*> _awaitingActivation;  // components whose activation waits for the build to close
   bool _paused = false;
   bool _quitRequested = false;
+  Signal<int> _sceneLoaded;
+  Signal<bool> _applicationPauseDelivered;
+  Signal<> _applicationQuitDelivered;
 };
 
 }  // namespace slugger

@@ -12,7 +12,7 @@ Object::Object(Engine& engine, std::string name) : _engine(engine), _name(std::m
 
 Object::~Object() {
   // An object freed without being destroyed first (engine teardown) must still read as gone to the
-  // references and bound subscriptions that outlive it: static events, singleton instances.
+  // references and bound subscriptions that outlive it: run-wide events, singleton instances.
   _life->alive = false;
   for (auto& component : _components) component->_life->alive = false;
 }

@@ -116,7 +116,7 @@ std::string Button::UntappableReason() const {
 
 void Button::Click() {
   const LifeHandle life = Life();
-  onClick.Raise();
+  _onClick.Raise();
   for (size_t i = 0; i < clickTargets.size() && life->alive; ++i) {
     const ClickTarget& wired = clickTargets[i];
     Object* object = wired.target.Get();

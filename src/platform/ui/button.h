@@ -49,7 +49,7 @@ class Button : public Component {
   std::string disabledSprite;
   std::vector<ClickTarget> clickTargets;
 
-  Event<> onClick;
+  Sink<>& onClick() { return _onClick; }
 
   // Fields "isEnabled", "target", "normalColor", "hoverColor", "pressedColor", "disabledColor",
   // "normalSprite", "hoverSprite", "pressedSprite", "disabledSprite", "clickTargets"
@@ -89,6 +89,7 @@ class Button : public Component {
   bool _lookApplied = false;
   Color _appliedColor;
   std::string _appliedSprite;
+  Signal<> _onClick;
 };
 
 // Content reads a click target as {"target": PATH, "method": NAME}.

@@ -57,7 +57,7 @@ bool CenterOnChild::CenterOn(Object& child) {
   _centered = Ref<Object>(child);
   _targetOffset = scroll->CentringOffset(child);
   _springing = true;
-  onCenter.Raise(&child);
+  _onCenter.Raise(&child);
   return true;
 }
 

@@ -20,7 +20,7 @@ class CenterOnChild : public Component {
   // 0 or less jumps there at once.
   float springStrength = 8.0f;
 
-  Event<Object*> onCenter;
+  Sink<Object*>& onCenter() { return _onCenter; }
 
   // Field "springStrength".
   static void Bind(Binder<CenterOnChild>& b);
@@ -46,6 +46,7 @@ class CenterOnChild : public Component {
   Ref<Object> _centered;
   float _targetOffset = 0.0f;
   bool _springing = false;
+  Signal<Object*> _onCenter;
 };
 
 }  // namespace slugger

@@ -20,7 +20,7 @@ struct State {
   // The languages asked for so far; empty for one whose table could not be read, so that is logged once.
   std::map<std::string, std::optional<Table>, std::less<>> tables;
   std::set<std::string, std::less<>> warned;  // "language/key" of missing keys already reported
-  Event<> languageChanged;
+  Signal<> languageChanged;
 };
 
 State& Current() {
@@ -96,6 +96,6 @@ bool Localization::Has(std::string_view key) {
   return table != nullptr && table->find(key) != table->end();
 }
 
-Event<>& Localization::OnLanguageChanged() { return Current().languageChanged; }
+Sink<>& Localization::OnLanguageChanged() { return Current().languageChanged; }
 
 }  // namespace slugger

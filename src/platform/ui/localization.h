@@ -27,7 +27,7 @@ class Localization {
   static bool Has(std::string_view key);
 
   // Raised after the language changed; labels with a key take their new text from it.
-  static Event<>& OnLanguageChanged();
+  static Sink<>& OnLanguageChanged();
 };
 
 }  // namespace slugger

@@ -70,7 +70,7 @@ class Tweener : public Component {
   float TweenFactor() const;
   bool IsForward() const { return _direction > 0; }
   // Raised when a Once tween reaches its end, in either direction, after it has disabled itself.
-  Event<>& Finished() { return _finished; }
+  Sink<>& Finished() { return _finished; }
 
  protected:
   // Sets the property to the blend `sample` between from (0) and to (1).
@@ -123,7 +123,7 @@ class Tweener : public Component {
   float Sample() const;
   void Leave();
 
-  Event<> _finished;
+  Signal<> _finished;
   TweenSystem* _system = nullptr;  // set while the tween is in the system's list of playing tweens
   int64_t _durationTicks = 1;      // never below one tick, so a zero duration ends at the first step
   int64_t _positionTicks = 0;      // 0 at from, _durationTicks at to

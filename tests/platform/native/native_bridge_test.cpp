@@ -118,7 +118,7 @@ TEST_F(NativeBridgeTest, CallbacksArriveInTheNextFrameInTheOrderSent) {
 TEST_F(NativeBridgeTest, ACallbackSentWhileDeliveringWaitsForTheNextFrame) {
   BridgeReceiver& receiver = Receiver();
   std::vector<std::string> seen;
-  bridge.Delivering.Subscribe([&](const NativeMessage& message) {
+  const ScopedSubscription listening = bridge.Delivering().Listen([&](const NativeMessage& message) {
     seen.push_back(message.method);
     if (message.method == "Loaded") bridge.SendMessage("NativeManager", "Finished", "later");
   });

@@ -156,7 +156,7 @@ TEST(Lifecycle, SceneReloadDestroysTheSceneAndKeepsPersistentObjects) {
   keeper.AddComponent<Recorder>(journal);
   engine.DontDestroyOnLoad(keeper);
   std::vector<int> loaded;
-  engine.SceneLoaded.Subscribe([&](int index) {
+  const ScopedSubscription listening = engine.SceneLoaded().Listen([&](int index) {
     loaded.push_back(index);
     journal.push_back("SceneLoaded");
   });

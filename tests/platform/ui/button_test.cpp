@@ -28,7 +28,7 @@ constexpr glm::vec2 OUTSIDE{0.0f, 300.0f};
 struct Clicks {
   int count = 0;
   void Attach(Button& button) {
-    button.onClick.Subscribe([this] { ++count; });
+    button.onClick().Subscribe(button, [this] { ++count; });
   }
 };
 
@@ -235,7 +235,7 @@ TEST_F(WiredButtonTest, ContentWiredClickCallsTheNamedMethodAfterTheEvent) {
   std::vector<std::string> journal;
   scene.engine.Find("Root/Panel")->GetComponent<UsePanel>()->journal = &journal;
   Button& button = *scene.engine.Find("Root/ButtonUse")->GetComponent<Button>();
-  button.onClick.Subscribe([&journal] { journal.push_back("onClick"); });
+  button.onClick().Subscribe(button, [&journal] { journal.push_back("onClick"); });
   scene.ui.SetActive(false);  // the fixture's own root steps aside for the loaded one
 
   scene.Tap(CENTRE);

@@ -58,7 +58,7 @@ TEST_F(LocalizationTest, MissingKeyIsWarnedOnceAndShownAsTheKey) {
 TEST_F(LocalizationTest, LanguageChangesAreAnnouncedAndUnknownLanguagesFallBackToEnglish) {
   Localization::SetLanguage("en");
   int changes = 0;
-  const Subscription subscription = Localization::OnLanguageChanged().Subscribe([&] { ++changes; });
+  ScopedSubscription subscription = Localization::OnLanguageChanged().Listen([&] { ++changes; });
   Localization::SetLanguage("en");
   EXPECT_EQ(changes, 0);
   Localization::SetLanguage("zh");
@@ -72,7 +72,7 @@ TEST_F(LocalizationTest, LanguageChangesAreAnnouncedAndUnknownLanguagesFallBackT
   EXPECT_EQ(changes, 2);
   EXPECT_TRUE(log.Contains("Localization: no table for \"ja\"; using \"en\""));
   EXPECT_TRUE(log.Contains("\"../Scenes/Game\" is not a language name"));
-  Localization::OnLanguageChanged().Unsubscribe(subscription);
+  subscription.Reset();
 }
 
 }  // namespace

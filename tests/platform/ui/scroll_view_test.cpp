@@ -29,7 +29,7 @@ class PagerTest : public ::testing::Test {
     pager.AddComponent<TouchArea>();
     scroll = &pager.AddComponent<ScrollView>();
     centring = &pager.AddComponent<CenterOnChild>();
-    centring->onCenter.Subscribe([this](Object* page) { reports.push_back(page->Name()); });
+    centring->onCenter().Subscribe(*centring, [this](Object* page) { reports.push_back(page->Name()); });
     Object& content = scene.engine.CreateObject("Content", &pager);
     for (int i = 0; i < PAGES; ++i) {
       Object& page = scene.engine.CreateObject("Page" + std::to_string(i), &content);
@@ -37,7 +37,7 @@ class PagerTest : public ::testing::Test {
       page.AddComponent<Sprite>().size = {600, 400};
     }
     Object& chara = scene.AddTouchable("ButtonChara", {0, 0}, {200, 200}, 1, true, content.Children()[0].get());
-    chara.GetComponent<Button>()->onClick.Subscribe([this] { ++clicks; });
+    chara.GetComponent<Button>()->onClick().Subscribe(*chara.GetComponent<Button>(), [this] { ++clicks; });
     scene.Frame();
   }
 

@@ -44,7 +44,7 @@ class TweenTest : public ::testing::Test {
     tween->duration = duration;
     tween->style = style;
     auto& added = static_cast<TweenPosition&>(object.AddComponent(std::move(tween)));
-    added.Finished().Subscribe([this, name] { finished.push_back(name); });
+    added.Finished().Subscribe(added, [this, name] { finished.push_back(name); });
     return added;
   }
 
@@ -274,7 +274,7 @@ TEST_F(TweenTest, BeginFromCodeAddsOrReusesTheTween) {
   auto& widget = panel.AddComponent<Widget>();
   TweenAlpha& fade = TweenAlpha::Begin(panel, 0.2f, 0.0f);
   int ends = 0;
-  fade.Finished().Subscribe([&] { ++ends; });
+  fade.Finished().Subscribe(fade, [&] { ++ends; });
   Frames(6);
   EXPECT_NEAR(widget.Alpha(), 0.5f, EPS);
   Frames(6);
@@ -383,13 +383,13 @@ TEST_F(TweenTest, FinishedHandlersMayChangeWhatPlaysDuringTheWalk) {
   Frames(1);
   first.GetObject().SetParent(&holder);
   Object* host = nullptr;
-  first.Finished().Subscribe([&] {
+  first.Finished().Subscribe(first, [&] {
     engine.Destroy(second.GetObject());
     third.SetEnabled(false);
     host = &engine.CreateObject("late");
     TweenPosition::Begin(*host, 1.0f / 60.0f, {1.0f, 0.0f, 0.0f});
   });
-  fourth.Finished().Subscribe([&] { fourth.PlayReverse(); });
+  fourth.Finished().Subscribe(fourth, [&] { fourth.PlayReverse(); });
   Frames(29);
   // The walk follows the scene: "first" ends first; "second" was destroyed and "third" disabled before
   // their turn, so neither moved again; "fourth" ended and played on in reverse.
