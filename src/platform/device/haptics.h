@@ -26,7 +26,8 @@ class Haptics {
   static int Rumble(float strength, int milliseconds);
 
   // Collects every pulse asked for while it lives and its device (the one current when it was made) is
-  // current. Records nest; each one sees every pulse. A record must end before its device does.
+  // current. Records nest; each one sees every pulse. A record must end before its device does (the
+  // stand-in device of a run with none installed ends at the next install).
   class Record {
    public:
     Record();

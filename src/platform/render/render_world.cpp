@@ -9,9 +9,6 @@
 #include "platform/scene/engine.h"
 
 namespace slugger {
-
-RenderWorld* RenderWorld::Of(const Component& component) { return component.GetEngine().GetSystem<RenderWorld>(); }
-
 namespace {
 
 // What an engine without a RenderWorld has already said about it.
@@ -20,6 +17,8 @@ struct MissingNotes {
 };
 
 }  // namespace
+
+RenderWorld* RenderWorld::Of(const Component& component) { return component.GetEngine().GetSystem<RenderWorld>(); }
 
 void RenderWorld::NoteMissing(const Component& component, const char* className) {
   Log::Once& once = component.GetEngine().RunState<MissingNotes>().once;
