@@ -10,8 +10,8 @@
 
 #include "frame_budget.h"
 #include "platform/mesh/figure.h"
-#include "platform/mesh/mesh_cache.h"
 #include "platform/mesh/mesh_merge.h"
+#include "platform/mesh/primitives.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/render_world.h"
 #include "platform/scene/engine.h"
@@ -30,7 +30,7 @@ std::shared_ptr<const Mesh> Shape(Kind kind, glm::vec3 size, float radius, float
   shape.segments = 10;
   shape.rings = 6;
   shape.smooth = smooth;
-  return MeshCache::Shared().Get(shape);
+  return std::make_shared<const Mesh>(MakePrimitive(shape));
 }
 
 struct Placed {

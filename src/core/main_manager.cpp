@@ -24,7 +24,7 @@ void MainManager::Init() {
   FrameClock& clock = GetEngine().Clock();
   clock.SetTimeScale(1.0f);
   clock.SetTargetFrameRate(TARGET_FRAME_RATE);
-  InputSettings::SetMultiTouchEnabled(false);
+  InputSettings::Of(GetEngine()).SetMultiTouchEnabled(false);
   AlignUnlockIndicesWithLevel();
   CreateChildren();
   Engine& engine = GetEngine();

@@ -32,8 +32,6 @@ class AcceptingInstance : public NativeInstance {
 
 class MainManagerTest : public ::testing::Test {
  protected:
-  void SetUp() override { InputSettings::SetMultiTouchEnabled(true); }
-
   TestServices _services;
   PrefStore& _store = _services.Store();
 };
@@ -60,7 +58,7 @@ TEST_F(MainManagerTest, CreateSelfSetsUpTheRunAndSurvivesSceneLoads) {
   EXPECT_EQ(object.GetScene(), &engine.PersistentScene());
   EXPECT_EQ(engine.Clock().TimeScale(), 1.0f);
   EXPECT_EQ(engine.Clock().TargetFrameRate(), 60);
-  EXPECT_FALSE(InputSettings::MultiTouchEnabled());
+  EXPECT_FALSE(InputSettings::Of(engine).MultiTouchEnabled());
 
   ASSERT_EQ(object.Children().size(), 2u);
   Object& navigator = *object.Children()[0];

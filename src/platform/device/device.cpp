@@ -9,12 +9,13 @@
 #include <utility>
 
 #include "platform/log/log.h"
+#include "platform/scene/installed_service.h"
 
 namespace slugger {
 namespace {
 
-Device*& Installed() {
-  static Device* installed = nullptr;
+InstalledService<Device>& Installed() {
+  static InstalledService<Device> installed;
   return installed;
 }
 
@@ -58,21 +59,16 @@ Device::Device(std::filesystem::path dataDir, std::string language)
 }
 
 Device& Device::Current() {
-  if (Device* device = Installed()) return *device;
-  static bool warned = false;
-  if (!warned) {
-    warned = true;
-    Log::Warning("no device installed; using a headless device without a data directory");
-  }
-  static Device fallback{std::filesystem::path(), LocaleFromEnvironment()};
-  return fallback;
+  return Installed().CurrentOr("no device installed; using a headless device without a data directory", [] {
+    return std::make_unique<Device>(std::filesystem::path(), LocaleFromEnvironment());
+  });
 }
 
-bool Device::HasCurrent() { return Installed() != nullptr; }
+bool Device::HasCurrent() { return Installed().HasCurrent(); }
 
-Device::Use::Use(Device& device) : _previous(Installed()) { Installed() = &device; }
+Device::Use::Use(Device& device) : _previous(Installed().Install(device)) {}
 
-Device::Use::~Use() { Installed() = _previous; }
+Device::Use::~Use() { Installed().Restore(_previous); }
 
 std::string Device::LocaleFromEnvironment() {
   // The first of these that is set decides, as it does for the C library's messages.

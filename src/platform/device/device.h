@@ -14,6 +14,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/device/wall_clock.h"
+#include "platform/scene/run_state_slots.h"
 
 namespace slugger {
 
@@ -36,8 +37,9 @@ class Device {
   Device(const Device&) = delete;
   Device& operator=(const Device&) = delete;
 
-  // The installed device. With none installed, a process-wide headless device with the environment's
-  // language and no data directory, and a warning the first time, so a missing install shows in the log.
+  // The installed device. With none installed, a headless device with the environment's language and no
+  // data directory, and a warning the first time, so a missing install shows in the log; the next install
+  // drops that device with what was kept on it.
   static Device& Current();
   static bool HasCurrent();
 
@@ -118,6 +120,12 @@ class Device {
   void CaptureScreenshot(std::filesystem::path file);
   std::vector<std::filesystem::path> TakeScreenshotRequests();
 
+  // What the platform keeps beside the machine for as long as this device serves a run (the interface
+  // language and its tables, the records of vibration pulses): one T per device, made on first use and
+  // gone with the device, so the next device starts with none of it.
+  template <class T>
+  T& RunState() { return _runState.Get<T>(); }
+
  private:
   std::filesystem::path _dataDir;
   std::string _language;
@@ -134,6 +142,7 @@ class Device {
   std::string _clipboardText;
   std::function<void(const std::string&)> _clipboardHandler;
   std::vector<std::filesystem::path> _screenshotRequests;
+  RunStateSlots _runState;
 };
 
 }  // namespace slugger

@@ -5,25 +5,29 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/device/device.h"
+
 namespace slugger {
 namespace {
 
-std::vector<Haptics::Record*>& Records() {
-  static std::vector<Haptics::Record*> records;
-  return records;
-}
+// The live records of one device.
+struct LiveRecords {
+  std::vector<Haptics::Record*> records;
+};
+
+std::vector<Haptics::Record*>& Records(Device& device) { return device.RunState<LiveRecords>().records; }
 
 }  // namespace
 
-Haptics::Record::Record() { Records().push_back(this); }
+Haptics::Record::Record() : _device(Device::Current()) { Records(_device).push_back(this); }
 
-Haptics::Record::~Record() { std::erase(Records(), this); }
+Haptics::Record::~Record() { std::erase(Records(_device), this); }
 
 int Haptics::Rumble(float strength, int milliseconds) {
   if (milliseconds <= 0) return 0;
   // A NaN strength reads as none, as the clamp alone would pass it through.
   strength = strength > 0.0f ? std::min(strength, 1.0f) : 0.0f;
-  for (Record* record : Records()) record->_pulses.push_back({strength, milliseconds});
+  for (Record* record : Records(Device::Current())) record->_pulses.push_back({strength, milliseconds});
   if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0) return 0;
   const auto motor = static_cast<uint16_t>(strength * 0xFFFF);
   int rumbled = 0;

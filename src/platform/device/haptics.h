@@ -1,12 +1,14 @@
 // Haptics: the machine's vibration hook. On the desktop a pulse rumbles every game controller that is open
 // (the window host opens them as they connect) and does nothing when none is, or when SDL's controller
 // layer is not running (a headless run). Every pulse asked for is also written to each live
-// Haptics::Record, so tests can read what would have been felt. Main thread only.
+// Haptics::Record of the current device, so tests can read what would have been felt. Main thread only.
 #pragma once
 
 #include <vector>
 
 namespace slugger {
+
+class Device;
 
 class Haptics {
  public:
@@ -23,7 +25,9 @@ class Haptics {
   // Returns how many controllers took it.
   static int Rumble(float strength, int milliseconds);
 
-  // Collects every pulse asked for while it lives. Records nest; each one sees every pulse.
+  // Collects every pulse asked for while it lives and its device (the one current when it was made) is
+  // current. Records nest; each one sees every pulse. A record must end before its device does (the
+  // stand-in device of a run with none installed ends at the next install).
   class Record {
    public:
     Record();
@@ -35,6 +39,7 @@ class Haptics {
 
    private:
     friend class Haptics;
+    Device& _device;
     std::vector<Pulse> _pulses;
   };
 };

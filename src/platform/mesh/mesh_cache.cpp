@@ -1,11 +1,10 @@
 #include "platform/mesh/mesh_cache.h"
 
+#include "platform/scene/engine.h"
+
 namespace slugger {
 
-MeshCache& MeshCache::Shared() {
-  static MeshCache cache;
-  return cache;
-}
+MeshCache& MeshCache::Of(Engine& engine) { return engine.RunState<MeshCache>(); }
 
 std::shared_ptr<const Mesh> MeshCache::Get(const PrimitiveShape& raw) {
   const PrimitiveShape shape = Normalized(raw);

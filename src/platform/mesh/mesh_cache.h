@@ -1,5 +1,6 @@
 // MeshCache: the primitives built once and shared. Every renderer that asks for the same shape gets the
 // same immutable mesh, so a stadium of a thousand identical seats builds (and the renderer uploads) one.
+// The mesh components share the cache of their engine, which ends with it.
 #pragma once
 
 #include <cstddef>
@@ -13,10 +14,12 @@
 
 namespace slugger {
 
+class Engine;
+
 class MeshCache {
  public:
-  // The process-wide cache the mesh components use.
-  static MeshCache& Shared();
+  // The cache of `engine`, made empty on first use.
+  static MeshCache& Of(Engine& engine);
 
   // The white mesh of `shape` (renderers tint it), built on first request; shapes equal once normalized
   // share one mesh.

@@ -6,12 +6,16 @@
 #include "platform/scene/component.h"
 #include "platform/scene/component_registry.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/installed_service.h"
 #include "platform/scene/object.h"
 
 namespace slugger {
 namespace {
 
-NativeBridge* g_current = nullptr;
+InstalledService<NativeBridge>& Installed() {
+  static InstalledService<NativeBridge> installed;
+  return installed;
+}
 
 Object* FindActiveObjectNamed(const Engine& engine, std::string_view name) {
   Object* found = nullptr;
@@ -28,21 +32,15 @@ Object* FindActiveObjectNamed(const Engine& engine, std::string_view name) {
 }  // namespace
 
 NativeBridge& NativeBridge::Current() {
-  if (g_current) return *g_current;
-  static NativeBridge fallback;
-  static bool warned = false;
-  if (!warned) {
-    warned = true;
-    Log::Warning("no native bridge installed: native calls go nowhere");
-  }
-  return fallback;
+  return Installed().CurrentOr("no native bridge installed: native calls go nowhere",
+                               [] { return std::make_unique<NativeBridge>(); });
 }
 
-bool NativeBridge::HasCurrent() { return g_current != nullptr; }
+bool NativeBridge::HasCurrent() { return Installed().HasCurrent(); }
 
-NativeBridge::Use::Use(NativeBridge& bridge) : _previous(g_current) { g_current = &bridge; }
+NativeBridge::Use::Use(NativeBridge& bridge) : _previous(Installed().Install(bridge)) {}
 
-NativeBridge::Use::~Use() { g_current = _previous; }
+NativeBridge::Use::~Use() { Installed().Restore(_previous); }
 
 void NativeBridge::DefineClass(std::string className, Factory create) {
   _classes.insert_or_assign(std::move(className), std::move(create));

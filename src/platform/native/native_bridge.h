@@ -42,8 +42,8 @@ class NativeBridge {
   NativeBridge(const NativeBridge&) = delete;
   NativeBridge& operator=(const NativeBridge&) = delete;
 
-  // The installed bridge. With none installed, a process-wide bridge that defines no class, with a
-  // warning the first time, so a missing install shows in the log.
+  // The installed bridge. With none installed, a bridge that defines no class, with a warning the first
+  // time, so a missing install shows in the log; the next install drops that bridge with its record.
   static NativeBridge& Current();
   static bool HasCurrent();
 

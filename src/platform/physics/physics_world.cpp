@@ -90,7 +90,8 @@ struct PhysicsWorld::Impl {
   // apart).
   static constexpr float BEGIN_DISTANCE = 0.005f;
 
-  // Transform::LatestStamp() at the last SyncAll.
+  // The engine whose transforms this world follows, and its newest transform stamp at the last SyncAll.
+  const Engine& engine;
   uint64_t syncedTransformStamp = 0;
 
   // One pair in contact after a step; `manifold` is null for a trigger entry found by a sweep.
@@ -124,7 +125,7 @@ struct PhysicsWorld::Impl {
   std::vector<PendingEvent> events;
   std::vector<Ref<Component>> receivers;
 
-  Impl() { world.setGravity(ToBt(gravity)); }
+  explicit Impl(const Engine& owner) : engine(owner) { world.setGravity(ToBt(gravity)); }
   ~Impl() {
     for (auto& body : bodies) Detach(*body);
   }
@@ -304,8 +305,9 @@ struct PhysicsWorld::Impl {
   void SyncAll() {
     // A frame's casts come in runs (the ball probes five times): between them no transform has moved, and
     // only the colliders' own settings need a look.
-    const bool transformsUnchanged = Transform::LatestStamp() == syncedTransformStamp;
-    syncedTransformStamp = Transform::LatestStamp();
+    const uint64_t latest = engine.LatestPlacementStamp();
+    const bool transformsUnchanged = latest == syncedTransformStamp;
+    syncedTransformStamp = latest;
     for (size_t i = bodies.size(); i-- > 0;) {
       if (i >= bodies.size()) continue;
       PhysicsBody& body = *bodies[i];
@@ -473,7 +475,7 @@ struct PhysicsWorld::Impl {
   }
 };
 
-PhysicsWorld::PhysicsWorld(Engine& engine) : _impl(std::make_unique<Impl>()) {
+PhysicsWorld::PhysicsWorld(Engine& engine) : _impl(std::make_unique<Impl>(engine)) {
   engine.ForEachObject(
       [&](Object& object) {
         for (const auto& component : object.Components()) {

@@ -1,30 +1,24 @@
 #include "platform/prefs/prefs.h"
 
-#include "platform/log/log.h"
+#include "platform/scene/installed_service.h"
 
 namespace slugger {
 namespace {
 
-PrefStore*& Installed() {
-  static PrefStore* installed = nullptr;
+InstalledService<PrefStore>& Installed() {
+  static InstalledService<PrefStore> installed;
   return installed;
 }
 
 }  // namespace
 
 PrefStore& Prefs::Store() {
-  if (PrefStore* store = Installed()) return *store;
-  static bool warned = false;
-  if (!warned) {
-    warned = true;
-    Log::Warning("no preference store installed; using an in-memory store that is never saved");
-  }
-  static PrefStore fallback{std::filesystem::path()};
-  return fallback;
+  return Installed().CurrentOr("no preference store installed; using an in-memory store that is never saved",
+                               [] { return std::make_unique<PrefStore>(std::filesystem::path()); });
 }
 
-Prefs::Use::Use(PrefStore& store) : _previous(Installed()) { Installed() = &store; }
+Prefs::Use::Use(PrefStore& store) : _previous(Installed().Install(store)) {}
 
-Prefs::Use::~Use() { Installed() = _previous; }
+Prefs::Use::~Use() { Installed().Restore(_previous); }
 
 }  // namespace slugger

@@ -9,8 +9,9 @@ namespace slugger {
 
 class Prefs {
  public:
-  // The innermost installed store. With none installed, a process-wide in-memory store that never
-  // reaches the disk, and a warning the first time, so a missing install shows up in the log.
+  // The innermost installed store. With none installed, an in-memory store that never reaches the disk,
+  // and a warning the first time, so a missing install shows up in the log; the next install drops that
+  // store with what was written to it.
   static PrefStore& Store();
 
   // Installs a store for its own lifetime and restores the one before it on destruction. Nestable;

@@ -53,7 +53,7 @@ const std::shared_ptr<const Mesh>& MeshFilter::SharedMesh() {
   }
   const PrimitiveShape shape = Shape();
   if (!_mesh || _builtSource != primitive || !(shape == _builtShape)) {
-    _mesh = MeshCache::Shared().Get(shape);
+    _mesh = MeshCache::Of(GetEngine()).Get(shape);
     _builtShape = shape;
     _builtSource = primitive;
   }

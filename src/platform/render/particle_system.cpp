@@ -188,7 +188,7 @@ void ParticleSystem::Simulate(float seconds) {
 }
 
 void ParticleSystem::OnEnable() {
-  if (!RenderWorld::Join(*this)) RenderWorld::NoteMissing("ParticleSystem");
+  if (!RenderWorld::Join(*this)) RenderWorld::NoteMissing(*this, "ParticleSystem");
   if (playOnAwake) Play();
 }
 

@@ -1,6 +1,5 @@
 #include "platform/render/render_world.h"
 
-#include <atomic>
 #include <string>
 
 #include "platform/log/log.h"
@@ -10,12 +9,20 @@
 #include "platform/scene/engine.h"
 
 namespace slugger {
+namespace {
+
+// What an engine without a RenderWorld has already said about it.
+struct MissingNotes {
+  Log::Once once;
+};
+
+}  // namespace
 
 RenderWorld* RenderWorld::Of(const Component& component) { return component.GetEngine().GetSystem<RenderWorld>(); }
 
-void RenderWorld::NoteMissing(const char* className) {
-  static std::atomic<bool> noted{false};
-  if (noted.exchange(true)) return;
+void RenderWorld::NoteMissing(const Component& component, const char* className) {
+  Log::Once& once = component.GetEngine().RunState<MissingNotes>().once;
+  if (!once.First("no RenderWorld")) return;
   Log::Warning(std::string(className) + ": this engine has no RenderWorld, so particles and trails are not stepped");
 }
 

@@ -45,8 +45,8 @@ class RenderWorld : public EngineSystem {
   static void Leave(T& component) {
     if (RenderWorld* world = Of(component)) world->Remove(component);
   }
-  // Logs, once per process, that `className` on an engine without a RenderWorld will not move by itself.
-  static void NoteMissing(const char* className);
+  // Logs, once per engine, that `className` on an engine without a RenderWorld will not move by itself.
+  static void NoteMissing(const Component& component, const char* className);
 
   const std::vector<MeshRenderer*>& MeshRenderers() const { return _meshRenderers; }
   const std::vector<ParticleSystem*>& ParticleSystems() const { return _particleSystems; }

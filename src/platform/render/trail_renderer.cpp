@@ -80,7 +80,7 @@ void TrailRenderer::Step(float seconds) {
 }
 
 void TrailRenderer::OnEnable() {
-  if (!RenderWorld::Join(*this)) RenderWorld::NoteMissing("TrailRenderer");
+  if (!RenderWorld::Join(*this)) RenderWorld::NoteMissing(*this, "TrailRenderer");
   EnsureRing();
   Clear();
 }

@@ -103,6 +103,11 @@ class Engine {
   // Changes whenever objects are created, destroyed, moved in the tree or between scenes, so a system that
   // keeps its own list in scene order knows when to order it again.
   uint64_t StructureVersion() const { return _structureVersion; }
+  // The clock of this engine's transform stamps (Transform::PlacementStamp): every change of placement
+  // takes the next stamp, so within one engine a newer change always has a larger stamp, and an unchanged
+  // LatestPlacementStamp means no transform of this engine has changed since it was read.
+  uint64_t NextPlacementStamp() { return ++_placementClock; }
+  uint64_t LatestPlacementStamp() const { return _placementClock; }
   // The component's place in the depth-first order of every live component (persistent scene first);
   // components added since are placed after all others until the order is next rebuilt.
   size_t SceneOrderOf(const Component& component);
@@ -213,6 +218,7 @@ class Engine {
   };
   std::array<StepList, 3> _stepLists;
   uint64_t _structureVersion = 0;
+  uint64_t _placementClock = 0;
   int64_t _fixedAccumulator = 0;
   int _buildDepth = 0;
   std::vector<Component*> _awaitingActivation;  // components whose activation waits for the build to close

@@ -9,6 +9,11 @@ namespace slugger {
 
 Input* Input::Current() { return Engine::HasCurrent() ? Engine::Current().GetSystem<Input>() : nullptr; }
 
+bool Input::MultiTouchEnabled() {
+  // A bare input without an engine (a test of the feed alone) hears every finger, as a device does.
+  return !Engine::HasCurrent() || InputSettings::Of(Engine::Current()).MultiTouchEnabled();
+}
+
 Input::Holder Input::HolderOf(Source source) {
   switch (source) {
     case Source::Mouse: return Holder::Mouse;
@@ -63,7 +68,7 @@ bool Input::ApplyDown(const Queued& event) {
       return true;  // a repeated report of a finger that is down already
     }
     _otherFingers.push_back(event.id);
-    if (InputSettings::MultiTouchEnabled()) _tapped = true;
+    if (MultiTouchEnabled()) _tapped = true;
     return true;
   }
   if (IsHeld(event.holder, event.id)) return true;

@@ -73,6 +73,8 @@ class Input : public EngineSystem {
   };
 
   static Holder HolderOf(Source source);
+  // The running engine's multi-touch switch (InputSettings), read when a further finger goes down.
+  static bool MultiTouchEnabled();
   // Applies one queued event to the frame's state; false, changing nothing, when it would turn the
   // pointer a second time this frame (it then waits for the next frame, with everything after it).
   bool Apply(const Queued& event);

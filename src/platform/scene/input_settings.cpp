@@ -1,14 +1,9 @@
 #include "platform/scene/input_settings.h"
 
+#include "platform/scene/engine.h"
+
 namespace slugger {
-namespace {
 
-bool g_multiTouchEnabled = true;
-
-}  // namespace
-
-bool InputSettings::MultiTouchEnabled() { return g_multiTouchEnabled; }
-
-void InputSettings::SetMultiTouchEnabled(bool enabled) { g_multiTouchEnabled = enabled; }
+InputSettings& InputSettings::Of(Engine& engine) { return engine.RunState<InputSettings>(); }
 
 }  // namespace slugger

@@ -7,6 +7,7 @@
 #define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtx/euler_angles.hpp>
 
+#include "platform/scene/engine.h"
 #include "platform/scene/object.h"
 
 namespace slugger {
@@ -20,6 +21,10 @@ float Wrap360(float degrees) {
 }
 
 }  // namespace
+
+Transform::Transform(Object& owner) : _owner(owner), _stamp(owner.GetEngine().NextPlacementStamp()) {}
+
+void Transform::Touch() { _stamp = _owner.GetEngine().NextPlacementStamp(); }
 
 glm::quat Transform::QuatFromEuler(const glm::vec3& degrees) {
   const glm::vec3 r = glm::radians(degrees);

@@ -14,7 +14,7 @@ class Object;
 
 class Transform {
  public:
-  explicit Transform(Object& owner) : _owner(owner) {}
+  explicit Transform(Object& owner);
 
   const glm::vec3& LocalPosition() const { return _localPosition; }
   void SetLocalPosition(const glm::vec3& position) {
@@ -38,10 +38,9 @@ class Transform {
   // to it or to any parent, or a move to another parent. Equal stamps mean the same world placement, so
   // a reader (the physics world syncing thousands of static colliders) can skip the matrix work.
   uint64_t PlacementStamp() const;
-  // Notes a change that affects the world placement (called by the setters and on a change of parent).
-  void Touch() { _stamp = ++_clock; }
-  // The newest stamp of any transform: unchanged means no transform anywhere has changed since.
-  static uint64_t LatestStamp() { return _clock; }
+  // Notes a change that affects the world placement (called by the setters and on a change of parent):
+  // the next stamp of the owner's engine (Engine::NextPlacementStamp).
+  void Touch();
 
   glm::mat4 LocalMatrix() const;
   glm::mat4 WorldMatrix() const;
@@ -64,12 +63,10 @@ class Transform {
   static glm::vec3 EulerFromQuat(const glm::quat& rotation);
 
  private:
-  // Stamps increase over the process's life, so the newest in a chain of parents names its state. Main
-  // thread only, like every transform.
-  static inline uint64_t _clock = 0;
-
   Object& _owner;
-  uint64_t _stamp = ++_clock;
+  // Stamps increase over the engine's life, so the newest in a chain of parents names its state. Main
+  // thread only, like every transform.
+  uint64_t _stamp;
   glm::vec3 _localPosition{0.0f};
   glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 _localScale{1.0f};

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/assets/resources.h"
+#include "platform/device/device.h"
 #include "platform/log/log.h"
 
 namespace slugger {
@@ -23,10 +24,8 @@ struct State {
   Signal<> languageChanged;
 };
 
-State& Current() {
-  static State state;
-  return state;
-}
+// The language and tables belong to the device whose system language they follow.
+State& Current() { return Device::Current().RunState<State>(); }
 
 // A language's table from its content file; nothing, with the reason logged, when it cannot be read.
 std::optional<Table> ReadTable(const std::string& language) {

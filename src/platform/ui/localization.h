@@ -1,7 +1,8 @@
 // Localization: the interface language and its texts by key. The tables are content files,
 // content/Localization/<language>.json, each a flat object of key to text; "en" and "zh" exist. A table
-// is read the first time its language is used. Static: the language belongs to the whole run, like the
-// system language it follows. Main thread only.
+// is read the first time its language is used. The language, the tables read and the keys already
+// reported missing belong to the current device (Device::RunState), like the system language they follow,
+// so the next device in the process starts in "en" with nothing read. Main thread only.
 #pragma once
 
 #include <string>

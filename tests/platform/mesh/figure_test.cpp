@@ -8,7 +8,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/log/log.h"
-#include "platform/mesh/mesh_cache.h"
+#include "platform/mesh/primitives.h"
 
 namespace slugger {
 namespace {
@@ -17,7 +17,7 @@ std::shared_ptr<const Mesh> Box(glm::vec3 size) {
   PrimitiveShape shape;
   shape.kind = PrimitiveShape::Kind::Box;
   shape.size = size;
-  return MeshCache::Shared().Get(shape);
+  return std::make_shared<const Mesh>(MakePrimitive(shape));
 }
 
 // Body, head on the body, arm on the body, bat in the hand.

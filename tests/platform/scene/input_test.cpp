@@ -29,15 +29,13 @@ std::string Frame(Input& input) {
   return Flags(input);
 }
 
+// An engine whose multi-touch switch is set; the input reads the switch of the running engine.
 class MultiTouch {
  public:
-  explicit MultiTouch(bool enabled) : _before(InputSettings::MultiTouchEnabled()) {
-    InputSettings::SetMultiTouchEnabled(enabled);
-  }
-  ~MultiTouch() { InputSettings::SetMultiTouchEnabled(_before); }
+  explicit MultiTouch(bool enabled) { InputSettings::Of(_engine).SetMultiTouchEnabled(enabled); }
 
  private:
-  bool _before;
+  Engine _engine;
 };
 
 TEST(Input, PressAndReleaseInOneFrameShowOnTwoFramesAndTheStateHoldsBetweenFeeds) {
