@@ -15,7 +15,7 @@
 namespace slugger {
 
 void AvatarUpdater::Bind(Binder<AvatarUpdater>& b) {
-  b.Field("skinnedMesh", &AvatarUpdater::skinnedMesh);
+  b.RequiredField("skinnedMesh", &AvatarUpdater::skinnedMesh);
   b.Field("animator", &AvatarUpdater::animator);
   b.Field("IsHomeRun", &AvatarUpdater::IsHomeRun);
   b.Field("delayPose", &AvatarUpdater::delayPose);

@@ -10,7 +10,7 @@ namespace slugger {
 void HomeRunText::Bind(Binder<HomeRunText>& b) {
   b.Field("ColorList", &HomeRunText::ColorList);
   b.Field("duration", &HomeRunText::duration);
-  b.Field("myLabel", &HomeRunText::myLabel);
+  b.RequiredField("myLabel", &HomeRunText::myLabel);
 }
 
 void HomeRunText::Awake() { _wait = duration; }

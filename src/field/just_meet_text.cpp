@@ -14,8 +14,8 @@ void PlayBoth(const Ref<TweenScale>& scale, const Ref<TweenAlpha>& alpha, bool f
 }  // namespace
 
 void JustMeetText::Bind(Binder<JustMeetText>& b) {
-  b.Field("tweenScale", &JustMeetText::tweenScale);
-  b.Field("tweenAlpha", &JustMeetText::tweenAlpha);
+  b.RequiredField("tweenScale", &JustMeetText::tweenScale);
+  b.RequiredField("tweenAlpha", &JustMeetText::tweenAlpha);
   b.Method("ShowText", &JustMeetText::ShowText);
 }
 

@@ -9,8 +9,8 @@
 namespace slugger {
 
 void SkinnedAvatar::Bind(Binder<SkinnedAvatar>& b) {
-  b.Field("preferencedAvatar", &SkinnedAvatar::preferencedAvatar);
-  b.Field("meshFilter", &SkinnedAvatar::meshFilter);
+  b.RequiredField("preferencedAvatar", &SkinnedAvatar::preferencedAvatar);
+  b.RequiredField("meshFilter", &SkinnedAvatar::meshFilter);
   b.Field("meshRenderer", &SkinnedAvatar::meshRenderer);
 }
 

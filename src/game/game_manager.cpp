@@ -108,7 +108,9 @@ void GameManager::Start() {
   }
   LoadStadium(stadium);
 
-  if (MainManager* run = RunValues("Start")) UpdateValue(run->ScoreTotal(), run->ActiveBall());
+  // The level display starts on the saved total in its own first-active step; writing the run's total
+  // to it here would win or lose by which of the two comes first in the scene.
+  if (MainManager* run = RunValues("Start")) UpdateActiveBall(run->ActiveBall());
 }
 
 void GameManager::LoadStadium(int idx) {

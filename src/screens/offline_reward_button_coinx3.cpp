@@ -10,7 +10,7 @@
 namespace slugger {
 
 void OfflineRewardButtonCoinx3::Bind(Binder<OfflineRewardButtonCoinx3>& b) {
-  b.Field("offlineRewardManager", &OfflineRewardButtonCoinx3::offlineRewardManager);
+  b.RequiredField("offlineRewardManager", &OfflineRewardButtonCoinx3::offlineRewardManager);
   BindOffer(b);
 }
 

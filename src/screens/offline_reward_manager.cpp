@@ -45,7 +45,7 @@ DateTime Now() { return Device::Current().Clock().Now(); }
 }  // namespace
 
 void OfflineRewardManager::Bind(Binder<OfflineRewardManager>& b) {
-  b.Field("_cointainer", &OfflineRewardManager::_cointainer);
+  b.RequiredField("_cointainer", &OfflineRewardManager::_cointainer);
   b.Field("_listLabelNormal", &OfflineRewardManager::_listLabelNormal);
   b.Field("_listCoinSprite", &OfflineRewardManager::_listCoinSprite);
   b.Field("_btnNormalGet", &OfflineRewardManager::_btnNormalGet);

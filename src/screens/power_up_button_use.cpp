@@ -8,7 +8,7 @@
 namespace slugger {
 
 void PowerUpButtonUse::Bind(Binder<PowerUpButtonUse>& b) {
-  b.Field("powerUpQuest", &PowerUpButtonUse::powerUpQuest);
+  b.RequiredField("powerUpQuest", &PowerUpButtonUse::powerUpQuest);
   BindOffer(b);
 }
 

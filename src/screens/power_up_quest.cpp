@@ -23,8 +23,8 @@ void PowerUpQuest::Bind(Binder<PowerUpQuest>& b) {
   b.Field("backTweenAlpha", &PowerUpQuest::backTweenAlpha);
   b.Field("ButtonUse", &PowerUpQuest::ButtonUse);
   b.Field("ButtonLater", &PowerUpQuest::ButtonLater);
-  b.Field("player", &PowerUpQuest::player);
-  b.Field("pitcher", &PowerUpQuest::pitcher);
+  b.RequiredField("player", &PowerUpQuest::player);
+  b.RequiredField("pitcher", &PowerUpQuest::pitcher);
   b.Field("LevelUpValueText", &PowerUpQuest::LevelUpValueText);
   b.Method("Show", &PowerUpQuest::Show);
   b.Method("OnButtonLaterClicked", &PowerUpQuest::OnButtonLaterClicked);

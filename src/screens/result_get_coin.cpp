@@ -5,7 +5,7 @@
 
 namespace slugger {
 
-void ResultGetCoin::Bind(Binder<ResultGetCoin>& b) { b.Field("newResultManager", &ResultGetCoin::newResultManager); }
+void ResultGetCoin::Bind(Binder<ResultGetCoin>& b) { b.RequiredField("newResultManager", &ResultGetCoin::newResultManager); }
 
 void ResultGetCoin::OnClick() {
   ButtonAssistant::OnClick();

@@ -8,7 +8,7 @@
 namespace slugger {
 
 void ResultGetCoinX3::Bind(Binder<ResultGetCoinX3>& b) {
-  b.Field("newResultManager", &ResultGetCoinX3::newResultManager);
+  b.RequiredField("newResultManager", &ResultGetCoinX3::newResultManager);
   BindOffer(b);
 }
 

@@ -7,7 +7,7 @@
 namespace slugger {
 
 void SpecialButtonClaim::Bind(Binder<SpecialButtonClaim>& b) {
-  b.Field("specialChara", &SpecialButtonClaim::specialChara);
+  b.RequiredField("specialChara", &SpecialButtonClaim::specialChara);
   BindOffer(b);
 }
 

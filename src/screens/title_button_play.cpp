@@ -7,7 +7,7 @@
 
 namespace slugger {
 
-void TitleButtonPlay::Bind(Binder<TitleButtonPlay>& b) { b.Field("Title", &TitleButtonPlay::Title); }
+void TitleButtonPlay::Bind(Binder<TitleButtonPlay>& b) { b.RequiredField("Title", &TitleButtonPlay::Title); }
 
 void TitleButtonPlay::OnClick() {
   ButtonAssistant::OnClick();

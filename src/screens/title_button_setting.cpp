@@ -10,7 +10,7 @@ namespace slugger {
 
 void TitleButtonSetting::Bind(Binder<TitleButtonSetting>& b) {
   b.Field("IsCloseButton", &TitleButtonSetting::IsCloseButton);
-  b.Field("settingPanel", &TitleButtonSetting::settingPanel);
+  b.RequiredField("settingPanel", &TitleButtonSetting::settingPanel);
   b.Field("backTween", &TitleButtonSetting::backTween);
   b.Field("mainFrameScale", &TitleButtonSetting::mainFrameScale);
 }

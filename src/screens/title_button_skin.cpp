@@ -6,7 +6,7 @@
 
 namespace slugger {
 
-void TitleButtonSkin::Bind(Binder<TitleButtonSkin>& b) { b.Field("skinManager", &TitleButtonSkin::skinManager); }
+void TitleButtonSkin::Bind(Binder<TitleButtonSkin>& b) { b.RequiredField("skinManager", &TitleButtonSkin::skinManager); }
 
 void TitleButtonSkin::OnClick() {
   ButtonAssistant::OnClick();

@@ -2,6 +2,7 @@
 
 #include "core/define.h"
 #include "platform/scene/object.h"
+#include "services/ui_position_adjuster.h"
 
 namespace slugger {
 namespace {
@@ -9,6 +10,9 @@ namespace {
 void MoveUp(const std::vector<Ref<Object>>& objects, float distance) {
   for (const Ref<Object>& object : objects) {
     if (!object) continue;
+    // The shift adds to the object's placement for the screen: its own adjuster places it first, whichever
+    // of the two components comes first on it.
+    if (UIPositionAdjuster* placer = object->GetComponent<UIPositionAdjuster>()) placer->AdjustOnce();
     Transform& transform = object->GetTransform();
     transform.SetLocalPosition(transform.LocalPosition() + glm::vec3(0.0f, distance, 0.0f));
   }

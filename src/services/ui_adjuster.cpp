@@ -18,6 +18,12 @@ float ScreenRatio() {
 
 void UIAdjuster::AdjustUI() { _currentAspectRate = ScreenRatio(); }
 
+void UIAdjuster::AdjustOnce() {
+  if (_adjusted) return;
+  _adjusted = true;
+  AdjustUI();
+}
+
 bool UIAdjuster::IsIpad() { return Device::Current().ModelName().find("iPad") != std::string::npos; }
 
 float UIAdjuster::GetScreenSizeRate(glm::vec2 designSize, bool isStandardHeight) {

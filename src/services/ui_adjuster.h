@@ -1,7 +1,8 @@
 // UIAdjuster: the base of the components that fit a layout designed for a 640 x 960 or 640 x 1136 portrait
 // screen to the actual one. Each adjuster does its work once, when its object is created (Awake calls
-// AdjustUI), from the screen size in pixels that the device reports then; the values it starts from are
-// set in the scene. A subclass extends AdjustUI and calls this class's AdjustUI first.
+// AdjustOnce, unless a component building on the adjusted layout asked first), from the screen size in
+// pixels that the device reports then; the values it starts from are set in the scene. A subclass extends
+// AdjustUI and calls this class's AdjustUI first.
 #pragma once
 
 #include <glm/vec2.hpp>
@@ -23,9 +24,12 @@ class UIAdjuster : public Component {
   // The design a layout was made for.
   enum class AspectRateType { iPhone4 = 0, iPhone5 = 1 };
 
-  void Awake() override { AdjustUI(); }
+  void Awake() override { AdjustOnce(); }
   // Stores the screen's width / height.
   virtual void AdjustUI();
+  // Adjusts unless this adjuster has already done so. A component that builds on the adjusted layout (the
+  // notch shift) calls it before its own step, so the result does not hang on which of the two runs first.
+  void AdjustOnce();
 
   float CurrentAspectRate() const { return _currentAspectRate; }
 
@@ -47,6 +51,9 @@ class UIAdjuster : public Component {
 
  protected:
   float _currentAspectRate = 0.0f;
+
+ private:
+  bool _adjusted = false;
 };
 
 // Content reads the design by its member name ("iPhone4", "iPhone5").

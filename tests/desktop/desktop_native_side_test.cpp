@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/engine_systems.h"
 #include "desktop/desktop_leaderboard_book.h"
 #include "desktop/desktop_native_components.h"
 #include "desktop/desktop_native_panel.h"
@@ -36,7 +37,6 @@
 #include "platform/ui/touch_area.h"
 #include "platform/ui/ui_components.h"
 #include "platform/ui/ui_root.h"
-#include "support/installed_system.h"
 #include "support/scratch_dir.h"
 
 namespace slugger {
@@ -106,11 +106,17 @@ class DesktopNativeSideTest : public ::testing::Test {
     for (const std::string& method : delivered) EXPECT_TRUE(NativeProtocol::IsCallback(method)) << method;
   }
 
-  // Starts the side, makes the game's instance of its class and runs the first frame.
+  // Installs the systems with the side in its place among them, makes the game's instance of its class and
+  // runs the first frame.
   void Start(Mode mode, DesktopNativeSettings settings = {}) {
-    side = &engine.AddSystem<DesktopNativeSide>(
-        DesktopNativeSide::Context{engine, bridge, device, loader, CLASS_NAME, "NativeManager"}, std::move(settings),
-        mode);
+    SystemParts parts{.bridge = &bridge};
+    parts.nativeSide = [&](Engine& installing) {
+      side = &installing.AddSystem<DesktopNativeSide>(
+          DesktopNativeSide::Context{installing, bridge, device, loader, CLASS_NAME, "NativeManager"},
+          std::move(settings), mode);
+    };
+    InstallSystems(engine, parts);
+    input = engine.GetSystem<Input>();
     plugin = bridge.CreateInstance(CLASS_NAME);
     ASSERT_NE(plugin, nullptr);
     Frames(1);
@@ -140,9 +146,9 @@ class DesktopNativeSideTest : public ::testing::Test {
   std::filesystem::path Data(const std::string& name) const { return dataDir.Path() / name; }
   void Tap(glm::vec2 at) {
     const glm::vec2 pixels = ui.GetComponent<UIRoot>()->UIToScreen(at);
-    input.QueueDown(Input::Source::Script, 0, pixels);
+    input->QueueDown(Input::Source::Script, 0, pixels);
     Frames(1);
-    input.QueueUp(Input::Source::Script, 0, pixels);
+    input->QueueUp(Input::Source::Script, 0, pixels);
     Frames(1);
   }
 
@@ -156,7 +162,7 @@ class DesktopNativeSideTest : public ::testing::Test {
   Resources resources;
   SceneLoader loader{resources};
   Engine engine;
-  Input& input = testing_support::InstallSystemsKeeping<Input>(engine, {.bridge = &bridge});
+  Input* input = nullptr;  // an engine system, once Start has installed them
   Object& ui = engine.CreateObject("UI");
   NativeManagerProbe* probe = nullptr;
   DesktopNativeSide* side = nullptr;

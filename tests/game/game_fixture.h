@@ -1,7 +1,7 @@
 // A play scene built in code around the game control: the run-wide managers and the native journal of
 // NativeServicesFixture, the fixture content (stadiums 0 and 5, a flag template), and in scene order the
 // game manager (with bamboo scenery beside it), the level display and the balls-and-energy panel, the
-// panel inactive as the scene supplies it. Frames are 1/60 s, so times are counted in frames.
+// panel inactive as the scene supplies it (or the level display first, for what must not hang on order). Frames are 1/60 s, so times are counted in frames.
 #pragma once
 
 #include <string>
@@ -35,15 +35,17 @@ class GameFixture : public NativeServicesFixture {
     InstallSystems(_engine, {.loader = &_loader});
   }
 
-  // Builds the scene; the first frame then runs every first-active step.
-  void BuildScene() {
+  // Builds the scene; the first frame then runs every first-active step. With `levelFirst` the level
+  // display comes before the game manager in scene order.
+  void BuildScene(bool levelFirst = false) {
+    Object* placedFirst = levelFirst ? &_engine.CreateObject("LevelScore") : nullptr;
     Object& managerObject = _engine.CreateObject("GameManager");
     game = &managerObject.AddComponent<GameManager>();
     bamboo = &_engine.CreateObject("Bamboo");
     game->bamboo = bamboo;
     game->flag = "Prefabs/Game/Flag";
 
-    Object& levelObject = _engine.CreateObject("LevelScore");
+    Object& levelObject = placedFirst != nullptr ? *placedFirst : _engine.CreateObject("LevelScore");
     level = &levelObject.AddComponent<LevelScoreManager>();
     level->ScoreText = AddLabel(levelObject, "ScoreText");
     scoreFrame = &_engine.CreateObject("ScoreFrame", &levelObject);

@@ -65,6 +65,25 @@ class GameManagerTest : public GameFixture {
   std::vector<std::string> events;
 };
 
+// Whichever comes first in the scene, the level display starts on the saved total and the balls panel on
+// the run's balls: the game manager's first-active step does not write over the display's own.
+TEST_F(GameManagerTest, TheFirstDisplayDoesNotHangOnSceneOrder) {
+  for (const bool levelFirst : {false, true}) {
+    SCOPED_TRACE(levelFirst ? "level display first" : "game manager first");
+    UserData::SetCurrentLevel(1);
+    UserData::SetScoreTotal(40);
+    Run().SetScoreTotal(120);
+    Run().SetActiveBall(3);
+    BuildScene(levelFirst);
+    EXPECT_EQ(level->ScoreText->Text(), "40M");
+    EXPECT_EQ(level->LeftScoreText->Text(), "0M");
+    EXPECT_FLOAT_EQ(level->TargetFill, level->FirstFill + (1.0f - level->FirstFill) * 40.0f / 350.0f);
+    EXPECT_EQ(panel->BallList[0]->spriteName, panel->BallList[2]->spriteName);
+    EXPECT_NE(panel->BallList[2]->spriteName, panel->BallList[3]->spriteName);
+    DestroyScene();
+  }
+}
+
 TEST_F(GameManagerTest, FirstActiveSetsGravityLoadsTheSavedStadiumAndShowsTheRunWideTotal) {
   PrefsUtility::SaveFloat("Gravity", -12.5f);
   UserData::SetStadiumIndex(5);

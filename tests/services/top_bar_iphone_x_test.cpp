@@ -29,5 +29,18 @@ TEST(TopBarIphoneXTest, OnlyScreensTallerThanTwiceTheirWidthMoveTheLists) {
   }
 }
 
+// An element both placed for the screen and shifted for the notch ends at the placement plus the shift,
+// whichever of its two components comes first on it.
+TEST(TopBarIphoneXTest, TheShiftAddsToTheScreenPlacementInEitherOrder) {
+  for (const bool notched : {false, true}) {
+    SCOPED_TRACE(notched ? "notched" : "plain");
+    ScreenFitting fitting(1125, notched ? 2436 : 2000);
+    ASSERT_TRUE(fitting.Loaded());
+    const glm::vec3 expected(10.0f, 20.0f + (notched ? Define::IPHONE_X_TOP_Y : 0.0f), 2.0f);
+    EXPECT_EQ(fitting.Position("ShiftFirst"), expected);
+    EXPECT_EQ(fitting.Position("PlacedFirst"), expected);
+  }
+}
+
 }  // namespace
 }  // namespace slugger

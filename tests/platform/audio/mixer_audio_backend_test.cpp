@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/engine_systems.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
@@ -70,7 +71,9 @@ class MixerChannelsTest : public ::testing::Test {
     std::unique_ptr<AudioBackend> backend = MixerAudioBackend::Open();
     _mixer = dynamic_cast<MixerAudioBackend*>(backend.get());
     if (_mixer == nullptr) GTEST_SKIP() << "no SDL audio driver opens a device here, not even the dummy one";
-    _engine.AddSystem<AudioSystem>(_engine, std::move(backend));
+    // As the windowed host does: the systems as the game installs them, then the device's backend.
+    InstallSystems(_engine);
+    _engine.GetSystem<AudioSystem>()->SetBackend(std::move(backend));
   }
 
   AudioSource& NewSource(const AudioClip& clip) {

@@ -219,6 +219,7 @@ TEST(Lifecycle, FixedStepsFallInFiveOfEverySixFrames) {
     void OnFixedStep(float) override { ++steps; }
   };
   Engine engine;
+  // The engine's own system mechanism, not the game's systems: a bare counter is what is stepped.
   auto& counter = engine.AddSystem<Counter>();
   for (int i = 0; i < 60; ++i) engine.Frame(FRAME);
   EXPECT_EQ(counter.steps, 50);
