@@ -44,7 +44,7 @@ Game::Settings WindowSettings(WindowHost& window) {
   Game::Settings settings;
   settings.language = "en";
   settings.seed = 5;
-  settings.nativeMode = DesktopNativeMode::Auto;
+  settings.nativeMode = StandInNativeMode::Auto;
   window.DrawableSize(settings.screenWidth, settings.screenHeight);
   return settings;
 }

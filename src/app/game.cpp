@@ -7,7 +7,8 @@
 #include "core/main_manager.h"
 #include "core/scene_name.h"
 #include "core/user_data.h"
-#include "desktop/desktop_native_components.h"
+#include "desktop/desktop_share_service.h"
+#include "standin/stand_in_native_components.h"
 #include "field/field_components.h"
 #include "game/game_components.h"
 #include "native/common_native_plugin.h"
@@ -38,10 +39,10 @@
 namespace slugger {
 namespace {
 
-// What the desktop native side takes from the game unless native.json says otherwise: the key of the
+// What the native stand-in takes from the game unless native.json says otherwise: the key of the
 // player's best distance.
-DesktopNativeSettings NativeSideDefaults() {
-  DesktopNativeSettings defaults;
+StandInNativeSettings NativeSideDefaults() {
+  StandInNativeSettings defaults;
   defaults.bestDistanceKey = std::string(UserData::KEY_HIGH_SCORE_ALL);
   return defaults;
 }
@@ -65,11 +66,12 @@ Game::Game(const Settings& settings)
       settings.dataDir.empty() ? std::filesystem::path() : settings.dataDir / NATIVE_SETTINGS_FILE;
   SystemParts parts{.bridge = &_bridge, .loader = _sceneLoader.get(), .resources = _resources.get()};
   parts.nativeSide = [&](Engine& engine) {
-    _nativeSide = &engine.AddSystem<DesktopNativeSide>(
-        DesktopNativeSide::Context{engine, _bridge, _device, *_sceneLoader,
+    _nativeSide = &engine.AddSystem<StandInNativeSide>(
+        StandInNativeSide::Context{engine, _bridge, _device, *_sceneLoader,
                                    NativePlugin::FullClassName(CommonNativePlugin::PLUGIN_NAME),
                                    std::string(MainManager::NATIVE_MANAGER_NAME)},
-        DesktopNativeSettings::Load(nativeSettings, NativeSideDefaults()), settings.nativeMode);
+        StandInNativeSettings::Load(nativeSettings, NativeSideDefaults()), settings.nativeMode,
+        std::make_unique<DesktopShareService>(_device));
   };
   InstallSystems(*_engine, parts);
   // Registering again (a second run in one process) changes nothing.
@@ -78,7 +80,7 @@ Game::Game(const Settings& settings)
   RegisterServicesComponents(ComponentRegistry::Instance());
   RegisterUiComponents(ComponentRegistry::Instance());
   RegisterNativeComponents(ComponentRegistry::Instance());
-  RegisterDesktopNativeComponents(ComponentRegistry::Instance());
+  RegisterStandInNativeComponents(ComponentRegistry::Instance());
   RegisterPhysicsComponents(ComponentRegistry::Instance());
   RegisterRenderComponents(ComponentRegistry::Instance());
   RegisterAnimComponents(ComponentRegistry::Instance());

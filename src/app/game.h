@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "desktop/desktop_native_side.h"
+#include "standin/stand_in_native_side.h"
 #include "platform/device/device.h"
 #include "platform/native/native_bridge.h"
 #include "platform/prefs/pref_store.h"
@@ -37,12 +37,12 @@ class Game {
     int screenWidth = Device::HEADLESS_WIDTH;
     int screenHeight = Device::HEADLESS_HEIGHT;
     // How the desktop's native side answers: panels in a window, by itself or only when told headless.
-    DesktopNativeMode nativeMode = DesktopNativeMode::Auto;
+    StandInNativeMode nativeMode = StandInNativeMode::Auto;
     // The development aids (--developer); a developer build has them on whatever this says.
     bool developer = false;
   };
 
-  // The desktop native side's settings file in the data directory.
+  // The native stand-in's settings file in the data directory.
   static constexpr std::string_view NATIVE_SETTINGS_FILE = "native.json";
 
   explicit Game(const Settings& settings);
@@ -69,7 +69,7 @@ class Game {
   PrefStore& Store() { return _store; }
   Resources& GetResources() { return *_resources; }
   NativeBridge& Bridge() { return _bridge; }
-  DesktopNativeSide& NativeSide() { return *_nativeSide; }
+  StandInNativeSide& NativeSide() { return *_nativeSide; }
 
  private:
   PrefStore _store;
@@ -82,7 +82,7 @@ class Game {
   std::unique_ptr<Resources> _resources;
   std::unique_ptr<SceneLoader> _sceneLoader;
   std::unique_ptr<Engine> _engine;
-  DesktopNativeSide* _nativeSide = nullptr;  // an engine system
+  StandInNativeSide* _nativeSide = nullptr;  // an engine system
   bool _developer = false;
   int _sceneLoadFailures = 0;
 };

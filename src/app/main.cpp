@@ -38,9 +38,9 @@ Game::Settings SettingsFor(const AppOptions& options, bool headless) {
   settings.language = options.language.empty() ? Device::LocaleFromEnvironment() : options.language;
   settings.screenWidth = options.width;
   settings.screenHeight = options.height;
-  settings.nativeMode = headless ? DesktopNativeMode::Auto : DesktopNativeMode::Panels;
+  settings.nativeMode = headless ? StandInNativeMode::Auto : StandInNativeMode::Panels;
   settings.developer = options.developer;
-  if (!options.nativeMode.empty()) ParseDesktopNativeMode(options.nativeMode, settings.nativeMode);
+  if (!options.nativeMode.empty()) ParseStandInNativeMode(options.nativeMode, settings.nativeMode);
   if (options.seed) {
     settings.seed = *options.seed;
   } else if (!headless) {

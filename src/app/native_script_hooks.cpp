@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/script_support.h"
-#include "desktop/desktop_native_side.h"
+#include "standin/stand_in_native_side.h"
 #include "platform/native/native_bridge.h"
 #include "platform/script/script_registry.h"
 
@@ -24,8 +24,8 @@ void RegisterNativeScriptHooks(ScriptRegistry& registry, const NativeScriptConte
 
   AddScriptCommand(registry, "native-mode", "native-mode auto|manual|panels",
                    [context](const Words& words) -> ScriptOutcome {
-                     DesktopNativeMode mode{};
-                     if (words.size() != 1 || !ParseDesktopNativeMode(words[0], mode)) return std::nullopt;
+                     StandInNativeMode mode{};
+                     if (words.size() != 1 || !ParseStandInNativeMode(words[0], mode)) return std::nullopt;
                      context.side.SetMode(mode);
                      return ScriptAnswer::None();
                    });

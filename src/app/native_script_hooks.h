@@ -8,7 +8,7 @@
 
 namespace slugger {
 
-class DesktopNativeSide;
+class StandInNativeSide;
 class Engine;
 class NativeBridge;
 class ScriptRegistry;
@@ -16,7 +16,7 @@ class ScriptRegistry;
 struct NativeScriptContext {
   Engine& engine;
   NativeBridge& bridge;
-  DesktopNativeSide& side;
+  StandInNativeSide& side;
   std::string callbackObject;  // "NativeManager"
 };
 

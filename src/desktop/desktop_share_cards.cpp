@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <system_error>
 
-#include "desktop/desktop_native_files.h"
+#include "standin/stand_in_native_files.h"
 #include "platform/device/date_time.h"
 #include "platform/log/log.h"
 

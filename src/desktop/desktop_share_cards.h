@@ -1,4 +1,4 @@
-// DesktopShareCards: the share cards of the desktop native side, kept under "shares/" in the data
+// DesktopShareCards: the share cards of the native stand-in, kept under "shares/" in the data
 // directory. A card is named after the local time of the share ("share-20240501-123000", with "-2" ...
 // when that name is taken) and holds the text ("<name>.txt") and, when one is given, a copy of the
 // screenshot ("<name>.png"). The screenshot is read only from inside the data directory.

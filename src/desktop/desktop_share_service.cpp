@@ -8,13 +8,11 @@
 
 namespace slugger {
 
-DesktopShareService::DesktopShareService(DesktopNativeHost& host)
-    : _host(host), _shares(host.Context().device.DataDir()) {}
+DesktopShareService::DesktopShareService(Device& device) : _device(device), _shares(device.DataDir()) {}
 
 void DesktopShareService::Share(const std::string& text, const std::string& image) {
-  Device& device = _host.Context().device;
-  device.SetClipboardText(text);
-  const std::filesystem::path card = _shares.Save(device.Clock().Now(), text, image);
+  _device.SetClipboardText(text);
+  const std::filesystem::path card = _shares.Save(_device.Clock().Now(), text, image);
   Log::Info("share: the text is on the clipboard" +
             (card.empty() ? std::string() : "; the card is kept as " + card.string()));
 }

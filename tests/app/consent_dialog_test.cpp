@@ -1,4 +1,4 @@
-// The consent loop through the real program and the desktop native side: a fresh player finds the dialog
+// The consent loop through the real program and the native stand-in: a fresh player finds the dialog
 // on the title because the native side asks for it, the answers reach the native side as 1 and 0, the
 // dialog stays closed after a reload, the settings entry reopens it on the settings page, and once both
 // answers are kept the native side no longer asks.

@@ -163,9 +163,10 @@ TEST(IncludeOrderTest, EveryIncludeOfTheSourcesGoesDownTheOrder) {
                                {"game", 3},
                                {"field", 4},
                                {"screens", 5},
-                               {"desktop", 6},
-                               {"web", 6},
-                               {"app", 7}}))
+                               {"standin", 6},
+                               {"desktop", 7},
+                               {"web", 7},
+                               {"app", 8}}))
       << SLUGGER_LAYER_ORDER;
   const Findings findings = CheckIncludes(SLUGGER_SOURCES, order);
   ASSERT_GT(findings.filesRead, 0u) << "no files read under " << SLUGGER_SOURCES;

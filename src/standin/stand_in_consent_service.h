@@ -1,4 +1,4 @@
-// DesktopConsentService: the desktop native side's consent and analytics. The two consent answers are
+// StandInConsentService: the native stand-in's consent and analytics. The two consent answers are
 // kept in "native_consent.json"; analytics events (the three report channels, the session play count and
 // the retention count) are appended to "analytics.jsonl" only while analytics consent is given.
 #pragma once
@@ -6,15 +6,15 @@
 #include <cstdint>
 #include <string_view>
 
-#include "desktop/desktop_analytics_log.h"
-#include "desktop/desktop_consent_store.h"
-#include "desktop/desktop_native_host.h"
+#include "standin/stand_in_analytics_log.h"
+#include "standin/stand_in_consent_store.h"
+#include "standin/stand_in_native_host.h"
 
 namespace slugger {
 
-class DesktopConsentService {
+class StandInConsentService {
  public:
-  explicit DesktopConsentService(DesktopNativeHost& host);
+  explicit StandInConsentService(StandInNativeHost& host);
 
   // Whether the consent request is still owed at start-up.
   bool BothAnswered() const { return _consent.BothAnswered(); }
@@ -27,9 +27,9 @@ class DesktopConsentService {
  private:
   void Consent(std::string_view method, int32_t result, bool analytics);
 
-  DesktopNativeHost& _host;
-  DesktopConsentStore _consent;
-  DesktopAnalyticsLog _analytics;
+  StandInNativeHost& _host;
+  StandInConsentStore _consent;
+  StandInAnalyticsLog _analytics;
 };
 
 }  // namespace slugger

@@ -1,4 +1,4 @@
-// DesktopNativeHost: what the desktop native side's services share: the engine, bridge, device and loader
+// StandInNativeHost: what the native stand-in's services share: the engine, bridge, device and loader
 // they work with, the settings, the mode, the engine's real time at the last input step, the callbacks to
 // the game (only those of the native protocol) and the panels under the interface root. Main thread only.
 #pragma once
@@ -9,8 +9,8 @@
 #include <string_view>
 #include <utility>
 
-#include "desktop/desktop_native_panel.h"
-#include "desktop/desktop_native_settings.h"
+#include "standin/stand_in_native_panel.h"
+#include "standin/stand_in_native_settings.h"
 #include "platform/event/event.h"
 #include "platform/scene/ref.h"
 
@@ -21,14 +21,14 @@ class Engine;
 class NativeBridge;
 class SceneLoader;
 
-enum class DesktopNativeMode { Panels, Auto, Manual };
+enum class StandInNativeMode { Panels, Auto, Manual };
 
 // "panels", "auto", "manual".
-std::string_view DesktopNativeModeName(DesktopNativeMode mode);
+std::string_view StandInNativeModeName(StandInNativeMode mode);
 // False for any other text.
-bool ParseDesktopNativeMode(std::string_view text, DesktopNativeMode& mode);
+bool ParseStandInNativeMode(std::string_view text, StandInNativeMode& mode);
 
-struct DesktopNativeContext {
+struct StandInNativeContext {
   Engine& engine;
   NativeBridge& bridge;
   Device& device;              // data directory, wall clock, URL opening, clipboard
@@ -37,14 +37,14 @@ struct DesktopNativeContext {
   std::string callbackObject;  // the object the callbacks go to ("NativeManager")
 };
 
-class DesktopNativeHost {
+class StandInNativeHost {
  public:
-  DesktopNativeHost(DesktopNativeContext context, DesktopNativeSettings settings, DesktopNativeMode mode);
+  StandInNativeHost(StandInNativeContext context, StandInNativeSettings settings, StandInNativeMode mode);
 
-  const DesktopNativeContext& Context() const { return _context; }
-  const DesktopNativeSettings& Settings() const { return _settings; }
-  DesktopNativeMode Mode() const { return _mode; }
-  void SetMode(DesktopNativeMode mode) { _mode = mode; }
+  const StandInNativeContext& Context() const { return _context; }
+  const StandInNativeSettings& Settings() const { return _settings; }
+  StandInNativeMode Mode() const { return _mode; }
+  void SetMode(StandInNativeMode mode) { _mode = mode; }
   int64_t Now() const { return _now; }
   void SetNow(int64_t ticks) { _now = ticks; }
   // The local date, "2024-05-01".
@@ -55,20 +55,20 @@ class DesktopNativeHost {
 
   // A panel from its template under the interface root, above everything the interface shows now; empty
   // when there is no root or the template failed (logged).
-  Ref<DesktopNativePanel> OpenPanel(const char* templatePath);
-  void ClosePanel(Ref<DesktopNativePanel>& panel);
+  Ref<StandInNativePanel> OpenPanel(const char* templatePath);
+  void ClosePanel(Ref<StandInNativePanel>& panel);
   // Runs `handler` on the panel's event while this host lives: a panel can outlive the side.
   template <class F>
-  void OnPanelEvent(Sink<>& event, DesktopNativePanel& panel, F handler) {
+  void OnPanelEvent(Sink<>& event, StandInNativePanel& panel, F handler) {
     event.Subscribe(panel, [alive = std::weak_ptr<const bool>(_alive), handler = std::move(handler)] {
       if (!alive.expired()) handler();
     });
   }
 
  private:
-  DesktopNativeContext _context;
-  DesktopNativeSettings _settings;
-  DesktopNativeMode _mode;
+  StandInNativeContext _context;
+  StandInNativeSettings _settings;
+  StandInNativeMode _mode;
   int64_t _now;
   std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };

@@ -1,4 +1,4 @@
-// The file work of the desktop native side: whole files written through a temporary file renamed into
+// The file work of the native stand-in: whole files written through a temporary file renamed into
 // place (a crash mid-write leaves the previous file, never half of one), an unreadable file set aside
 // before a fresh one replaces it (so nothing a player kept is destroyed), and whether a path lies inside
 // a directory once links and ".." are resolved.

@@ -1,4 +1,4 @@
-// DesktopNativePanel: one panel of the desktop native side (a rewarded video, an interstitial, the review
+// StandInNativePanel: one panel of the native stand-in (a rewarded video, an interstitial, the review
 // prompt, the leaderboard), built from a template under "Prefabs/Native/". Its backdrop covers the whole
 // screen, and the touch area on it keeps taps from the game below; a message label shows what changes (a
 // countdown, the leaderboard's rows); content wires the close control's click to "Close" and a confirming
@@ -18,7 +18,7 @@ namespace slugger {
 class Label;
 class Widget;
 
-class DesktopNativePanel : public Component {
+class StandInNativePanel : public Component {
  public:
   Ref<Widget> backdrop;
   Ref<Label> message;
@@ -28,7 +28,7 @@ class DesktopNativePanel : public Component {
   Sink<>& confirmed() { return _confirmed; }
 
   // Fields "backdrop", "message", "closeControl" (each may be null); methods "Close", "Confirm".
-  static void Bind(Binder<DesktopNativePanel>& b);
+  static void Bind(Binder<StandInNativePanel>& b);
 
   void Awake() override;
   // Keeps the backdrop covering the screen when the window changes size.

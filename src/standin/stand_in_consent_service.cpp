@@ -1,4 +1,4 @@
-#include "desktop/desktop_consent_service.h"
+#include "standin/stand_in_consent_service.h"
 
 #include <string>
 
@@ -8,10 +8,10 @@
 
 namespace slugger {
 
-DesktopConsentService::DesktopConsentService(DesktopNativeHost& host)
+StandInConsentService::StandInConsentService(StandInNativeHost& host)
     : _host(host), _consent(host.Context().device.DataDir()), _analytics(host.Context().device.DataDir()) {}
 
-void DesktopConsentService::Consent(std::string_view method, int32_t result, bool analytics) {
+void StandInConsentService::Consent(std::string_view method, int32_t result, bool analytics) {
   const std::string call = std::string(method) + "(" + std::to_string(result) + "): ";
   if (result != 0 && result != 1) {
     Log::Error(call + "neither 1 (given) nor 0 (refused); the answer is not kept");
@@ -25,7 +25,7 @@ void DesktopConsentService::Consent(std::string_view method, int32_t result, boo
   Log::Info(call + (result == 1 ? "consent given" : "consent refused"));
 }
 
-void DesktopConsentService::Record(std::string_view channel, std::string_view key) {
+void StandInConsentService::Record(std::string_view channel, std::string_view key) {
   // Refused or not answered yet: nothing is kept.
   if (_consent.Analytics() != true) return;
   _analytics.Append(_host.Context().device.Clock().Now(), channel, key);

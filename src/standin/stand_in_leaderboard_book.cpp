@@ -1,4 +1,4 @@
-#include "desktop/desktop_leaderboard_book.h"
+#include "standin/stand_in_leaderboard_book.h"
 
 #include <algorithm>
 #include <limits>
@@ -6,29 +6,29 @@
 
 #include <nlohmann/json.hpp>
 
-#include "desktop/desktop_native_files.h"
+#include "standin/stand_in_native_files.h"
 #include "platform/log/log.h"
 
 namespace slugger {
 namespace {
 
 // Best first; equal scores keep the order they were entered in.
-void Sort(std::vector<DesktopLeaderboardBook::Entry>& entries) {
+void Sort(std::vector<StandInLeaderboardBook::Entry>& entries) {
   std::stable_sort(
       entries.begin(), entries.end(),
-      [](const DesktopLeaderboardBook::Entry& a, const DesktopLeaderboardBook::Entry& b) { return a.score > b.score; });
+      [](const StandInLeaderboardBook::Entry& a, const StandInLeaderboardBook::Entry& b) { return a.score > b.score; });
 }
 
 }  // namespace
 
-DesktopLeaderboardBook::DesktopLeaderboardBook(std::filesystem::path dataDir, int length)
+StandInLeaderboardBook::StandInLeaderboardBook(std::filesystem::path dataDir, int length)
     : _length(static_cast<size_t>(std::max(length, 1))) {
   if (dataDir.empty()) return;
   _file = dataDir / FILE_NAME;
   Read();
 }
 
-void DesktopLeaderboardBook::Read() {
+void StandInLeaderboardBook::Read() {
   static constexpr std::string_view CONSEQUENCE = "starting with an empty book";
   const std::optional<nlohmann::json> document = ReadKeptJson(_file, "leaderboard", CONSEQUENCE);
   if (!document) return;
@@ -57,7 +57,7 @@ void DesktopLeaderboardBook::Read() {
   if (_entries.size() > _length) _entries.resize(_length);
 }
 
-bool DesktopLeaderboardBook::Enter(int score, const std::string& date) {
+bool StandInLeaderboardBook::Enter(int score, const std::string& date) {
   if (score <= 0) return false;
   if (std::any_of(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.score == score; })) return false;
   if (_entries.size() >= _length && _entries.back().score >= score) return false;
@@ -68,7 +68,7 @@ bool DesktopLeaderboardBook::Enter(int score, const std::string& date) {
   return true;
 }
 
-void DesktopLeaderboardBook::Write() const {
+void StandInLeaderboardBook::Write() const {
   if (_file.empty()) return;
   nlohmann::json entries = nlohmann::json::array();
   for (const Entry& entry : _entries) entries.push_back({{"score", entry.score}, {"date", entry.date}});

@@ -1,4 +1,4 @@
-#include "desktop/desktop_native_settings.h"
+#include "standin/stand_in_native_settings.h"
 
 #include <cstdint>
 #include <fstream>
@@ -21,10 +21,10 @@ namespace {
 using nlohmann::json;
 
 // Each reader sets its value and returns an empty text, or leaves it and says what is wrong.
-using Reader = std::function<std::string(const json& value, DesktopNativeSettings& settings)>;
+using Reader = std::function<std::string(const json& value, StandInNativeSettings& settings)>;
 
-Reader Seconds(double DesktopNativeSettings::*member) {
-  return [member](const json& value, DesktopNativeSettings& settings) -> std::string {
+Reader Seconds(double StandInNativeSettings::*member) {
+  return [member](const json& value, StandInNativeSettings& settings) -> std::string {
     if (!value.is_number()) return "expected a number of seconds";
     const double seconds = value.get<double>();
     if (seconds < 0.0) return "expected 0 seconds or more, not " + ShortestText(seconds);
@@ -33,8 +33,8 @@ Reader Seconds(double DesktopNativeSettings::*member) {
   };
 }
 
-Reader Count(int DesktopNativeSettings::*member) {
-  return [member](const json& value, DesktopNativeSettings& settings) -> std::string {
+Reader Count(int StandInNativeSettings::*member) {
+  return [member](const json& value, StandInNativeSettings& settings) -> std::string {
     if (!value.is_number_integer()) return "expected a whole number";
     const bool tooLarge = value.is_number_unsigned()
                               ? value.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max())
@@ -48,16 +48,16 @@ Reader Count(int DesktopNativeSettings::*member) {
   };
 }
 
-Reader Flag(bool DesktopNativeSettings::*member) {
-  return [member](const json& value, DesktopNativeSettings& settings) -> std::string {
+Reader Flag(bool StandInNativeSettings::*member) {
+  return [member](const json& value, StandInNativeSettings& settings) -> std::string {
     if (!value.is_boolean()) return "expected true or false";
     settings.*member = value.get<bool>();
     return {};
   };
 }
 
-Reader Text(std::string DesktopNativeSettings::*member) {
-  return [member](const json& value, DesktopNativeSettings& settings) -> std::string {
+Reader Text(std::string StandInNativeSettings::*member) {
+  return [member](const json& value, StandInNativeSettings& settings) -> std::string {
     if (!value.is_string()) return "expected a text";
     settings.*member = value.get<std::string>();
     return {};
@@ -66,31 +66,31 @@ Reader Text(std::string DesktopNativeSettings::*member) {
 
 const std::vector<std::pair<std::string_view, Reader>>& Keys() {
   static const std::vector<std::pair<std::string_view, Reader>> keys = {
-      {"loadSeconds", Seconds(&DesktopNativeSettings::loadSeconds)},
-      {"videoSeconds", Seconds(&DesktopNativeSettings::videoSeconds)},
-      {"firstInterstitialGame", Count(&DesktopNativeSettings::firstInterstitialGame)},
-      {"interstitialEvery", Count(&DesktopNativeSettings::interstitialEvery)},
-      {"closeAfterSeconds", Seconds(&DesktopNativeSettings::closeAfterSeconds)},
-      {"autoAnswerSeconds", Seconds(&DesktopNativeSettings::autoAnswerSeconds)},
-      {"reviewMode", Flag(&DesktopNativeSettings::reviewMode)},
-      {"storeUrl", Text(&DesktopNativeSettings::storeUrl)},
-      {"webUrlJapanese", Text(&DesktopNativeSettings::webUrlJapanese)},
-      {"webUrl", Text(&DesktopNativeSettings::webUrl)},
-      {"bestDistanceKey", Text(&DesktopNativeSettings::bestDistanceKey)},
-      {"leaderboardLength", Count(&DesktopNativeSettings::leaderboardLength)},
+      {"loadSeconds", Seconds(&StandInNativeSettings::loadSeconds)},
+      {"videoSeconds", Seconds(&StandInNativeSettings::videoSeconds)},
+      {"firstInterstitialGame", Count(&StandInNativeSettings::firstInterstitialGame)},
+      {"interstitialEvery", Count(&StandInNativeSettings::interstitialEvery)},
+      {"closeAfterSeconds", Seconds(&StandInNativeSettings::closeAfterSeconds)},
+      {"autoAnswerSeconds", Seconds(&StandInNativeSettings::autoAnswerSeconds)},
+      {"reviewMode", Flag(&StandInNativeSettings::reviewMode)},
+      {"storeUrl", Text(&StandInNativeSettings::storeUrl)},
+      {"webUrlJapanese", Text(&StandInNativeSettings::webUrlJapanese)},
+      {"webUrl", Text(&StandInNativeSettings::webUrl)},
+      {"bestDistanceKey", Text(&StandInNativeSettings::bestDistanceKey)},
+      {"leaderboardLength", Count(&StandInNativeSettings::leaderboardLength)},
   };
   return keys;
 }
 
 }  // namespace
 
-bool DesktopNativeSettings::ShowsInterstitialAt(int playCount) const {
+bool StandInNativeSettings::ShowsInterstitialAt(int playCount) const {
   if (firstInterstitialGame < 1 || interstitialEvery < 1) return false;
   return playCount >= firstInterstitialGame && (playCount - firstInterstitialGame) % interstitialEvery == 0;
 }
 
-DesktopNativeSettings DesktopNativeSettings::Load(const std::filesystem::path& file, DesktopNativeSettings defaults) {
-  DesktopNativeSettings settings = std::move(defaults);
+StandInNativeSettings StandInNativeSettings::Load(const std::filesystem::path& file, StandInNativeSettings defaults) {
+  StandInNativeSettings settings = std::move(defaults);
   const std::string name = file.string();
   std::error_code code;
   if (!std::filesystem::exists(file, code)) {

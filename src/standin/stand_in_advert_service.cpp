@@ -1,4 +1,4 @@
-#include "desktop/desktop_advert_service.h"
+#include "standin/stand_in_advert_service.h"
 
 #include <algorithm>
 #include <string>
@@ -28,27 +28,27 @@ int SecondsLeft(int64_t ticks) {
 
 }  // namespace
 
-void DesktopAdvertService::OnModeChanged() {
+void StandInAdvertService::OnModeChanged() {
   const bool videoPlaying = _advert && _advert->kind == AdvertKind::RewardedVideo;
   switch (_host.Mode()) {
-    case DesktopNativeMode::Manual:
+    case StandInNativeMode::Manual:
       // From now on only the script's load reports make a video available.
       _videoReady = false;
       _videoLoadDue.reset();
       break;
-    case DesktopNativeMode::Auto:
+    case StandInNativeMode::Auto:
       if (!_videoReady && !videoPlaying) {
         _videoLoadDue.reset();
         VideoLoaded();
       }
       break;
-    case DesktopNativeMode::Panels:
+    case StandInNativeMode::Panels:
       if (!_videoReady && !videoPlaying && !_videoLoadDue) ScheduleVideoLoad();
       break;
   }
 }
 
-void DesktopAdvertService::Advance() {
+void StandInAdvertService::Advance() {
   if (_videoLoadDue && _host.Now() >= *_videoLoadDue) {
     _videoLoadDue.reset();
     VideoLoaded();
@@ -56,8 +56,8 @@ void DesktopAdvertService::Advance() {
   if (_advert) AdvanceAdvert();
 }
 
-void DesktopAdvertService::OnDelivering(const NativeMessage& message) {
-  if (_host.Mode() != DesktopNativeMode::Manual) return;
+void StandInAdvertService::OnDelivering(const NativeMessage& message) {
+  if (_host.Mode() != StandInNativeMode::Manual) return;
   if (message.objectName == _host.Context().callbackObject && message.method == Callback::FINISH_LOAD_REWARD_VIDEO) {
     _videoReady = true;
   }
@@ -65,23 +65,23 @@ void DesktopAdvertService::OnDelivering(const NativeMessage& message) {
 
 // Rewarded videos.
 
-void DesktopAdvertService::ScheduleVideoLoad() {
+void StandInAdvertService::ScheduleVideoLoad() {
   switch (_host.Mode()) {
-    case DesktopNativeMode::Panels:
+    case StandInNativeMode::Panels:
       _videoLoadDue = _host.Now() + FrameClock::ToTicks(_host.Settings().loadSeconds);
       break;
-    case DesktopNativeMode::Auto: VideoLoaded(); break;
-    case DesktopNativeMode::Manual: break;
+    case StandInNativeMode::Auto: VideoLoaded(); break;
+    case StandInNativeMode::Manual: break;
   }
 }
 
-void DesktopAdvertService::VideoLoaded() {
+void StandInAdvertService::VideoLoaded() {
   _videoReady = true;
   _host.Send(Callback::FINISH_LOAD_REWARD_VIDEO);
 }
 
-void DesktopAdvertService::ShowRewardVideo() {
-  if (_host.Mode() == DesktopNativeMode::Manual) {
+void StandInAdvertService::ShowRewardVideo() {
+  if (_host.Mode() == StandInNativeMode::Manual) {
     _videoReady = false;
     Log::Info("showRewardVideo: manual mode; the script answers FinishedPlayingMovieAd");
     return;
@@ -103,9 +103,9 @@ void DesktopAdvertService::ShowRewardVideo() {
 
 // Full-screen adverts.
 
-void DesktopAdvertService::ShowOptionalAd(int32_t playCount) {
+void StandInAdvertService::ShowOptionalAd(int32_t playCount) {
   const std::string call = "showOptionalAd(" + std::to_string(playCount) + "): ";
-  if (_host.Mode() == DesktopNativeMode::Manual) {
+  if (_host.Mode() == StandInNativeMode::Manual) {
     Log::Info(call + "manual mode; the script answers FinishInterstial");
     return;
   }
@@ -123,11 +123,11 @@ void DesktopAdvertService::ShowOptionalAd(int32_t playCount) {
   ShowAdvert(AdvertKind::Interstitial);
 }
 
-void DesktopAdvertService::ShowOptionalAdRank() {
+void StandInAdvertService::ShowOptionalAdRank() {
   // The leaderboard's adverts keep their own count on the same schedule as the adverts after games.
   ++_rankAdvertRequests;
   const std::string call = "showOptionalAdRank (" + std::to_string(_rankAdvertRequests) + " this run): ";
-  if (_host.Mode() == DesktopNativeMode::Manual) {
+  if (_host.Mode() == StandInNativeMode::Manual) {
     Log::Info(call + "manual mode; no advert");
     return;
   }
@@ -143,21 +143,21 @@ void DesktopAdvertService::ShowOptionalAdRank() {
   ShowAdvert(AdvertKind::RankInterstitial);
 }
 
-void DesktopAdvertService::ShowAdvert(AdvertKind kind) {
+void StandInAdvertService::ShowAdvert(AdvertKind kind) {
   _host.Send(Callback::PAUSE_SOUND);
   Advert advert;
   advert.kind = kind;
   const bool rewarded = kind == AdvertKind::RewardedVideo;
-  if (_host.Mode() == DesktopNativeMode::Panels) {
+  if (_host.Mode() == StandInNativeMode::Panels) {
     advert.panel = _host.OpenPanel(rewarded ? REWARDED_VIDEO_PANEL : INTERSTITIAL_PANEL);
-    if (!advert.panel) Log::Warning("desktop native side: no advert panel; the advert answers by itself");
+    if (!advert.panel) Log::Warning("native stand-in: no advert panel; the advert answers by itself");
   }
   advert.withPanel = static_cast<bool>(advert.panel);
   const double seconds = !advert.withPanel ? _host.Settings().autoAnswerSeconds
                          : rewarded        ? _host.Settings().videoSeconds
                                            : _host.Settings().closeAfterSeconds;
   advert.dueTicks = _host.Now() + FrameClock::ToTicks(seconds);
-  if (DesktopNativePanel* panel = advert.panel.Get()) {
+  if (StandInNativePanel* panel = advert.panel.Get()) {
     panel->ShowCloseControl(rewarded);
     _host.OnPanelEvent(panel->closed(), *panel, [this] { OnAdvertPanelClosed(); });
   }
@@ -165,11 +165,11 @@ void DesktopAdvertService::ShowAdvert(AdvertKind kind) {
   AdvanceAdvert();
 }
 
-void DesktopAdvertService::AdvanceAdvert() {
+void StandInAdvertService::AdvanceAdvert() {
   Advert& advert = *_advert;
   if (advert.withPanel && !advert.panel) {
     // A scene load took the panel with it: the advert is over, and what it owes is answered.
-    Log::Warning("desktop native side: the advert panel was destroyed before it closed");
+    Log::Warning("native stand-in: the advert panel was destroyed before it closed");
     FinishAdvert(false);
     return;
   }
@@ -196,30 +196,30 @@ void DesktopAdvertService::AdvanceAdvert() {
   ShowCountdown(advert, left, "NativeInterstitialCountdown");
 }
 
-void DesktopAdvertService::ShowCountdown(Advert& advert, int64_t ticksLeft, const char* key) {
+void StandInAdvertService::ShowCountdown(Advert& advert, int64_t ticksLeft, const char* key) {
   const int seconds = SecondsLeft(ticksLeft);
   if (seconds == advert.secondsShown) return;
   advert.secondsShown = seconds;
   advert.panel->SetMessage(FormatText(Localization::Get(key), seconds));
 }
 
-void DesktopAdvertService::OnAdvertPanelClosed() {
+void StandInAdvertService::OnAdvertPanelClosed() {
   if (!_advert) return;
   if (_advert->kind == AdvertKind::RewardedVideo) {
-    Log::Info("desktop native side: the rewarded video was closed before its end");
+    Log::Info("native stand-in: the rewarded video was closed before its end");
     FinishAdvert(false);
   } else if (_advert->closable) {
     FinishAdvert(true);
   }
 }
 
-void DesktopAdvertService::FinishAdvert(bool watched) {
+void StandInAdvertService::FinishAdvert(bool watched) {
   Advert advert = std::move(*_advert);
   _advert.reset();
-  if (DesktopNativePanel* panel = advert.panel.Get()) _host.Context().engine.Destroy(panel->GetObject());
+  if (StandInNativePanel* panel = advert.panel.Get()) _host.Context().engine.Destroy(panel->GetObject());
   switch (advert.kind) {
     case AdvertKind::RewardedVideo:
-      Log::Info(std::string("desktop native side: rewarded video ") + (watched ? "watched to the end" : "not watched"));
+      Log::Info(std::string("native stand-in: rewarded video ") + (watched ? "watched to the end" : "not watched"));
       _host.Send(Callback::FINISHED_PLAYING_MOVIE_AD, watched ? "true" : "false");
       _host.Send(Callback::RESUME_SOUND);
       ScheduleVideoLoad();
@@ -232,20 +232,20 @@ void DesktopAdvertService::FinishAdvert(bool watched) {
   }
 }
 
-void DesktopAdvertService::UpdateAd(int32_t adScene) {
+void StandInAdvertService::UpdateAd(int32_t adScene) {
   _adScene = adScene;
   Log::Info("updateAd: advert scene " + std::to_string(_adScene));
 }
 
-void DesktopAdvertService::ShowPopupRect() {
+void StandInAdvertService::ShowPopupRect() {
   Log::Info("showPopupRect: the desktop has no popup adverts; nothing is shown");
 }
 
-void DesktopAdvertService::HidePopupRect() {
+void StandInAdvertService::HidePopupRect() {
   Log::Info("hidePopupRect: the desktop has no popup adverts; nothing to hide");
 }
 
-void DesktopAdvertService::CheckCanShowPopupRect(int32_t count) {
+void StandInAdvertService::CheckCanShowPopupRect(int32_t count) {
   Log::Info("checkCanShowPopupRect(" + std::to_string(count) + "): the desktop has no popup adverts; nothing is shown");
 }
 

@@ -1,4 +1,4 @@
-// DesktopLeaderboardService: the desktop native side's leaderboard, this device's best distances kept in
+// StandInLeaderboardService: the native stand-in's leaderboard, this device's best distances kept in
 // "leaderboard.json". Opening it first enters the player's best distance from the preference the settings
 // name; a reported score is entered too. With panels it is a panel of rows, otherwise one log line.
 #pragma once
@@ -7,14 +7,14 @@
 #include <string>
 #include <string_view>
 
-#include "desktop/desktop_leaderboard_book.h"
-#include "desktop/desktop_native_host.h"
+#include "standin/stand_in_leaderboard_book.h"
+#include "standin/stand_in_native_host.h"
 
 namespace slugger {
 
-class DesktopLeaderboardService {
+class StandInLeaderboardService {
  public:
-  explicit DesktopLeaderboardService(DesktopNativeHost& host);
+  explicit StandInLeaderboardService(StandInNativeHost& host);
 
   void ShowLeaderBoard();
   void ReportScore(int32_t ranking, int32_t score);
@@ -24,9 +24,9 @@ class DesktopLeaderboardService {
   void ShowPanel();
   std::string Rows() const;
 
-  DesktopNativeHost& _host;
-  DesktopLeaderboardBook _book;
-  Ref<DesktopNativePanel> _panel;
+  StandInNativeHost& _host;
+  StandInLeaderboardBook _book;
+  Ref<StandInNativePanel> _panel;
 };
 
 }  // namespace slugger

@@ -1,4 +1,4 @@
-#include "desktop/desktop_analytics_log.h"
+#include "standin/stand_in_analytics_log.h"
 
 #include <fstream>
 #include <string>
@@ -11,11 +11,11 @@
 
 namespace slugger {
 
-DesktopAnalyticsLog::DesktopAnalyticsLog(std::filesystem::path dataDir) {
+StandInAnalyticsLog::StandInAnalyticsLog(std::filesystem::path dataDir) {
   if (!dataDir.empty()) _file = dataDir / FILE_NAME;
 }
 
-void DesktopAnalyticsLog::Append(const DateTime& time, std::string_view channel, std::string_view key) {
+void StandInAnalyticsLog::Append(const DateTime& time, std::string_view channel, std::string_view key) {
   if (_file.empty()) {
     _logOnce.Info("directory", "analytics: no data directory; events are not recorded");
     return;

@@ -1,4 +1,4 @@
-// DesktopLeaderboardBook: this device's best distances, best first, each with the date it was entered,
+// StandInLeaderboardBook: this device's best distances, best first, each with the date it was entered,
 // kept in "leaderboard.json" in the data directory (without one, for the run only). A distance already
 // in the book is not entered again (the player's best is offered each time the leaderboard opens), and
 // only the best `length` are kept.
@@ -10,7 +10,7 @@
 
 namespace slugger {
 
-class DesktopLeaderboardBook {
+class StandInLeaderboardBook {
  public:
   static constexpr const char* FILE_NAME = "leaderboard.json";
 
@@ -22,7 +22,7 @@ class DesktopLeaderboardBook {
 
   // Reads the book from `dataDir`. A file that cannot be read is logged and set aside; entries that are
   // not a positive score with a date are logged and skipped.
-  DesktopLeaderboardBook(std::filesystem::path dataDir, int length);
+  StandInLeaderboardBook(std::filesystem::path dataDir, int length);
 
   // Enters a distance; false when it is not entered (not positive, already in the book, or below every
   // kept one in a full book). The file is written when the book changed.

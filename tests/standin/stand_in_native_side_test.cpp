@@ -1,8 +1,9 @@
-// The desktop native side driven as the game drives it, through the bridge: the automatic answers of a
+// The native stand-in driven as the game drives it, through the bridge: the automatic answers of a
 // headless run, the script's control in manual mode, the advert, review and leaderboard panels opened and
 // clicked headless, consent gating the analytics file, the leaderboard book, share cards, and addresses
 // that come only from the settings.
-#include "desktop/desktop_native_side.h"
+#include "desktop/desktop_share_service.h"
+#include "standin/stand_in_native_side.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +15,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/engine_systems.h"
-#include "desktop/desktop_leaderboard_book.h"
-#include "desktop/desktop_native_components.h"
-#include "desktop/desktop_native_panel.h"
+#include "standin/stand_in_leaderboard_book.h"
+#include "standin/stand_in_native_components.h"
+#include "standin/stand_in_native_panel.h"
 #include "native/native_protocol.h"
 #include "platform/assets/resources.h"
 #include "platform/device/date_time.h"
@@ -43,7 +44,7 @@ namespace slugger {
 namespace {
 
 using Heard = std::vector<std::string>;
-using Mode = DesktopNativeMode;
+using Mode = StandInNativeMode;
 
 constexpr double FRAME = 1.0 / 60.0;
 constexpr const char* CLASS_NAME = "com.skylineslugger.game.CommonPlugin";
@@ -86,11 +87,11 @@ void WriteFile(const std::filesystem::path& file, const std::string& text) {
   std::ofstream(file, std::ios::binary) << text;
 }
 
-class DesktopNativeSideTest : public ::testing::Test {
+class StandInNativeSideTest : public ::testing::Test {
  protected:
-  DesktopNativeSideTest() {
+  StandInNativeSideTest() {
     RegisterUiComponents(ComponentRegistry::Instance());
-    RegisterDesktopNativeComponents(ComponentRegistry::Instance());
+    RegisterStandInNativeComponents(ComponentRegistry::Instance());
     ComponentRegistry::Instance().Register<NativeManagerProbe>("NativeManagerProbe");
     Localization::SetLanguage("en");
     device.SetScreenSize(640, 1136);
@@ -101,19 +102,19 @@ class DesktopNativeSideTest : public ::testing::Test {
         bridge.Delivering().Listen([this](const NativeMessage& message) { delivered.push_back(message.method); });
   }
   // Whatever a test drove the side through, it answered only with callbacks of the native protocol.
-  ~DesktopNativeSideTest() override {
+  ~StandInNativeSideTest() override {
     delivering.Reset();
     for (const std::string& method : delivered) EXPECT_TRUE(NativeProtocol::IsCallback(method)) << method;
   }
 
   // Installs the systems with the side in its place among them, makes the game's instance of its class and
   // runs the first frame.
-  void Start(Mode mode, DesktopNativeSettings settings = {}) {
+  void Start(Mode mode, StandInNativeSettings settings = {}) {
     SystemParts parts{.bridge = &bridge};
     parts.nativeSide = [&](Engine& installing) {
-      side = &installing.AddSystem<DesktopNativeSide>(
-          DesktopNativeSide::Context{installing, bridge, device, loader, CLASS_NAME, "NativeManager"},
-          std::move(settings), mode);
+      side = &installing.AddSystem<StandInNativeSide>(
+          StandInNativeSide::Context{installing, bridge, device, loader, CLASS_NAME, "NativeManager"},
+          std::move(settings), mode, std::make_unique<DesktopShareService>(device));
     };
     InstallSystems(engine, parts);
     input = engine.GetSystem<Input>();
@@ -133,9 +134,9 @@ class DesktopNativeSideTest : public ::testing::Test {
     return taken;
   }
   bool CanShowVideo() { return plugin->CallStaticBool("canShowRewardVideo"); }
-  DesktopNativePanel* Panel(const std::string& name) {
+  StandInNativePanel* Panel(const std::string& name) {
     Object* object = ui.FindChild(name);
-    return object && !object->IsMarked() ? object->GetComponent<DesktopNativePanel>() : nullptr;
+    return object && !object->IsMarked() ? object->GetComponent<StandInNativePanel>() : nullptr;
   }
   Button& PanelButton(const std::string& panel, const std::string& path) {
     Object* object = ui.Find(panel + "/" + path);
@@ -165,13 +166,13 @@ class DesktopNativeSideTest : public ::testing::Test {
   Input* input = nullptr;  // an engine system, once Start has installed them
   Object& ui = engine.CreateObject("UI");
   NativeManagerProbe* probe = nullptr;
-  DesktopNativeSide* side = nullptr;
+  StandInNativeSide* side = nullptr;
   std::unique_ptr<NativeObject> plugin;
   ScopedSubscription delivering;
   Heard delivered;
 };
 
-TEST_F(DesktopNativeSideTest, AutoModeLoadsAtOnceAndAnswersEveryAdvertByItself) {
+TEST_F(StandInNativeSideTest, AutoModeLoadsAtOnceAndAnswersEveryAdvertByItself) {
   Start(Mode::Auto);
   EXPECT_EQ(Take(), (Heard{"OnInitNative false", "ShowGDRP", "FinishLoadRewardVideo"}));
   EXPECT_TRUE(CanShowVideo());
@@ -207,7 +208,7 @@ TEST_F(DesktopNativeSideTest, AutoModeLoadsAtOnceAndAnswersEveryAdvertByItself) 
   }
 }
 
-TEST_F(DesktopNativeSideTest, ManualModeAnswersNothingAndOffersAVideoOnlyAfterTheScriptLoadedOne) {
+TEST_F(StandInNativeSideTest, ManualModeAnswersNothingAndOffersAVideoOnlyAfterTheScriptLoadedOne) {
   Start(Mode::Manual);
   EXPECT_EQ(Take(), (Heard{"OnInitNative false", "ShowGDRP"}));
   EXPECT_FALSE(CanShowVideo());
@@ -239,7 +240,7 @@ TEST_F(DesktopNativeSideTest, ManualModeAnswersNothingAndOffersAVideoOnlyAfterTh
   EXPECT_TRUE(CanShowVideo());
 }
 
-TEST_F(DesktopNativeSideTest, APanelVideoLoadsAfterItsDelayAndAnswersTrueOnlyWhenWatchedToTheEnd) {
+TEST_F(StandInNativeSideTest, APanelVideoLoadsAfterItsDelayAndAnswersTrueOnlyWhenWatchedToTheEnd) {
   // A game screen that is already high in the interface.
   Object& game = engine.CreateObject("GameButton", &ui);
   Sprite& gameSprite = game.AddComponent<Sprite>();
@@ -261,7 +262,7 @@ TEST_F(DesktopNativeSideTest, APanelVideoLoadsAfterItsDelayAndAnswersTrueOnlyWhe
 
   // Watched to the end.
   plugin->Call("showRewardVideo");
-  DesktopNativePanel* panel = Panel("NativeRewardedVideo");
+  StandInNativePanel* panel = Panel("NativeRewardedVideo");
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->GetObject().GetComponent<Sprite>()->depth, 51) << "above everything the game shows";
   EXPECT_TRUE(panel->CloseControlShown());
@@ -291,13 +292,13 @@ TEST_F(DesktopNativeSideTest, APanelVideoLoadsAfterItsDelayAndAnswersTrueOnlyWhe
   EXPECT_EQ(Panel("NativeRewardedVideo"), nullptr);
 }
 
-TEST_F(DesktopNativeSideTest, AnInterstitialPanelOffersItsCloseControlAfterTheDelayAndAnswersOnce) {
+TEST_F(StandInNativeSideTest, AnInterstitialPanelOffersItsCloseControlAfterTheDelayAndAnswersOnce) {
   Start(Mode::Panels);
   Seconds(2);
   Take();
 
   plugin->Call("showOptionalAd", {3});
-  DesktopNativePanel* panel = Panel("NativeInterstitial");
+  StandInNativePanel* panel = Panel("NativeInterstitial");
   ASSERT_NE(panel, nullptr);
   EXPECT_FALSE(panel->CloseControlShown());
   EXPECT_EQ(PanelMessage("NativeInterstitial"), "You can close this in 3 s");
@@ -323,7 +324,7 @@ TEST_F(DesktopNativeSideTest, AnInterstitialPanelOffersItsCloseControlAfterTheDe
   EXPECT_EQ(Take(), (Heard{"PauseSound", "ResumeSound", "FinishInterstial"}));
 }
 
-TEST_F(DesktopNativeSideTest, WithoutAnInterfaceRootPanelsModeAnswersAsAutoDoes) {
+TEST_F(StandInNativeSideTest, WithoutAnInterfaceRootPanelsModeAnswersAsAutoDoes) {
   engine.Destroy(ui);
   Frames(1);
   Start(Mode::Panels);
@@ -336,8 +337,8 @@ TEST_F(DesktopNativeSideTest, WithoutAnInterfaceRootPanelsModeAnswersAsAutoDoes)
   EXPECT_TRUE(log.Contains("no interface root"));
 }
 
-TEST_F(DesktopNativeSideTest, ReviewAndLeaderboardPanelsOpenTheStorePageAndListTheBestDistances) {
-  DesktopNativeSettings settings;
+TEST_F(StandInNativeSideTest, ReviewAndLeaderboardPanelsOpenTheStorePageAndListTheBestDistances) {
+  StandInNativeSettings settings;
   settings.leaderboardLength = 3;
   settings.bestDistanceKey = "KEY_HIGH_SCORE_ALL";
   Start(Mode::Panels, settings);
@@ -374,9 +375,9 @@ TEST_F(DesktopNativeSideTest, ReviewAndLeaderboardPanelsOpenTheStorePageAndListT
   EXPECT_EQ(PanelMessage("NativeLeaderboard"), "1.  300M  2024-05-01\n2.  120M  2024-05-02\n3.  80M  2024-05-01");
 
   // The book is kept in the data directory.
-  DesktopLeaderboardBook again(dataDir.Path(), 3);
+  StandInLeaderboardBook again(dataDir.Path(), 3);
   EXPECT_EQ(again.Entries(),
-            (std::vector<DesktopLeaderboardBook::Entry>{{300, "2024-05-01"}, {120, "2024-05-02"}, {80, "2024-05-01"}}));
+            (std::vector<StandInLeaderboardBook::Entry>{{300, "2024-05-01"}, {120, "2024-05-02"}, {80, "2024-05-01"}}));
 
   // Without panels the entries go to the log.
   side->SetMode(Mode::Auto);
@@ -385,24 +386,24 @@ TEST_F(DesktopNativeSideTest, ReviewAndLeaderboardPanelsOpenTheStorePageAndListT
   EXPECT_TRUE(log.Contains("1. 300 (2024-05-01), 2. 120 (2024-05-02), 3. 80 (2024-05-01)"));
 }
 
-TEST(DesktopLeaderboardBook, AnUnreadableBookIsSetAsideAndBadEntriesAreSkipped) {
+TEST(StandInLeaderboardBook, AnUnreadableBookIsSetAsideAndBadEntriesAreSkipped) {
   testing_support::ScratchDir dir;
   Log::Capture log;
   WriteFile(dir / "leaderboard.json", "{\"entries\": [");
-  DesktopLeaderboardBook broken(dir.Path(), 10);
+  StandInLeaderboardBook broken(dir.Path(), 10);
   EXPECT_TRUE(broken.Entries().empty());
   EXPECT_EQ(ReadFile(dir / "leaderboard.json.unreadable"), "{\"entries\": [");
   EXPECT_TRUE(broken.Enter(40, "2024-05-01"));
 
   WriteFile(dir / "leaderboard.json",
             R"({"entries": [{"score": 70, "date": "2024-04-01"}, {"score": -3, "date": "x"}, {"score": "9"}]})");
-  DesktopLeaderboardBook partly(dir.Path(), 10);
-  EXPECT_EQ(partly.Entries(), (std::vector<DesktopLeaderboardBook::Entry>{{70, "2024-04-01"}}));
+  StandInLeaderboardBook partly(dir.Path(), 10);
+  EXPECT_EQ(partly.Entries(), (std::vector<StandInLeaderboardBook::Entry>{{70, "2024-04-01"}}));
   EXPECT_TRUE(log.Contains("/entries/1"));
   EXPECT_TRUE(log.Contains("/entries/2"));
 }
 
-TEST_F(DesktopNativeSideTest, AnalyticsAreKeptOnlyWhileAnalyticsConsentIsGiven) {
+TEST_F(StandInNativeSideTest, AnalyticsAreKeptOnlyWhileAnalyticsConsentIsGiven) {
   Start(Mode::Auto);
   const std::filesystem::path file = Data("analytics.jsonl");
   plugin->Call("reportToFacebookAnalytic", {std::string("GamePlayCount")});
@@ -427,7 +428,7 @@ TEST_F(DesktopNativeSideTest, AnalyticsAreKeptOnlyWhileAnalyticsConsentIsGiven) 
             (nlohmann::json{{"analytics", 0}, {"ads", 0}}));
 }
 
-TEST_F(DesktopNativeSideTest, ConsentIsAskedAtStartUntilBothAnswersAreKept) {
+TEST_F(StandInNativeSideTest, ConsentIsAskedAtStartUntilBothAnswersAreKept) {
   struct Case {
     const char* kept;  // the consent file's text, or null for none
     bool asks;
@@ -445,14 +446,15 @@ TEST_F(DesktopNativeSideTest, ConsentIsAskedAtStartUntilBothAnswersAreKept) {
     if (c.kept) WriteFile(dir / "native_consent.json", c.kept);
     Device other(dir.Path(), "en");
     NativeBridge otherBridge;
-    DesktopNativeSide check({engine, otherBridge, other, loader, CLASS_NAME, "NativeManager"}, {}, Mode::Manual);
+    StandInNativeSide check({engine, otherBridge, other, loader, CLASS_NAME, "NativeManager"}, {}, Mode::Manual,
+                            std::make_unique<DesktopShareService>(other));
     otherBridge.DeliverQueued(engine);
     const Heard heard = Take();
     EXPECT_EQ(std::find(heard.begin(), heard.end(), "ShowGDRP") != heard.end(), c.asks);
   }
 }
 
-TEST_F(DesktopNativeSideTest, ASharePutsTheTextOnTheClipboardAndKeepsACardInShares) {
+TEST_F(StandInNativeSideTest, ASharePutsTheTextOnTheClipboardAndKeepsACardInShares) {
   Start(Mode::Auto);
   testing_support::ScratchDir elsewhere;
   WriteFile(Data("Screenshot.png"), "PNG inside");
@@ -496,8 +498,8 @@ TEST_F(DesktopNativeSideTest, ASharePutsTheTextOnTheClipboardAndKeepsACardInShar
   }
 }
 
-TEST_F(DesktopNativeSideTest, AddressesComeOnlyFromTheSettingsAndOnlyWebAddressesOpen) {
-  DesktopNativeSettings settings;
+TEST_F(StandInNativeSideTest, AddressesComeOnlyFromTheSettingsAndOnlyWebAddressesOpen) {
+  StandInNativeSettings settings;
   settings.storeUrl = "HTTPS://store.example/app";
   settings.webUrlJapanese = "file:///etc/passwd";
   settings.webUrl = "https://maker.example/ --new-window";
@@ -513,17 +515,18 @@ TEST_F(DesktopNativeSideTest, AddressesComeOnlyFromTheSettingsAndOnlyWebAddresse
   // The defaults open as they are; a Japanese system's wall advert is the Japanese page.
   Device japanese(dataDir.Path(), "ja_JP.UTF-8");
   NativeBridge otherBridge;
-  DesktopNativeSide defaults({engine, otherBridge, japanese, loader, "Other", "NativeManager"}, {}, Mode::Auto);
+  StandInNativeSide defaults({engine, otherBridge, japanese, loader, "Other", "NativeManager"}, {}, Mode::Auto,
+                             std::make_unique<DesktopShareService>(japanese));
   std::unique_ptr<NativeObject> other = otherBridge.CreateInstance("Other");
   other->Call("ShowAppStoreInApp");
   other->Call("showCommonWebUSA");
   other->Call("showWallAd");
   EXPECT_EQ(japanese.OpenedURLs(),
-            (std::vector<std::string>{DesktopNativeSettings{}.storeUrl, "https://skylineslugger.example/",
+            (std::vector<std::string>{StandInNativeSettings{}.storeUrl, "https://skylineslugger.example/",
                                       "https://skylineslugger.example/ja/"}));
 }
 
-TEST_F(DesktopNativeSideTest, CallsOutsideTheTableOrWithTheWrongArgumentsAreRefused) {
+TEST_F(StandInNativeSideTest, CallsOutsideTheTableOrWithTheWrongArgumentsAreRefused) {
   Start(Mode::Auto);
   Take();
   Log::Capture log;
@@ -542,7 +545,7 @@ TEST_F(DesktopNativeSideTest, CallsOutsideTheTableOrWithTheWrongArgumentsAreRefu
   EXPECT_TRUE(device.OpenedURLs().empty());
 }
 
-TEST_F(DesktopNativeSideTest, EveryInstanceMethodOfTheProtocolIsAnswered) {
+TEST_F(StandInNativeSideTest, EveryInstanceMethodOfTheProtocolIsAnswered) {
   Start(Mode::Manual);
   Log::Capture log;
   for (const NativeMethod& method : NativeProtocol::Methods()) {

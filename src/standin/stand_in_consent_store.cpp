@@ -1,11 +1,11 @@
-#include "desktop/desktop_consent_store.h"
+#include "standin/stand_in_consent_store.h"
 
 #include <string>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
 
-#include "desktop/desktop_native_files.h"
+#include "standin/stand_in_native_files.h"
 #include "platform/log/log.h"
 
 namespace slugger {
@@ -25,13 +25,13 @@ std::optional<bool> ReadAnswer(const nlohmann::json& document, const char* key, 
 
 }  // namespace
 
-DesktopConsentStore::DesktopConsentStore(std::filesystem::path dataDir) {
+StandInConsentStore::StandInConsentStore(std::filesystem::path dataDir) {
   if (dataDir.empty()) return;
   _file = dataDir / FILE_NAME;
   Read();
 }
 
-void DesktopConsentStore::Read() {
+void StandInConsentStore::Read() {
   static constexpr std::string_view CONSEQUENCE = "the answers will be asked again";
   const std::optional<nlohmann::json> document = ReadKeptJson(_file, "consent", CONSEQUENCE);
   if (!document) return;
@@ -47,17 +47,17 @@ void DesktopConsentStore::Read() {
   }
 }
 
-void DesktopConsentStore::SetAnalytics(bool given) {
+void StandInConsentStore::SetAnalytics(bool given) {
   _analytics = given;
   Write();
 }
 
-void DesktopConsentStore::SetAds(bool given) {
+void StandInConsentStore::SetAds(bool given) {
   _ads = given;
   Write();
 }
 
-void DesktopConsentStore::Write() const {
+void StandInConsentStore::Write() const {
   if (_file.empty()) return;
   nlohmann::json document = nlohmann::json::object();
   if (_analytics) document[ANALYTICS_KEY] = *_analytics ? 1 : 0;

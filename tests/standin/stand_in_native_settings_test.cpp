@@ -1,6 +1,6 @@
-// The desktop native side's settings file: the defaults without one, a value that cannot be used keeps
+// The native stand-in's settings file: the defaults without one, a value that cannot be used keeps
 // its default and says why, and the schedule of the optional advert after a game.
-#include "desktop/desktop_native_settings.h"
+#include "standin/stand_in_native_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -14,16 +14,16 @@ namespace slugger {
 namespace {
 
 // What the game hands in: its own key of the best distance.
-DesktopNativeSettings GameDefaults() {
-  DesktopNativeSettings defaults;
+StandInNativeSettings GameDefaults() {
+  StandInNativeSettings defaults;
   defaults.bestDistanceKey = std::string(UserData::KEY_HIGH_SCORE_ALL);
   return defaults;
 }
 
-TEST(DesktopNativeSettings, AMissingFileGivesTheDefaultsWithOneInfoLine) {
+TEST(StandInNativeSettings, AMissingFileGivesTheDefaultsWithOneInfoLine) {
   testing_support::ScratchDir dir;
   Log::Capture log;
-  const DesktopNativeSettings settings = DesktopNativeSettings::Load(dir / "native.json", GameDefaults());
+  const StandInNativeSettings settings = StandInNativeSettings::Load(dir / "native.json", GameDefaults());
   ASSERT_EQ(log.Lines().size(), 1u);
   EXPECT_EQ(log.Lines()[0].level, Log::Level::Info);
   EXPECT_DOUBLE_EQ(settings.loadSeconds, 2.0);
@@ -36,7 +36,7 @@ TEST(DesktopNativeSettings, AMissingFileGivesTheDefaultsWithOneInfoLine) {
   EXPECT_EQ(settings.leaderboardLength, 10);
 }
 
-TEST(DesktopNativeSettings, GoodValuesAreTakenAndEachBadOneKeepsItsDefaultAndIsNamed) {
+TEST(StandInNativeSettings, GoodValuesAreTakenAndEachBadOneKeepsItsDefaultAndIsNamed) {
   testing_support::ScratchDir dir;
   const auto file = dir / "native.json";
   std::ofstream(file) << R"({
@@ -51,7 +51,7 @@ TEST(DesktopNativeSettings, GoodValuesAreTakenAndEachBadOneKeepsItsDefaultAndIsN
     "volume": 3
   })";
   Log::Capture log;
-  const DesktopNativeSettings settings = DesktopNativeSettings::Load(file, GameDefaults());
+  const StandInNativeSettings settings = StandInNativeSettings::Load(file, GameDefaults());
   EXPECT_DOUBLE_EQ(settings.loadSeconds, 1.0);
   EXPECT_TRUE(settings.reviewMode);
   EXPECT_EQ(settings.leaderboardLength, 5);
@@ -69,34 +69,34 @@ TEST(DesktopNativeSettings, GoodValuesAreTakenAndEachBadOneKeepsItsDefaultAndIsN
   EXPECT_TRUE(log.Contains(name + ": unknown key \"volume\""));
 }
 
-TEST(DesktopNativeSettings, TheFileOverridesWhatTheGameHandsInKeyByKey) {
+TEST(StandInNativeSettings, TheFileOverridesWhatTheGameHandsInKeyByKey) {
   testing_support::ScratchDir dir;
-  DesktopNativeSettings defaults = GameDefaults();
+  StandInNativeSettings defaults = GameDefaults();
   defaults.leaderboardLength = 4;
   std::ofstream(dir / "native.json") << R"({"bestDistanceKey": "KEY_OTHER_BEST"})";
-  const DesktopNativeSettings settings = DesktopNativeSettings::Load(dir / "native.json", defaults);
+  const StandInNativeSettings settings = StandInNativeSettings::Load(dir / "native.json", defaults);
   EXPECT_EQ(settings.bestDistanceKey, "KEY_OTHER_BEST");
   EXPECT_EQ(settings.leaderboardLength, 4);
   // A bad value keeps what the game handed in, not a key of the side's own.
   std::ofstream(dir / "native.json") << R"({"bestDistanceKey": 3})";
-  EXPECT_EQ(DesktopNativeSettings::Load(dir / "native.json", GameDefaults()).bestDistanceKey, "KEY_HIGH_SCORE_ALL");
+  EXPECT_EQ(StandInNativeSettings::Load(dir / "native.json", GameDefaults()).bestDistanceKey, "KEY_HIGH_SCORE_ALL");
 }
 
-TEST(DesktopNativeSettings, AFileThatIsNotAnObjectOfSettingsGivesTheDefaults) {
+TEST(StandInNativeSettings, AFileThatIsNotAnObjectOfSettingsGivesTheDefaults) {
   for (const char* text : {"{\"loadSeconds\": 1", "[1, 2]", ""}) {
     SCOPED_TRACE(text);
     testing_support::ScratchDir dir;
     std::ofstream(dir / "native.json") << text;
     Log::Capture log;
-    const DesktopNativeSettings settings = DesktopNativeSettings::Load(dir / "native.json", GameDefaults());
+    const StandInNativeSettings settings = StandInNativeSettings::Load(dir / "native.json", GameDefaults());
     EXPECT_DOUBLE_EQ(settings.loadSeconds, 2.0);
     EXPECT_TRUE(log.Contains((dir / "native.json").string()));
     EXPECT_EQ(log.Lines().at(0).level, Log::Level::Error);
   }
 }
 
-TEST(DesktopNativeSettings, TheOptionalAdvertFollowsItsSchedule) {
-  DesktopNativeSettings settings;
+TEST(StandInNativeSettings, TheOptionalAdvertFollowsItsSchedule) {
+  StandInNativeSettings settings;
   for (int count = 0; count <= 10; ++count) {
     EXPECT_EQ(settings.ShowsInterstitialAt(count), count == 3 || count == 6 || count == 9) << count;
   }

@@ -1,4 +1,4 @@
-// DesktopReviewWebService: the desktop native side's review prompt, store page and web pages. The
+// StandInReviewWebService: the native stand-in's review prompt, store page and web pages. The
 // review prompt is a panel whose confirming control opens the store page; the store and web pages open
 // in the browser, and only from the settings' addresses, and only when those are http or https.
 #pragma once
@@ -6,13 +6,13 @@
 #include <string>
 #include <string_view>
 
-#include "desktop/desktop_native_host.h"
+#include "standin/stand_in_native_host.h"
 
 namespace slugger {
 
-class DesktopReviewWebService {
+class StandInReviewWebService {
  public:
-  explicit DesktopReviewWebService(DesktopNativeHost& host) : _host(host) {}
+  explicit StandInReviewWebService(StandInNativeHost& host) : _host(host) {}
 
   void ShowReviewPopup();
   void ShowAppStoreInApp() { OpenUrl(_host.Settings().storeUrl, "store page"); }
@@ -24,8 +24,8 @@ class DesktopReviewWebService {
  private:
   void OpenUrl(const std::string& url, std::string_view what);
 
-  DesktopNativeHost& _host;
-  Ref<DesktopNativePanel> _reviewPanel;
+  StandInNativeHost& _host;
+  Ref<StandInNativePanel> _reviewPanel;
 };
 
 }  // namespace slugger

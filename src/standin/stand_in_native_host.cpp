@@ -1,4 +1,4 @@
-#include "desktop/desktop_native_host.h"
+#include "standin/stand_in_native_host.h"
 
 #include <algorithm>
 #include <vector>
@@ -16,18 +16,18 @@
 
 namespace slugger {
 
-std::string_view DesktopNativeModeName(DesktopNativeMode mode) {
+std::string_view StandInNativeModeName(StandInNativeMode mode) {
   switch (mode) {
-    case DesktopNativeMode::Panels: return "panels";
-    case DesktopNativeMode::Auto: return "auto";
-    case DesktopNativeMode::Manual: return "manual";
+    case StandInNativeMode::Panels: return "panels";
+    case StandInNativeMode::Auto: return "auto";
+    case StandInNativeMode::Manual: return "manual";
   }
   return "panels";
 }
 
-bool ParseDesktopNativeMode(std::string_view text, DesktopNativeMode& mode) {
-  for (DesktopNativeMode candidate : {DesktopNativeMode::Panels, DesktopNativeMode::Auto, DesktopNativeMode::Manual}) {
-    if (text == DesktopNativeModeName(candidate)) {
+bool ParseStandInNativeMode(std::string_view text, StandInNativeMode& mode) {
+  for (StandInNativeMode candidate : {StandInNativeMode::Panels, StandInNativeMode::Auto, StandInNativeMode::Manual}) {
+    if (text == StandInNativeModeName(candidate)) {
       mode = candidate;
       return true;
     }
@@ -35,31 +35,31 @@ bool ParseDesktopNativeMode(std::string_view text, DesktopNativeMode& mode) {
   return false;
 }
 
-DesktopNativeHost::DesktopNativeHost(DesktopNativeContext context, DesktopNativeSettings settings,
-                                     DesktopNativeMode mode)
+StandInNativeHost::StandInNativeHost(StandInNativeContext context, StandInNativeSettings settings,
+                                     StandInNativeMode mode)
     : _context(std::move(context)),
       _settings(std::move(settings)),
       _mode(mode),
       _now(_context.engine.Clock().RealTicks()) {}
 
-std::string DesktopNativeHost::Today() const { return _context.device.Clock().Now().ToIso8601().substr(0, 10); }
+std::string StandInNativeHost::Today() const { return _context.device.Clock().Now().ToIso8601().substr(0, 10); }
 
-void DesktopNativeHost::Send(std::string_view callback, std::string argument) {
+void StandInNativeHost::Send(std::string_view callback, std::string argument) {
   _context.bridge.SendMessage(_context.callbackObject, std::string(callback), std::move(argument));
 }
 
-Ref<DesktopNativePanel> DesktopNativeHost::OpenPanel(const char* templatePath) {
+Ref<StandInNativePanel> StandInNativeHost::OpenPanel(const char* templatePath) {
   UIRoot* root = UIRoot::Find();
   if (root == nullptr) {
-    Log::Warning(std::string("desktop native side: no interface root for ") + templatePath);
+    Log::Warning(std::string("native stand-in: no interface root for ") + templatePath);
     return nullptr;
   }
   Object& parent = root->GetObject();
   Object* placed = _context.loader.Instantiate(_context.engine, templatePath, &parent);
   if (placed == nullptr) return nullptr;  // the loader logged the content error
-  DesktopNativePanel* panel = placed->GetComponent<DesktopNativePanel>();
+  StandInNativePanel* panel = placed->GetComponent<StandInNativePanel>();
   if (panel == nullptr) {
-    Log::Error(std::string("desktop native side: ") + templatePath + " has no DesktopNativePanel on its root");
+    Log::Error(std::string("native stand-in: ") + templatePath + " has no StandInNativePanel on its root");
     _context.engine.Destroy(*placed);
     return nullptr;
   }
@@ -79,8 +79,8 @@ Ref<DesktopNativePanel> DesktopNativeHost::OpenPanel(const char* templatePath) {
   return panel;
 }
 
-void DesktopNativeHost::ClosePanel(Ref<DesktopNativePanel>& panel) {
-  if (DesktopNativePanel* open = panel.Get()) _context.engine.Destroy(open->GetObject());
+void StandInNativeHost::ClosePanel(Ref<StandInNativePanel>& panel) {
+  if (StandInNativePanel* open = panel.Get()) _context.engine.Destroy(open->GetObject());
   panel.Reset();
 }
 

@@ -1,4 +1,4 @@
-#include "desktop/desktop_native_files.h"
+#include "standin/stand_in_native_files.h"
 
 #include <fstream>
 #include <sstream>

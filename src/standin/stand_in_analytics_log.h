@@ -1,4 +1,4 @@
-// DesktopAnalyticsLog: where the desktop native side records analytics events: "analytics.jsonl" in the
+// StandInAnalyticsLog: where the native stand-in records analytics events: "analytics.jsonl" in the
 // data directory, one JSON object a line, {"time": local ISO 8601, "channel": ..., "key": ...}, appended.
 // Consent is the caller's business: this only writes. A write that fails is logged the first time and the
 // game goes on; without a data directory nothing is written (said once).
@@ -13,11 +13,11 @@ namespace slugger {
 
 class DateTime;
 
-class DesktopAnalyticsLog {
+class StandInAnalyticsLog {
  public:
   static constexpr const char* FILE_NAME = "analytics.jsonl";
 
-  explicit DesktopAnalyticsLog(std::filesystem::path dataDir);
+  explicit StandInAnalyticsLog(std::filesystem::path dataDir);
 
   void Append(const DateTime& time, std::string_view channel, std::string_view key);
 

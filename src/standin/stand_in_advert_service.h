@@ -1,4 +1,4 @@
-// DesktopAdvertService: the desktop native side's adverts. Rewarded videos load (after the settings'
+// StandInAdvertService: the native stand-in's adverts. Rewarded videos load (after the settings'
 // delay with panels, at once in Auto, only when the script reports one in Manual) and play as a full-screen
 // panel with a countdown that pays only when watched to the end; the optional advert after a game follows
 // the settings' schedule and offers its close control after a delay; the leaderboard's adverts keep their
@@ -9,14 +9,14 @@
 #include <cstdint>
 #include <optional>
 
-#include "desktop/desktop_native_host.h"
+#include "standin/stand_in_native_host.h"
 #include "platform/native/native_call.h"
 
 namespace slugger {
 
-class DesktopAdvertService {
+class StandInAdvertService {
  public:
-  explicit DesktopAdvertService(DesktopNativeHost& host) : _host(host) {}
+  explicit StandInAdvertService(StandInNativeHost& host) : _host(host) {}
 
   // The first load of the run.
   void Begin() { ScheduleVideoLoad(); }
@@ -46,7 +46,7 @@ class DesktopAdvertService {
     // appears. Without a panel: when the advert answers by itself.
     int64_t dueTicks = 0;
     bool withPanel = false;
-    Ref<DesktopNativePanel> panel;
+    Ref<StandInNativePanel> panel;
     bool closable = false;
     int secondsShown = -1;
   };
@@ -59,7 +59,7 @@ class DesktopAdvertService {
   void OnAdvertPanelClosed();
   void FinishAdvert(bool watched);
 
-  DesktopNativeHost& _host;
+  StandInNativeHost& _host;
   bool _videoReady = false;
   std::optional<int64_t> _videoLoadDue;
   std::optional<Advert> _advert;

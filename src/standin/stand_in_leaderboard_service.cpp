@@ -1,4 +1,4 @@
-#include "desktop/desktop_leaderboard_service.h"
+#include "standin/stand_in_leaderboard_service.h"
 
 #include <vector>
 
@@ -15,23 +15,23 @@ constexpr const char* LEADERBOARD_PANEL = "Prefabs/Native/Leaderboard";
 
 }  // namespace
 
-DesktopLeaderboardService::DesktopLeaderboardService(DesktopNativeHost& host)
+StandInLeaderboardService::StandInLeaderboardService(StandInNativeHost& host)
     : _host(host), _book(host.Context().device.DataDir(), host.Settings().leaderboardLength) {}
 
-void DesktopLeaderboardService::EnterScore(int score, std::string_view from) {
+void StandInLeaderboardService::EnterScore(int score, std::string_view from) {
   if (_book.Enter(score, _host.Today()))
     Log::Info("leaderboard: " + std::to_string(score) + " entered from " + std::string(from));
 }
 
-void DesktopLeaderboardService::ShowLeaderBoard() {
+void StandInLeaderboardService::ShowLeaderBoard() {
   const std::string& key = _host.Settings().bestDistanceKey;
   EnterScore(Prefs::Store().GetInt(key, 0), key);
-  if (_host.Mode() == DesktopNativeMode::Panels) {
+  if (_host.Mode() == StandInNativeMode::Panels) {
     ShowPanel();
     if (_panel) return;
   }
   std::string line = "showLeaderBoard: this device's best distances:";
-  const std::vector<DesktopLeaderboardBook::Entry>& entries = _book.Entries();
+  const std::vector<StandInLeaderboardBook::Entry>& entries = _book.Entries();
   if (entries.empty()) line += " none yet";
   for (size_t i = 0; i < entries.size(); ++i) {
     line += (i ? ", " : " ") + std::to_string(i + 1) + ". " + std::to_string(entries[i].score) + " (" +
@@ -40,18 +40,18 @@ void DesktopLeaderboardService::ShowLeaderBoard() {
   Log::Info(line);
 }
 
-void DesktopLeaderboardService::ShowPanel() {
+void StandInLeaderboardService::ShowPanel() {
   if (!_panel) {
     _panel = _host.OpenPanel(LEADERBOARD_PANEL);
-    DesktopNativePanel* panel = _panel.Get();
+    StandInNativePanel* panel = _panel.Get();
     if (panel == nullptr) return;
     _host.OnPanelEvent(panel->closed(), *panel, [this] { _host.ClosePanel(_panel); });
   }
   _panel->SetMessage(Rows());
 }
 
-std::string DesktopLeaderboardService::Rows() const {
-  const std::vector<DesktopLeaderboardBook::Entry>& entries = _book.Entries();
+std::string StandInLeaderboardService::Rows() const {
+  const std::vector<StandInLeaderboardBook::Entry>& entries = _book.Entries();
   if (entries.empty()) return Localization::Get("NativeLeaderboardEmpty");
   const std::string format = Localization::Get("NativeLeaderboardRow");
   std::string rows;
@@ -62,7 +62,7 @@ std::string DesktopLeaderboardService::Rows() const {
   return rows;
 }
 
-void DesktopLeaderboardService::ReportScore(int32_t ranking, int32_t score) {
+void StandInLeaderboardService::ReportScore(int32_t ranking, int32_t score) {
   Log::Info("reportScore: ranking " + std::to_string(ranking) + ", score " + std::to_string(score));
   EnterScore(score, "ranking " + std::to_string(ranking));
 }

@@ -1,4 +1,4 @@
-// DesktopConsentStore: the player's two privacy answers as the desktop native side keeps them: whether
+// StandInConsentStore: the player's two privacy answers as the native stand-in keeps them: whether
 // analytics and personalised adverts may be used. They live in "native_consent.json" in the data
 // directory, written whole at each answer; without a data directory they last for the run only.
 #pragma once
@@ -8,13 +8,13 @@
 
 namespace slugger {
 
-class DesktopConsentStore {
+class StandInConsentStore {
  public:
   static constexpr const char* FILE_NAME = "native_consent.json";
 
   // Reads the kept answers from `dataDir` (empty: none kept). A file that cannot be read is logged and
   // set aside, and no answer counts as kept.
-  explicit DesktopConsentStore(std::filesystem::path dataDir);
+  explicit StandInConsentStore(std::filesystem::path dataDir);
 
   // Empty until answered; then whether consent was given.
   std::optional<bool> Analytics() const { return _analytics; }

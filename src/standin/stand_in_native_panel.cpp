@@ -1,4 +1,4 @@
-#include "desktop/desktop_native_panel.h"
+#include "standin/stand_in_native_panel.h"
 
 #include "platform/scene/object.h"
 #include "platform/ui/label.h"
@@ -7,38 +7,38 @@
 
 namespace slugger {
 
-void DesktopNativePanel::Bind(Binder<DesktopNativePanel>& b) {
-  b.Field("backdrop", &DesktopNativePanel::backdrop);
-  b.Field("message", &DesktopNativePanel::message);
-  b.Field("closeControl", &DesktopNativePanel::closeControl);
-  b.Method("Close", &DesktopNativePanel::Close);
-  b.Method("Confirm", &DesktopNativePanel::Confirm);
+void StandInNativePanel::Bind(Binder<StandInNativePanel>& b) {
+  b.Field("backdrop", &StandInNativePanel::backdrop);
+  b.Field("message", &StandInNativePanel::message);
+  b.Field("closeControl", &StandInNativePanel::closeControl);
+  b.Method("Close", &StandInNativePanel::Close);
+  b.Method("Confirm", &StandInNativePanel::Confirm);
 }
 
-void DesktopNativePanel::Awake() { CoverScreen(); }
+void StandInNativePanel::Awake() { CoverScreen(); }
 
-void DesktopNativePanel::LateUpdate() { CoverScreen(); }
+void StandInNativePanel::LateUpdate() { CoverScreen(); }
 
-void DesktopNativePanel::Close() { _closed.Raise(); }
+void StandInNativePanel::Close() { _closed.Raise(); }
 
-void DesktopNativePanel::Confirm() { _confirmed.Raise(); }
+void StandInNativePanel::Confirm() { _confirmed.Raise(); }
 
-void DesktopNativePanel::SetMessage(const std::string& text) {
+void StandInNativePanel::SetMessage(const std::string& text) {
   Label* label = message.Get();
   if (label == nullptr || label->Text() == text) return;
   label->SetText(text);
 }
 
-void DesktopNativePanel::ShowCloseControl(bool shown) {
+void StandInNativePanel::ShowCloseControl(bool shown) {
   if (Object* control = closeControl.Get()) control->SetActive(shown);
 }
 
-bool DesktopNativePanel::CloseControlShown() const {
+bool StandInNativePanel::CloseControlShown() const {
   const Object* control = closeControl.Get();
   return control != nullptr && control->ActiveInHierarchy();
 }
 
-void DesktopNativePanel::CoverScreen() {
+void StandInNativePanel::CoverScreen() {
   Widget* widget = backdrop.Get();
   const UIRoot* root = UIRoot::Find();
   if (widget == nullptr || root == nullptr) return;

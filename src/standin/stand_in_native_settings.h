@@ -1,4 +1,4 @@
-// DesktopNativeSettings: what a desktop player can tune of the desktop native side, read from one JSON
+// StandInNativeSettings: what a desktop player can tune of the native stand-in, read from one JSON
 // file ("native.json" in the data directory). Every value has a default, so a missing file, a missing
 // key or a value that cannot be used leaves the side working as shipped.
 #pragma once
@@ -8,7 +8,7 @@
 
 namespace slugger {
 
-struct DesktopNativeSettings {
+struct StandInNativeSettings {
   // "loadSeconds": how long a rewarded video takes to load when panels are shown.
   double loadSeconds = 2.0;
   // "videoSeconds": how long a rewarded video plays before it counts as watched.
@@ -40,7 +40,7 @@ struct DesktopNativeSettings {
   // The settings of `file` over `defaults`. A missing file gives the defaults (one Info line). An unreadable file, or a
   // key whose value has the wrong type or is out of range, is logged with the file, the key and what was
   // wrong, and the default is kept for it; an unknown key is logged as a warning.
-  static DesktopNativeSettings Load(const std::filesystem::path& file, DesktopNativeSettings defaults);
+  static StandInNativeSettings Load(const std::filesystem::path& file, StandInNativeSettings defaults);
 };
 
 }  // namespace slugger

@@ -1,14 +1,13 @@
-#include "desktop/desktop_native_side.h"
+#include "standin/stand_in_native_side.h"
 
 #include <string>
 #include <utility>
 #include <variant>
 
-#include "desktop/desktop_advert_service.h"
-#include "desktop/desktop_consent_service.h"
-#include "desktop/desktop_leaderboard_service.h"
-#include "desktop/desktop_review_web_service.h"
-#include "desktop/desktop_share_service.h"
+#include "standin/stand_in_advert_service.h"
+#include "standin/stand_in_consent_service.h"
+#include "standin/stand_in_leaderboard_service.h"
+#include "standin/stand_in_review_web_service.h"
 #include "native/native_protocol.h"
 #include "platform/log/log.h"
 #include "platform/native/native_bridge.h"
@@ -27,15 +26,16 @@ const std::string& Text(const NativeArgs& args, size_t index) { return std::get<
 
 }  // namespace
 
-class DesktopNativeSide::Impl : public std::enable_shared_from_this<Impl> {
+class StandInNativeSide::Impl : public std::enable_shared_from_this<Impl> {
  public:
-  Impl(Context context, DesktopNativeSettings settings, DesktopNativeMode mode)
+  Impl(Context context, StandInNativeSettings settings, StandInNativeMode mode,
+       std::unique_ptr<StandInShareTarget> shares)
       : _host(std::move(context), std::move(settings), mode),
         _adverts(_host),
         _consent(_host),
         _reviewWeb(_host),
         _leaderboard(_host),
-        _shares(_host) {}
+        _shares(std::move(shares)) {}
 
   // Defines the native class and queues what a phone's side reports at start-up. Apart from the
   // constructor, since the bridge's factories keep a weak hold on this.
@@ -44,8 +44,8 @@ class DesktopNativeSide::Impl : public std::enable_shared_from_this<Impl> {
   // A call of the protocol with arguments of its kinds runs; anything else is refused (false).
   bool Invoke(std::string_view method, const NativeArgs& args);
 
-  DesktopNativeMode Mode() const { return _host.Mode(); }
-  void SetMode(DesktopNativeMode mode);
+  StandInNativeMode Mode() const { return _host.Mode(); }
+  void SetMode(StandInNativeMode mode);
   void OnInput();
 
   class Instance;
@@ -58,16 +58,16 @@ class DesktopNativeSide::Impl : public std::enable_shared_from_this<Impl> {
   };
   static const Handler HANDLERS[];
 
-  DesktopNativeHost _host;
-  DesktopAdvertService _adverts;
-  DesktopConsentService _consent;
-  DesktopReviewWebService _reviewWeb;
-  DesktopLeaderboardService _leaderboard;
-  DesktopShareService _shares;
+  StandInNativeHost _host;
+  StandInAdvertService _adverts;
+  StandInConsentService _consent;
+  StandInReviewWebService _reviewWeb;
+  StandInLeaderboardService _leaderboard;
+  std::unique_ptr<StandInShareTarget> _shares;
   ScopedSubscription _delivering;
 };
 
-const DesktopNativeSide::Impl::Handler DesktopNativeSide::Impl::HANDLERS[] = {
+const StandInNativeSide::Impl::Handler StandInNativeSide::Impl::HANDLERS[] = {
     {Call::SHOW_OPTIONAL_AD, [](Impl& s, const NativeArgs& a) { s._adverts.ShowOptionalAd(Int(a, 0)); }},
     {Call::UPDATE_AD, [](Impl& s, const NativeArgs& a) { s._adverts.UpdateAd(Int(a, 0)); }},
     {Call::SHOW_REWARD_VIDEO, [](Impl& s, const NativeArgs&) { s._adverts.ShowRewardVideo(); }},
@@ -89,8 +89,8 @@ const DesktopNativeSide::Impl::Handler DesktopNativeSide::Impl::HANDLERS[] = {
     {Call::REPORT_TO_TENJIN_ANALYTIC,
      [](Impl& s, const NativeArgs& a) { s._consent.Record(Call::REPORT_TO_TENJIN_ANALYTIC.name, Text(a, 0)); }},
     {Call::SHOW_LEADER_BOARD, [](Impl& s, const NativeArgs&) { s._leaderboard.ShowLeaderBoard(); }},
-    {Call::LAUNCH_TWITTER_WITH_IMAGE, [](Impl& s, const NativeArgs& a) { s._shares.Share(Text(a, 0), Text(a, 1)); }},
-    {Call::LAUNCH_TWITTER_WITH_MESSAGE, [](Impl& s, const NativeArgs& a) { s._shares.Share(Text(a, 0), {}); }},
+    {Call::LAUNCH_TWITTER_WITH_IMAGE, [](Impl& s, const NativeArgs& a) { s._shares->Share(Text(a, 0), Text(a, 1)); }},
+    {Call::LAUNCH_TWITTER_WITH_MESSAGE, [](Impl& s, const NativeArgs& a) { s._shares->Share(Text(a, 0), {}); }},
     {Call::SHOW_WALL_AD, [](Impl& s, const NativeArgs&) { s._reviewWeb.ShowWallAd(); }},
     {Call::SHOW_POPUP_RECT, [](Impl& s, const NativeArgs&) { s._adverts.ShowPopupRect(); }},
     {Call::HIDE_POPUP_RECT, [](Impl& s, const NativeArgs&) { s._adverts.HidePopupRect(); }},
@@ -104,14 +104,14 @@ const DesktopNativeSide::Impl::Handler DesktopNativeSide::Impl::HANDLERS[] = {
 
 // One instance of the side's native class, as the game holds it. It reaches the side while the side
 // lives; after that its calls are logged and do nothing.
-class DesktopNativeSide::Impl::Instance : public NativeInstance {
+class StandInNativeSide::Impl::Instance : public NativeInstance {
  public:
   explicit Instance(std::weak_ptr<Impl> side) : _side(std::move(side)) {}
 
   bool Invoke(std::string_view method, const NativeArgs& args) override {
     const std::shared_ptr<Impl> side = _side.lock();
     if (!side) {
-      Log::Warning("native call " + std::string(method) + ": the desktop native side has ended; nothing is done");
+      Log::Warning("native call " + std::string(method) + ": the native stand-in has ended; nothing is done");
       return true;
     }
     return side->Invoke(method, args);
@@ -121,7 +121,7 @@ class DesktopNativeSide::Impl::Instance : public NativeInstance {
   std::weak_ptr<Impl> _side;
 };
 
-void DesktopNativeSide::Impl::Begin() {
+void StandInNativeSide::Impl::Begin() {
   std::weak_ptr<Impl> weak = weak_from_this();
   const Context& context = _host.Context();
   context.bridge.DefineClass(context.className, [weak]() -> std::unique_ptr<NativeInstance> {
@@ -136,14 +136,14 @@ void DesktopNativeSide::Impl::Begin() {
     if (const std::shared_ptr<Impl> self = weak.lock()) self->_adverts.OnDelivering(message);
   });
 
-  Log::Info("desktop native side: " + context.className + " in " + std::string(DesktopNativeModeName(Mode())) +
+  Log::Info("native stand-in: " + context.className + " in " + std::string(StandInNativeModeName(Mode())) +
             " mode");
   _host.Send(Callback::ON_INIT_NATIVE, _host.Settings().reviewMode ? "true" : "false");
   if (!_consent.BothAnswered()) _host.Send(Callback::SHOW_GDRP);
   _adverts.Begin();
 }
 
-bool DesktopNativeSide::Impl::Invoke(std::string_view method, const NativeArgs& args) {
+bool StandInNativeSide::Impl::Invoke(std::string_view method, const NativeArgs& args) {
   for (const Handler& handler : HANDLERS) {
     if (handler.method.name != method) continue;
     if (!handler.method.Fits(args)) return false;
@@ -153,29 +153,30 @@ bool DesktopNativeSide::Impl::Invoke(std::string_view method, const NativeArgs& 
   return false;
 }
 
-void DesktopNativeSide::Impl::SetMode(DesktopNativeMode mode) {
+void StandInNativeSide::Impl::SetMode(StandInNativeMode mode) {
   if (mode == Mode()) return;
   _host.SetMode(mode);
-  Log::Info("desktop native side: " + std::string(DesktopNativeModeName(mode)) + " mode");
+  Log::Info("native stand-in: " + std::string(StandInNativeModeName(mode)) + " mode");
   _adverts.OnModeChanged();
 }
 
-void DesktopNativeSide::Impl::OnInput() {
+void StandInNativeSide::Impl::OnInput() {
   _host.SetNow(_host.Context().engine.Clock().RealTicks());
   _adverts.Advance();
 }
 
-DesktopNativeSide::DesktopNativeSide(Context context, DesktopNativeSettings settings, DesktopNativeMode mode)
-    : _impl(std::make_shared<Impl>(std::move(context), std::move(settings), mode)) {
+StandInNativeSide::StandInNativeSide(Context context, StandInNativeSettings settings, StandInNativeMode mode,
+                                     std::unique_ptr<StandInShareTarget> shares)
+    : _impl(std::make_shared<Impl>(std::move(context), std::move(settings), mode, std::move(shares))) {
   _impl->Begin();
 }
 
-DesktopNativeSide::~DesktopNativeSide() = default;
+StandInNativeSide::~StandInNativeSide() = default;
 
-DesktopNativeMode DesktopNativeSide::Mode() const { return _impl->Mode(); }
+StandInNativeMode StandInNativeSide::Mode() const { return _impl->Mode(); }
 
-void DesktopNativeSide::SetMode(DesktopNativeMode mode) { _impl->SetMode(mode); }
+void StandInNativeSide::SetMode(StandInNativeMode mode) { _impl->SetMode(mode); }
 
-void DesktopNativeSide::OnInput() { _impl->OnInput(); }
+void StandInNativeSide::OnInput() { _impl->OnInput(); }
 
 }  // namespace slugger
