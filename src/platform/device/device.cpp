@@ -137,6 +137,10 @@ void Device::SetClipboardText(std::string text) {
   if (_clipboardHandler) _clipboardHandler(_clipboardText);
 }
 
+bool Device::OpenShareSheet(const std::string& text, const std::filesystem::path& image) {
+  return _shareSheetHandler && _shareSheetHandler(text, image);
+}
+
 void Device::CaptureScreenshot(std::filesystem::path file) { _screenshotRequests.push_back(std::move(file)); }
 
 std::vector<std::filesystem::path> Device::TakeScreenshotRequests() {

@@ -115,6 +115,14 @@ class Device {
   const std::string& ClipboardText() const { return _clipboardText; }
   void SetClipboardHandler(std::function<void(const std::string&)> handler) { _clipboardHandler = std::move(handler); }
 
+  // The system's share sheet, where the host has one (a browser with sharing): the text and an image file
+  // (or none) go to the handler the host installs, which says whether a sheet took them. With no handler,
+  // or a handler that says no, nothing is shared and the caller falls back to its own way.
+  bool OpenShareSheet(const std::string& text, const std::filesystem::path& image);
+  void SetShareSheetHandler(std::function<bool(const std::string&, const std::filesystem::path&)> handler) {
+    _shareSheetHandler = std::move(handler);
+  }
+
   // Asks for the next drawn frame to be written to `file` as a PNG image. The host takes the requests
   // after it has drawn the frame; a host that draws nothing logs that the file was not written.
   void CaptureScreenshot(std::filesystem::path file);
@@ -141,6 +149,7 @@ class Device {
   bool _opensUrls = false;
   std::string _clipboardText;
   std::function<void(const std::string&)> _clipboardHandler;
+  std::function<bool(const std::string&, const std::filesystem::path&)> _shareSheetHandler;
   std::vector<std::filesystem::path> _screenshotRequests;
   RunStateSlots _runState;
 };
