@@ -219,6 +219,31 @@ describe('the page with a stand-in for the game', () => {
     await page.close();
   });
 
+  // The checks the whole game's screenshots go through, on screens whose answer is known: two flat
+  // colours are blank, a message's title is text, the grass under it is not.
+  it('tells a drawn screen from a blank one, and text from a plain ground', async () => {
+    const page = await openPage(browser, server.origin, { width: 540, height: 960 });
+    await page.goto(server.url());
+    await game.waitForGame(page);
+    await page.evaluate(() => window.sluggerNotice('storage', ''));
+    await settle(page);
+    const image = await game.shoot(page, 'page-checks');
+    const screen = await game.canvasBox(page);
+    const title = await page.evaluate(() => {
+      const box = document.getElementById('notice-title').getBoundingClientRect();
+      return { x: Math.round(box.left), y: Math.round(box.top), width: Math.round(box.width), height: Math.round(box.height) };
+    });
+    assert.deepEqual(game.checks.skyAtTop(image, screen), []);
+    assert.deepEqual(game.checks.textIn(image, title), []);
+    assert.notDeepEqual(game.checks.textIn(image, game.part(screen, 0, 0.52, 1, 0.04)), []);
+    const blank = await openPage(browser, server.origin, { width: 540, height: 960 });
+    await blank.goto(server.url());
+    await game.waitForGame(blank);
+    assert.notDeepEqual(game.checks.notBlank(await game.shoot(blank, 'page-blank'), screen), []);
+    await blank.close();
+    await page.close();
+  });
+
   it('puts the caller\'s detail on the page as text, never as markup', async () => {
     const page = await openPage(browser, server.origin, { width: 540, height: 960 });
     await page.goto(server.url());

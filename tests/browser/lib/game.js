@@ -130,4 +130,11 @@ const checks = {
   },
 };
 
-module.exports = { script, waitForGame, waitForState, canvasBox, tapCanvas, shotsDir, shoot, part, checks };
+// Where the title's labels stand on its screen, in fractions of it (y down): the game's name, and the
+// PLAY button's word.
+const TITLE_LABELS = {
+  name: [0.05, 0.24, 0.9, 0.07],
+  play: [0.35, 0.58, 0.3, 0.06],
+};
+
+module.exports = { TITLE_LABELS, script, waitForGame, waitForState, canvasBox, tapCanvas, shotsDir, shoot, part, checks };
