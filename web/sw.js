@@ -3,8 +3,8 @@
 // everything else go to the network as it would without it.
 //
 // One cache per build. The build writes its id below; a new build is a new worker file, which the browser
-// notices on the next visit: the new worker fetches the new build's files, bypassing the browser's HTTP
-// cache, takes over at once and drops every older build's cache. A page already open keeps the build it
+// notices on the next visit: the new worker fetches the new build's files, takes over at once and drops
+// every older build's cache. A page already open keeps the build it
 // loaded (the game has read all its files by the time it runs).
 'use strict';
 
@@ -37,10 +37,12 @@ self.addEventListener('install', (event) => {
     return;
   }
   // All or nothing: a cache missing one file would start a game that cannot load offline, so a failed
-  // download fails the install and the next visit tries again.
+  // download fails the install and the next visit tries again. Each file is checked with the server, so
+  // the copy is this build's, and comes from the browser's HTTP cache when the server says it is unchanged
+  // (the page has just downloaded it).
   event.waitUntil((async () => {
     const cache = await caches.open(CACHE);
-    await cache.addAll(FILES.map((file) => new Request(file, { cache: 'reload' })));
+    await cache.addAll(FILES.map((file) => new Request(file, { cache: 'no-cache' })));
     await self.skipWaiting();
   })());
 });

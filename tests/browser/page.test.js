@@ -44,6 +44,25 @@ function noticeShown(page) {
   });
 }
 
+// The stand-in's site served and a browser to open it in, for the suite this is called in: made before its
+// tests, taken down after them. `flags` go to the browser.
+function standInSite(flags = []) {
+  const made = {};
+  before(async () => {
+    assert.ok(ICONS, 'SLUGGER_ICONS must name the folder of the icons art_gen painted (tests/browser/run sets it)');
+    made.site = fs.mkdtempSync(path.join(os.tmpdir(), 'slugger-site-'));
+    buildStandInSite(made.site, ICONS, 'stand-in-1');
+    made.server = await serve(made.site);
+    made.browser = await launch(flags);
+  });
+  after(async () => {
+    if (made.browser) await made.browser.close();
+    if (made.server) await made.server.close();
+    if (made.site) fs.rmSync(made.site, { recursive: true, force: true });
+  });
+  return made;
+}
+
 describe('the page shell', () => {
   it('links as the build links it: one placeholder, inside the held template, no line the build would take for a directive', () => {
     const linked = linkShell();
@@ -54,21 +73,9 @@ describe('the page shell', () => {
 });
 
 describe('the page with a stand-in for the game', () => {
+  const made = standInSite();
   let site, server, browser;
-
-  before(async () => {
-    assert.ok(ICONS, 'SLUGGER_ICONS must name the folder of the icons art_gen painted (tests/browser/run sets it)');
-    site = fs.mkdtempSync(path.join(os.tmpdir(), 'slugger-site-'));
-    buildStandInSite(site, ICONS, 'stand-in-1');
-    server = await serve(site);
-    browser = await launch();
-  });
-
-  after(async () => {
-    if (browser) await browser.close();
-    if (server) await server.close();
-    if (site) fs.rmSync(site, { recursive: true, force: true });
-  });
+  before(() => ({ site, server, browser } = made));
 
   it('shows the loading line with its progress until the game runs, then the canvas alone', async () => {
     const page = await openPage(browser, server.origin, { width: 540, height: 960 });
@@ -327,23 +334,30 @@ describe('the page with a stand-in for the game', () => {
     stamp(site, 'stand-in-1');
     await context.close();
   });
+
+  it('keeps nothing with a worker the build did not stamp, so no build is held for ever', async () => {
+    stamp(site, '__SLUGGER_BUILD_ID__');
+    const context = await browser.createBrowserContext();
+    const page = await openPage(context, server.origin, { width: 540, height: 960 });
+    try {
+      await page.goto(server.url());
+      await game.waitForGame(page);
+      await page.waitForFunction(async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        return !!(registration && registration.active);
+      }, { timeout: 20000, polling: 200 });
+      assert.deepEqual(await page.evaluate(() => caches.keys()), []);
+    } finally {
+      stamp(site, 'stand-in-1');
+      await context.close();
+    }
+  });
 });
 
 describe('a browser without WebGL', () => {
-  let site, server, browser;
-
-  before(async () => {
-    site = fs.mkdtempSync(path.join(os.tmpdir(), 'slugger-site-'));
-    buildStandInSite(site, ICONS, 'stand-in-1');
-    server = await serve(site);
-    browser = await launch(['--disable-webgl', '--disable-3d-apis']);
-  });
-
-  after(async () => {
-    if (browser) await browser.close();
-    if (server) await server.close();
-    if (site) fs.rmSync(site, { recursive: true, force: true });
-  });
+  const made = standInSite(['--disable-webgl', '--disable-3d-apis']);
+  let server, browser;
+  before(() => ({ server, browser } = made));
 
   it('says in plain words that the game needs WebGL 2, and downloads nothing of the game', async () => {
     const page = await openPage(browser, server.origin, { width: 540, height: 960 });
