@@ -183,6 +183,27 @@ describe('the page with a stand-in for the game', () => {
     await page.close();
   });
 
+  it('goes fullscreen on request from a corner button that stands beside the game on a wide screen', async () => {
+    const page = await openPage(browser, server.origin, { width: 1280, height: 720 });
+    await page.goto(server.url());
+    await game.waitForGame(page);
+    const button = async () => page.evaluate(() => {
+      const element = document.getElementById('fullscreen');
+      const box = element.getBoundingClientRect();
+      return { hidden: element.hidden, right: box.right, bottom: box.bottom };
+    });
+    const wide = await button();
+    const column = await game.canvasBox(page);
+    assert.equal(wide.hidden, false);
+    assert.ok(wide.right < column.x, `the button (right edge ${wide.right}) stands left of the game (${column.x})`);
+    await page.click('#fullscreen');
+    await page.waitForFunction(() => document.fullscreenElement === document.documentElement, { timeout: 5000 });
+    assert.equal((await button()).hidden, true);
+    await page.evaluate(() => document.exitFullscreen());
+    await page.waitForFunction(() => !document.getElementById('fullscreen').hidden, { timeout: 5000 });
+    await page.close();
+  });
+
   it('lets the sound play from the first tap on', async () => {
     // A context of its own: the browser lets a site play sound once it has been tapped anywhere before.
     const context = await browser.createBrowserContext();

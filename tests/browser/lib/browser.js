@@ -10,7 +10,6 @@ const puppeteer = require('puppeteer-core');
 const CHROMIUM = process.env.CHROMIUM || '/usr/bin/chromium';
 
 const FLAGS = [
-  '--headless=new',
   '--use-angle=swiftshader',
   '--enable-unsafe-swiftshader',
   '--no-first-run',
