@@ -174,12 +174,18 @@ describe('the page with a stand-in for the game', () => {
       return !document.getElementById('canvas').dispatchEvent(event);
     });
     assert.equal(menuRefused, true);
-    // Every one of those touches reached the game, the last where the test put it.
+    // Every one of those touches reached the game, and a tap lands where the test puts it: at a point of
+    // the canvas, or on a button found by the driver (640 units across, y up from the middle).
+    const lastTap = async () => (await game.script(page, 'taps')).taps.pop();
     await game.tapCanvas(page, 0.25, 0.75);
-    const { taps } = await game.script(page, 'taps');
-    const last = taps[taps.length - 1];
-    assert.equal(last.type, 'touch');
-    assert.ok(Math.abs(last.x - 0.25) < 0.01 && Math.abs(last.y - 0.75) < 0.01, JSON.stringify(last));
+    const atPoint = await lastTap();
+    assert.equal(atPoint.type, 'touch');
+    assert.ok(Math.abs(atPoint.x - 0.25) < 0.01 && Math.abs(atPoint.y - 0.75) < 0.01, JSON.stringify(atPoint));
+    await game.tapObject(page, 'ButtonTest');
+    const onButton = await lastTap();
+    const expected = [0.5 - 205 / 640, 0.5 - 330 / (640 * 960 / 540)];
+    assert.ok(Math.abs(onButton.x - expected[0]) < 0.01 && Math.abs(onButton.y - expected[1]) < 0.01,
+              `${JSON.stringify(onButton)} for ${expected}`);
     await page.close();
   });
 
@@ -427,8 +433,8 @@ describe('the whole game in the browser', { skip: !process.env.SLUGGER_SITE && '
   });
 
   it('plays a game from the title to the results and keeps the coins over a reload', {
-    todo: 'consent and PLAY with real touch (game.tapCanvas), "autoplay on" to the results (game.waitForState), ' +
+    todo: 'consent and PLAY with real touch (game.tapObject), "autoplay on" to the results (game.waitForState), ' +
           'take the coins, reload, find Coins and CurrentLevel kept; screenshots of the title, a flight over ' +
-          'the city and the results checked with game.checks.notBlank / skyAtTop / textIn',
+          'the city and the results checked with game.checks.notBlank / skyAtTop / textIn (game.TITLE_LABELS)',
   });
 });

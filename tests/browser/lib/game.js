@@ -60,6 +60,24 @@ async function tapCanvas(page, fx, fy, { touch = true } = {}) {
   else await page.mouse.click(x, y);
 }
 
+// The game's interface is laid out 640 units across the screen, its origin at the middle, y up; `find`
+// reports a widget's place in those units. A point of them as fractions of the canvas, y up.
+const LAYOUT_WIDTH = 640;
+function layoutToCanvas([x, y], box) {
+  const layoutHeight = LAYOUT_WIDTH * box.height / box.width;
+  return [0.5 + x / LAYOUT_WIDTH, 0.5 + y / layoutHeight];
+}
+
+// Taps the middle of the object at PATH (a path or a bare name, as the driver's `click` takes it) with a
+// real touch, as a player would, where the driver's `click` would skip the input.
+async function tapObject(page, objectPath, options) {
+  const found = await script(page, `find ${objectPath}`);
+  const placed = Object.values(found.components || {}).find((c) => c && Array.isArray(c.position));
+  if (!found.active || !placed) throw new Error(`${objectPath} is not shown: ${JSON.stringify(found)}`);
+  const [fx, fy] = layoutToCanvas(placed.position, await canvasBox(page));
+  await tapCanvas(page, fx, fy, options);
+}
+
 // Where screenshots go; CI keeps this folder as its artefacts.
 function shotsDir() {
   const dir = process.env.SLUGGER_SHOTS_DIR || path.resolve(__dirname, '..', '..', '..', 'build', 'browser-shots');
@@ -137,4 +155,4 @@ const TITLE_LABELS = {
   play: [0.35, 0.58, 0.3, 0.06],
 };
 
-module.exports = { TITLE_LABELS, script, waitForGame, waitForState, canvasBox, tapCanvas, shotsDir, shoot, part, checks };
+module.exports = { TITLE_LABELS, script, waitForGame, waitForState, canvasBox, tapCanvas, tapObject, shotsDir, shoot, part, checks };
