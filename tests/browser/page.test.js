@@ -332,8 +332,13 @@ describe('the page with a stand-in for the game', () => {
     await controlled();
     const first = await kept();
     assert.deepEqual(Object.keys(first), ['slugger-stand-in-1']);
-    for (const file of ['', 'slugger.js', 'slugger.wasm', 'slugger.data', 'manifest.webmanifest',
-                        'icons/icon-192.png', 'icons/icon-512.png', 'icons/icon-maskable-512.png']) {
+    // The game's files, and every icon the manifest or the page names.
+    const icons = await page.evaluate(async () => {
+      const manifest = await (await fetch('manifest.webmanifest')).json();
+      const linked = Array.from(document.querySelectorAll('link[rel~="icon"], link[rel="apple-touch-icon"]'));
+      return [...manifest.icons.map((icon) => icon.src), ...linked.map((link) => link.getAttribute('href'))];
+    });
+    for (const file of ['', 'slugger.js', 'slugger.wasm', 'slugger.data', 'manifest.webmanifest', ...icons]) {
       assert.ok(first['slugger-stand-in-1'].includes(server.url(file)), `${file || 'the page'} is kept`);
     }
 
