@@ -203,8 +203,9 @@ describe('the page with a stand-in for the game', () => {
     assert.equal(wide.hidden, false);
     assert.ok(wide.right < column.x, `the button (right edge ${wide.right}) stands left of the game (${column.x})`);
     await page.click('#fullscreen');
-    await page.waitForFunction(() => document.fullscreenElement === document.documentElement, { timeout: 5000 });
-    assert.equal((await button()).hidden, true);
+    // The button steps aside once the browser has told the page (on its next frame).
+    await page.waitForFunction(() => document.fullscreenElement === document.documentElement &&
+                                     document.getElementById('fullscreen').hidden, { timeout: 5000 });
     await page.evaluate(() => document.exitFullscreen());
     await page.waitForFunction(() => !document.getElementById('fullscreen').hidden, { timeout: 5000 });
     await page.close();

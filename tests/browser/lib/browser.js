@@ -22,6 +22,9 @@ const FLAGS = [
   '--disable-domain-reliability',
   '--disable-client-side-phishing-detection',
   '--disable-features=Translate,OptimizationHints,MediaRouter,DialMediaRouteProvider',
+  // No name resolves: whatever might still try to reach out fails at once, and the page's own server
+  // is an address, 127.0.0.1, that needs no name.
+  '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1',
   '--metrics-recording-only',
   '--no-pings',
   // Sound waits for a gesture on the page, as on a phone (headless chromium would play at once).
