@@ -4,8 +4,8 @@
 //
 // One cache per build. The build writes its id below; a new build is a new worker file, which the browser
 // notices on the next visit: the new worker fetches the new build's files, takes over at once and drops
-// every older build's cache. A page already open keeps the build it
-// loaded (the game has read all its files by the time it runs).
+// every older build's cache. A page already open keeps the build it loaded (the game has read all its
+// files by the time it runs).
 'use strict';
 
 const BUILD_ID = '__SLUGGER_BUILD_ID__';
