@@ -12,6 +12,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "support/scratch_dir.h"
 
@@ -24,16 +25,22 @@ inline std::filesystem::path ToolProgram(const std::string& name) {
   return std::filesystem::path(SLUGGER_BINARY).parent_path() / "tools" / name;
 }
 
-// Runs `program OUTPUT_DIR`; its exit status, or -1 when it could not run or did not exit.
-inline int RunGenerator(const std::filesystem::path& program, const std::filesystem::path& outputDir) {
+// Runs `program ARGS...`; its exit status, or -1 when it could not run or did not exit.
+inline int RunGenerator(const std::filesystem::path& program, std::vector<std::string> args) {
   std::string path = program.string();
-  std::string output = outputDir.string();
-  char* argv[] = {path.data(), output.data(), nullptr};
+  std::vector<char*> argv{path.data()};
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
   pid_t pid = 0;
-  if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, environ) != 0) return -1;
+  if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
   int status = 0;
   if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
   return WEXITSTATUS(status);
+}
+
+// Runs `program OUTPUT_DIR`.
+inline int RunGenerator(const std::filesystem::path& program, const std::filesystem::path& outputDir) {
+  return RunGenerator(program, std::vector<std::string>{outputDir.string()});
 }
 
 inline std::string FileBytes(const std::filesystem::path& file) {

@@ -354,5 +354,52 @@ TEST(ArtGenerator, TheNewPitchersCloudLayersLeaveNoGapOnScreen) {
   }
 }
 
+
+// The home-screen icons are the ones the web app's manifest names, each of its stated size, painted the
+// same on every run. A plain icon is a rounded square on a clear ground, sky at the top; a maskable one
+// covers its square edge to edge and keeps the ball inside the middle circle a launcher's mask leaves.
+TEST(ArtGenerator, PaintsTheHomeScreenIconsTheManifestNames) {
+  ScratchDir first;
+  ScratchDir second;
+  ASSERT_EQ(RunGenerator(ToolProgram("art_gen"), {"--web-icons", first.Path().string()}), 0);
+  ASSERT_EQ(RunGenerator(ToolProgram("art_gen"), {"--web-icons", second.Path().string()}), 0);
+  EXPECT_EQ(FileTree(first.Path()), FileTree(second.Path()));
+
+  const std::filesystem::path web = std::filesystem::path(SLUGGER_SOURCES).parent_path() / "web";
+  const nlohmann::json manifest = nlohmann::json::parse(FileBytes(web / "manifest.webmanifest"));
+  std::set<std::string> purposes;
+  for (const auto& icon : manifest.at("icons")) {
+    const std::string src = icon.at("src").get<std::string>(), purpose = icon.value("purpose", "any");
+    SCOPED_TRACE(src);
+    purposes.insert(purpose);
+    ASSERT_TRUE(src.starts_with("icons/"));
+    const Image image = LoadImage(first / src.substr(6));
+    ASSERT_TRUE(image.pixels) << "not written";
+    const int w = image.width, h = image.height;
+    EXPECT_EQ(std::to_string(w) + "x" + std::to_string(h), icon.at("sizes").get<std::string>());
+    const std::uint8_t* sky = image.At(w / 2, h / 16);
+    EXPECT_TRUE(sky[3] == 255 && sky[2] > sky[0] + 60) << "no blue sky at the top";
+    if (purpose == "maskable") {
+      int ballInside = 0;
+      for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+          const std::uint8_t* p = image.At(x, y);
+          ASSERT_EQ(p[3], 255) << "a see-through pixel at " << x << ", " << y;
+          if (p[0] < 240 || p[1] < 240 || p[2] < 240) continue;
+          const float dx = static_cast<float>(x) + 0.5f - w * 0.5f, dy = static_cast<float>(y) + 0.5f - h * 0.5f;
+          ASSERT_LT(dx * dx + dy * dy, w * 0.4f * w * 0.4f) << "the ball reaches outside the safe circle at " << x
+                                                            << ", " << y;
+          ++ballInside;
+        }
+      }
+      EXPECT_GT(ballInside, w * h / 40) << "hardly any ball";
+    } else {
+      for (auto [x, y] : {std::pair{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}}) EXPECT_EQ(image.At(x, y)[3], 0);
+      EXPECT_EQ(image.At(w / 2, h / 2)[3], 255);
+    }
+  }
+  EXPECT_EQ(purposes, (std::set<std::string>{"any", "maskable"}));
+}
+
 }  // namespace
 }  // namespace slugger::testing_support

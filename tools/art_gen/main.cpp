@@ -5,24 +5,37 @@
 // under OUTPUT_DIR/Assets/SpriteForUI/. The output depends on nothing but this program and the figure and
 // stadium tables it shares with content_gen: the same bytes on every run and machine. It ends by writing
 // OUTPUT_DIR/.art_gen.stamp, which the build watches.
+//   art_gen --web-icons ICON_DIR
+// writes the game's home-screen icons that the browser build's manifest names into ICON_DIR, and nothing
+// else: they belong to the page, not to the game's content.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "app_icons.h"
 #include "atlas_writer.h"
 #include "packer.h"
 #include "pictures.h"
 #include "sprites.h"
 
 int main(int argc, char** argv) {
+  using namespace slugger::art;
+  if (argc == 3 && std::string_view(argv[1]) == "--web-icons") {
+    std::string error;
+    if (!WriteAppIcons(argv[2], error)) {
+      std::fprintf(stderr, "art_gen: %s\n", error.c_str());
+      return 1;
+    }
+    return 0;
+  }
   if (argc != 2) {
-    std::fprintf(stderr, "usage: art_gen OUTPUT_DIR\n");
+    std::fprintf(stderr, "usage: art_gen OUTPUT_DIR\n       art_gen --web-icons ICON_DIR\n");
     return 2;
   }
-  using namespace slugger::art;
   const std::filesystem::path root = argv[1];
   const std::vector<SpriteArt> sprites = PaintSprites();
 

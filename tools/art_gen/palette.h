@@ -17,5 +17,12 @@ inline constexpr std::uint32_t SEAM_RED = 0xE85D5D;
 inline constexpr std::uint32_t ENERGY_YELLOW = 0xFFFF00;
 inline constexpr std::uint32_t GOLD = 0xF2C14E;
 inline constexpr std::uint32_t SKY = 0x4FB3FF;
+inline constexpr std::uint32_t FOG = 0xCFEFFF;
+inline constexpr std::uint32_t CITY_GREY = 0xCFC8BE;
+inline constexpr std::uint32_t CITY_GREY_DARK = 0xB8B0A6;
+inline constexpr std::uint32_t CITY_TEAL = 0x5EC2B7;
+inline constexpr std::uint32_t WALL = 0x2F5D8C;
+inline constexpr std::uint32_t GRASS = 0x5CBF4A;
+inline constexpr std::uint32_t GRASS_DARK = 0x4EAE3F;
 
 }  // namespace slugger::art::palette

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "palette.h"
+#include "skyline.h"
 
 namespace slugger::art {
 
@@ -22,7 +23,7 @@ using content_gen::TreeKind;
 
 const Color WHITE = Hex(palette::WHITE);
 const Color BLACK = Hex(0x000000);
-const Color FOG = Hex(0xCFEFFF);
+const Color FOG = Hex(palette::FOG);
 const Color LAMP = Hex(0xFFF6C8);
 const Color BOARD = Hex(0x2E3B4E);
 const Color BOARD_LIGHT = Hex(0xFFE27A);
@@ -58,19 +59,6 @@ const Glyph* Find(char c) {
   }
   return nullptr;
 }
-
-// A small fixed sequence of numbers in 0..1 for the city's blocks: the same on every run and machine.
-class Sequence {
- public:
-  explicit Sequence(std::uint32_t seed) : _state(seed * 2654435761u + 1u) {}
-  float Next() {
-    _state = _state * 1664525u + 1013904223u;
-    return static_cast<float>(_state >> 8) / static_cast<float>(1u << 24);
-  }
-
- private:
-  std::uint32_t _state;
-};
 
 class StadiumPainter {
  public:
@@ -122,29 +110,14 @@ class StadiumPainter {
   }
 
   void City() {
-    Sequence next(static_cast<std::uint32_t>(_index) + 7u);
-    const std::array<Color, 2> greys{Hex(0xCFC8BE), Hex(0xB8B0A6)};
-    const std::array<Color, 3> accents{Hex(palette::GOLD), Hex(palette::SEAM_RED), Hex(0x5EC2B7)};
-    const float base = StandTop(0.0f) + _h * 0.04f;
-    float x = -_w * 0.02f;
-    while (x < _w) {
-      const float width = _w * (0.04f + 0.05f * next.Next());
-      const float height = _h * (0.08f + 0.22f * next.Next());
-      const float haze = 0.45f;
-      const Box block{x, base - height, x + width - _w * 0.006f, base};
-      _canvas.Fill(RoundedBox(block, 0), Mix(greys[static_cast<std::size_t>(next.Next() * 2.0f) % 2], FOG, haze));
-      const float row = std::max(2.0f, _h * 0.028f);
-      for (float y = block.top + row * 0.6f; y + row * 0.5f < base; y += row) {
-        _canvas.Fill(RoundedBox({block.left + width * 0.18f, y, block.right - width * 0.18f, y + row * 0.4f}, 0),
-                     Mix(Hex(palette::INK), FOG, 0.6f));
-      }
-      if (next.Next() < 0.35f) {
-        const Color accent = accents[static_cast<std::size_t>(next.Next() * 3.0f) % 3];
-        _canvas.Fill(RoundedBox({block.left, block.top, block.right, block.top + _h * 0.015f}, 0),
-                     Mix(accent, FOG, haze));
-      }
-      x += width;
-    }
+    PaintSkyline(_canvas, {.left = 0.0f,
+                           .right = _w,
+                           .base = StandTop(0.0f) + _h * 0.04f,
+                           .unitWidth = _w,
+                           .unitHeight = _h,
+                           .seed = static_cast<std::uint32_t>(_index) + 7u,
+                           .haze = 0.45f,
+                           .windowHaze = 0.6f});
   }
 
   // A tree standing with its foot at `foot`, `size` pixels tall.

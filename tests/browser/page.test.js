@@ -1,0 +1,446 @@
+// The page in a real browser: headless chromium with SwiftShader's WebGL 2, against the local server.
+// The page's own behaviour is tested with a stand-in for the game's module (fixtures/stand_in_module.js);
+// the whole game is tested against the browser build's site when one is given (SLUGGER_SITE).
+'use strict';
+
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { describe, it, before, after } = require('node:test');
+
+const { launch, openPage } = require('./lib/browser');
+const { serve } = require('./lib/server');
+const { buildStandInSite, stamp, linkShell } = require('./lib/site');
+const { decodePng } = require('./lib/png');
+const game = require('./lib/game');
+
+const ICONS = process.env.SLUGGER_ICONS;
+const PANEL = [0x1f, 0x2a, 0x44];
+const SKY = [0x4f, 0xb3, 0xff];
+const GRASS = [0x5c, 0xbf, 0x4a];
+
+function near(actual, expected, tolerance = 6) {
+  return expected.every((c, i) => Math.abs(actual[i] - c) <= tolerance);
+}
+
+// Two animation frames: whatever a resize changed has been laid out and drawn.
+function settle(page) {
+  return page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+}
+
+function noticeShown(page) {
+  return page.evaluate(() => {
+    const notice = document.getElementById('notice');
+    if (notice.hidden) return null;
+    return {
+      kind: notice.dataset.kind,
+      title: document.getElementById('notice-title').textContent,
+      body: document.getElementById('notice-body').textContent,
+      detail: document.getElementById('notice-detail').textContent,
+      closable: !document.getElementById('notice-close').hidden,
+      images: notice.querySelectorAll('img').length,
+    };
+  });
+}
+
+// The stand-in's site served and a browser to open it in, for the suite this is called in: made before its
+// tests, taken down after them. `flags` go to the browser.
+function standInSite(flags = []) {
+  const made = {};
+  before(async () => {
+    assert.ok(ICONS, 'SLUGGER_ICONS must name the folder of the icons art_gen painted (tests/browser/run sets it)');
+    made.site = fs.mkdtempSync(path.join(os.tmpdir(), 'slugger-site-'));
+    buildStandInSite(made.site, ICONS, 'stand-in-1');
+    made.server = await serve(made.site);
+    made.browser = await launch(flags);
+  });
+  after(async () => {
+    if (made.browser) await made.browser.close();
+    if (made.server) await made.server.close();
+    if (made.site) fs.rmSync(made.site, { recursive: true, force: true });
+  });
+  return made;
+}
+
+describe('the page shell', () => {
+  it('links as the build links it: one placeholder, inside the held template, no line the build would take for a directive', () => {
+    const linked = linkShell();
+    const template = linked.slice(linked.indexOf('<template id="game-script">'), linked.indexOf('</template>'));
+    assert.match(template, /<script async type="text\/javascript" src="slugger.js"><\/script>/);
+    assert.equal(linked.split('slugger.js"></script>').length, 2, 'the game\'s script stands once, in the template');
+  });
+});
+
+describe('the page with a stand-in for the game', () => {
+  const made = standInSite();
+  let site, server, browser;
+  before(() => ({ site, server, browser } = made));
+
+  it('shows the loading line with its progress until the game runs, then the canvas alone', async () => {
+    const page = await openPage(browser, server.origin, { width: 540, height: 960 });
+    await page.evaluateOnNewDocument(() => {
+      window.statusSeen = [];
+      new MutationObserver(() => {
+        const status = document.querySelector('div#loading .status');
+        const words = status && status.textContent;
+        if (words && window.statusSeen[window.statusSeen.length - 1] !== words) window.statusSeen.push(words);
+      }).observe(document, { subtree: true, childList: true, characterData: true });
+    });
+    await page.goto(server.url());
+    await game.waitForGame(page);
+    const seen = await page.evaluate(() => window.statusSeen);
+    // The download's share, then the steps after it.
+    const download = seen.indexOf('Loading… 0%'), ready = seen.findIndex((s) => s.startsWith('Getting ready'));
+    assert.ok(download >= 0 && ready > download, `the loading line said: ${seen}`);
+    assert.equal(await page.evaluate(() => document.getElementById('loading').hidden), true);
+    assert.equal(await noticeShown(page), null);
+    assert.deepEqual(page.outside, []);
+    await page.close();
+  });
+
+  it('fills a portrait screen at its pixel ratio and letterboxes a landscape one, following every resize', async () => {
+    const page = await openPage(browser, server.origin, { width: 540, height: 960 });
+    await page.goto(server.url());
+    await game.waitForGame(page);
+    const cases = [
+      { viewport: { width: 540, height: 960, deviceScaleFactor: 1 }, box: [0, 0, 540, 960], buffer: [540, 960],
+        shot: 'page-portrait-540x960' },
+      { viewport: { width: 1280, height: 720, deviceScaleFactor: 1 }, box: [437, 0, 405, 720], buffer: [405, 720],
+        shot: 'page-landscape-1280x720' },
+      // A phone taller than 9:16 is filled whole; a pixel ratio of 2 doubles the drawing buffer.
+      { viewport: { width: 390, height: 844, deviceScaleFactor: 2 }, box: [0, 0, 390, 844], buffer: [780, 1688] },
+      // The same phone turned on its side.
+      { viewport: { width: 844, height: 390, deviceScaleFactor: 2, isLandscape: true }, box: [312, 0, 219, 390],
+        buffer: [438, 780] },
+    ];
+    for (const c of cases) {
+      await page.setViewport(c.viewport);
+      await settle(page);
+      const box = await game.canvasBox(page);
+      const label = `${c.viewport.width}x${c.viewport.height}@${c.viewport.deviceScaleFactor}`;
+      assert.deepEqual([box.x, box.y, box.width, box.height], c.box, `canvas box at ${label}`);
+      const state = await game.script(page, 'state');
+      assert.deepEqual(state.standIn.canvas, c.buffer, `drawing buffer at ${label}`);
+      if (!c.shot) continue;
+      const image = await game.shoot(page, c.shot);
+      const [x, , w, h] = c.box;
+      // Sky at the top and grass at the bottom of the column, edge to edge; the panel colour beside it.
+      for (const [px, py, colour] of [[x + 1, 1, SKY], [x + w - 2, 1, SKY], [x + 1, h - 2, GRASS], [x + w - 2, h - 2, GRASS]]) {
+        assert.ok(near(image.at(px, py), colour), `${label}: ${image.at(px, py)} at ${px},${py}`);
+      }
+      if (x > 0) {
+        for (const [px, py] of [[1, h / 2], [x - 1, h / 2], [x + w + 1, h / 2], [c.viewport.width - 2, 1]]) {
+          assert.ok(near(image.at(px, py), PANEL), `${label}: side band ${image.at(px, py)} at ${px},${py}`);
+        }
+      }
+    }
+    // Nothing to scroll at any of these sizes.
+    const overflow = await page.evaluate(() => [document.scrollingElement.scrollWidth > innerWidth,
+                                                document.scrollingElement.scrollHeight > innerHeight]);
+    assert.deepEqual(overflow, [false, false]);
+    await page.close();
+  });
+
+  it('keeps every touch for the game: no scrolling, no zoom, no selection, no long-press menu', async () => {
+    const page = await openPage(browser, server.origin,
+                                { width: 540, height: 960, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
+    await page.goto(server.url());
+    await game.waitForGame(page);
+    const cdp = await page.createCDPSession();
+    const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+    // A swipe up the screen, as a player scrolling would.
+    await touch('touchStart', [{ x: 270, y: 800 }]);
+    for (let y = 760; y >= 200; y -= 40) await touch('touchMove', [{ x: 270, y }]);
+    await touch('touchEnd', []);
+    // Two fingers spreading apart (which zooms a page that allows it fivefold), and a double tap.
+    await touch('touchStart', [{ x: 250, y: 480, id: 1 }, { x: 290, y: 480, id: 2 }]);
+    for (let d = 40; d < 300; d += 20) await touch('touchMove', [{ x: 270 - d, y: 480, id: 1 }, { x: 270 + d, y: 480, id: 2 }]);
+    await touch('touchEnd', []);
+    await page.touchscreen.tap(270, 300);
+    await page.touchscreen.tap(270, 300);
+    await settle(page);
+    const view = await page.evaluate(() => ({
+      scrollX, scrollY, scale: visualViewport.scale, offsetTop: visualViewport.offsetTop,
+      selection: String(document.getSelection()),
+      touchAction: getComputedStyle(document.getElementById('canvas')).touchAction,
+      userSelect: getComputedStyle(document.body).userSelect,
+    }));
+    assert.deepEqual(view, { scrollX: 0, scrollY: 0, scale: 1, offsetTop: 0, selection: '', touchAction: 'none',
+                             userSelect: 'none' });
+    // A long press asks for the context menu; the page turns it down.
+    const menuRefused = await page.evaluate(() => {
+      const event = new MouseEvent('contextmenu', { bubbles: true, cancelable: true, clientX: 270, clientY: 480 });
+      return !document.getElementById('canvas').dispatchEvent(event);
+    });
+    assert.equal(menuRefused, true);
+    // Every one of those touches reached the game, and a tap lands where the test puts it: at a point of
+    // the canvas, or on a button found by the driver (640 units across, y up from the middle).
+    const lastTap = async () => (await game.script(page, 'taps')).taps.pop();
+    await game.tapCanvas(page, 0.25, 0.75);
+    const atPoint = await lastTap();
+    assert.equal(atPoint.type, 'touch');
+    assert.ok(Math.abs(atPoint.x - 0.25) < 0.01 && Math.abs(atPoint.y - 0.75) < 0.01, JSON.stringify(atPoint));
+    await game.tapObject(page, 'ButtonTest');
+    const onButton = await lastTap();
+    const expected = [0.5 - 205 / 640, 0.5 - 330 / (640 * 960 / 540)];
+    assert.ok(Math.abs(onButton.x - expected[0]) < 0.01 && Math.abs(onButton.y - expected[1]) < 0.01,
+              `${JSON.stringify(onButton)} for ${expected}`);
+    await page.close();
+  });
+
+  it('goes fullscreen on request from a corner button that stands beside the game on a wide screen', async () => {
+    const page = await openPage(browser, server.origin, { width: 1280, height: 720 });
+    await page.goto(server.url());
+    await game.waitForGame(page);
+    const button = async () => page.evaluate(() => {
+      const element = document.getElementById('fullscreen');
+      const box = element.getBoundingClientRect();
+      return { hidden: element.hidden, right: box.right, bottom: box.bottom };
+    });
+    const wide = await button();
+    const column = await game.canvasBox(page);
+    assert.equal(wide.hidden, false);
+    assert.ok(wide.right < column.x, `the button (right edge ${wide.right}) stands left of the game (${column.x})`);
+    await page.click('#fullscreen');
+    // The button steps aside once the browser has told the page (on its next frame).
+    await page.waitForFunction(() => document.fullscreenElement === document.documentElement &&
+                                     document.getElementById('fullscreen').hidden, { timeout: 5000 });
+    await page.evaluate(() => document.exitFullscreen());
+    await page.waitForFunction(() => !document.getElementById('fullscreen').hidden, { timeout: 5000 });
+    await page.close();
+  });
+
+  it('lets the sound play from the first tap on', async () => {
+    // A context of its own: the browser lets a site play sound once it has been tapped anywhere before.
+    const context = await browser.createBrowserContext();
+    const page = await openPage(context, server.origin, { width: 540, height: 960, hasTouch: true });
+    // Looked at without a gesture of its own, as puppeteer's own evaluation would count as one.
+    const cdp = await page.createCDPSession();
+    const audio = async () => (await cdp.send('Runtime.evaluate', {
+      expression: 'window.Module && Module.slugger && Module.SDL2 ? Module.SDL2.audioContext.state : null',
+      returnByValue: true, userGesture: false,
+    })).result.value;
+    const waitFor = async (wanted) => {
+      const end = Date.now() + 10000;
+      let state = null;
+      while ((state = await audio()) !== wanted && Date.now() < end) await new Promise((r) => setTimeout(r, 50));
+      return state;
+    };
+    await page.goto(server.url());
+    assert.equal(await waitFor('suspended'), 'suspended');
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: 270, y: 480 }] });
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    assert.equal(await waitFor('running'), 'running');
+    await context.close();
+  });
+
+  it('says once that progress will not be kept, and the game plays on', async () => {
+    const page = await openPage(browser, server.origin, { width: 540, height: 960 });
+    await page.goto(server.url('?storage=refused'));
+    await game.waitForGame(page);
+    const shown = await noticeShown(page);
+    assert.equal(shown.kind, 'storage');
+    assert.equal(shown.title, 'Progress will not be kept');
+    assert.match(shown.detail, /IndexedDB could not be opened/);
+    assert.equal(shown.closable, true);
+    await game.shoot(page, 'page-storage-notice');
+    await page.click('#notice-close');
+    assert.equal(await noticeShown(page), null);
+    // The stand-in reports the refusal again on its thirtieth frame, as a failed save does.
+    const { standIn } = await game.waitForState(page, (s) => s.standIn.frames > 40, { what: 'forty frames' });
+    assert.ok(standIn.frames > 40);
+    assert.equal(await noticeShown(page), null);
+    await page.close();
+  });
+
+  // The checks the whole game's screenshots go through, on screens whose answer is known: two flat
+  // colours are blank, a message's title is text, the grass under it is not.
+  it('tells a drawn screen from a blank one, and text from a plain ground', async () => {
+    const page = await openPage(browser, server.origin, { width: 540, height: 960 });
+    await page.goto(server.url());
+    await game.waitForGame(page);
+    await page.evaluate(() => window.sluggerNotice('storage', ''));
+    await settle(page);
+    const image = await game.shoot(page, 'page-checks');
+    const screen = await game.canvasBox(page);
+    const title = await page.evaluate(() => {
+      const box = document.getElementById('notice-title').getBoundingClientRect();
+      return { x: Math.round(box.left), y: Math.round(box.top), width: Math.round(box.width), height: Math.round(box.height) };
+    });
+    assert.deepEqual(game.checks.skyAtTop(image, screen), []);
+    assert.deepEqual(game.checks.textIn(image, title), []);
+    assert.notDeepEqual(game.checks.textIn(image, game.part(screen, 0, 0.52, 1, 0.04)), []);
+    const blank = await openPage(browser, server.origin, { width: 540, height: 960 });
+    await blank.goto(server.url());
+    await game.waitForGame(blank);
+    assert.notDeepEqual(game.checks.notBlank(await game.shoot(blank, 'page-blank'), screen), []);
+    await blank.close();
+    await page.close();
+  });
+
+  it('puts the caller\'s detail on the page as text, never as markup', async () => {
+    const page = await openPage(browser, server.origin, { width: 540, height: 960 });
+    await page.goto(server.url());
+    await game.waitForGame(page);
+    const detail = '<img src="x" onerror="window.injected = 1"> failed';
+    await page.evaluate((d) => window.sluggerNotice('storage', d), detail);
+    await settle(page);
+    const shown = await noticeShown(page);
+    assert.equal(shown.detail, detail);
+    assert.equal(shown.images, 0);
+    assert.equal(await page.evaluate(() => window.injected), undefined);
+    await page.close();
+  });
+
+  it('holds a valid web app manifest whose icons are there, of their stated sizes', async () => {
+    const page = await openPage(browser, server.origin, { width: 540, height: 960 });
+    await page.goto(server.url());
+    const cdp = await page.createCDPSession();
+    const { errors, data } = await cdp.send('Page.getAppManifest');
+    assert.deepEqual(errors, []);
+    const manifest = JSON.parse(data);
+    assert.equal(manifest.name, 'Skyline Slugger');
+    assert.equal(manifest.display, 'fullscreen');
+    assert.equal(manifest.orientation, 'portrait');
+    assert.ok(manifest.short_name.length <= 12, 'a short name that fits under a home-screen icon');
+    for (const colour of [manifest.theme_color, manifest.background_color]) assert.match(colour, /^#[0-9A-F]{6}$/i);
+    assert.ok(manifest.icons.some((icon) => icon.purpose === 'maskable'));
+    for (const icon of manifest.icons) {
+      const bytes = await page.evaluate(async (src) => {
+        const response = await fetch(src);
+        return response.ok ? Array.from(new Uint8Array(await response.arrayBuffer())) : null;
+      }, icon.src);
+      assert.ok(bytes, `${icon.src} is served`);
+      const image = decodePng(Buffer.from(bytes));
+      assert.equal(`${image.width}x${image.height}`, icon.sizes, icon.src);
+    }
+    await page.close();
+  });
+
+  it('keeps the game for offline play, and a new build replaces the kept one', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await openPage(context, server.origin, { width: 540, height: 960 });
+    const kept = () => page.evaluate(async () => {
+      const names = await caches.keys();
+      const files = {};
+      for (const name of names) files[name] = (await (await caches.open(name)).keys()).map((r) => r.url);
+      return files;
+    });
+    const controlled = () => page.waitForFunction(() => !!navigator.serviceWorker.controller, { timeout: 20000 });
+    await page.goto(server.url());
+    await game.waitForGame(page);
+    await controlled();
+    const first = await kept();
+    assert.deepEqual(Object.keys(first), ['slugger-stand-in-1']);
+    // The game's files, and every icon the manifest or the page names.
+    const icons = await page.evaluate(async () => {
+      const manifest = await (await fetch('manifest.webmanifest')).json();
+      const linked = Array.from(document.querySelectorAll('link[rel~="icon"], link[rel="apple-touch-icon"]'));
+      return [...manifest.icons.map((icon) => icon.src), ...linked.map((link) => link.getAttribute('href'))];
+    });
+    for (const file of ['', 'slugger.js', 'slugger.wasm', 'slugger.data', 'manifest.webmanifest', ...icons]) {
+      assert.ok(first['slugger-stand-in-1'].includes(server.url(file)), `${file || 'the page'} is kept`);
+    }
+
+    // The network cut: the page, the module and its files all come from the kept copy.
+    await page.setOfflineMode(true);
+    const asked = server.requests.length;
+    await page.reload();
+    await game.waitForGame(page);
+    assert.equal((await game.script(page, 'state')).standIn.build, 'stand-in-1');
+    assert.deepEqual(server.requests.slice(asked), [], 'nothing reached the server offline');
+    await game.shoot(page, 'page-offline');
+    await page.setOfflineMode(false);
+
+    // A new build: the next visit installs its worker, which keeps the new files in place of the old.
+    stamp(site, 'stand-in-2');
+    await page.reload();
+    await page.waitForFunction(async () => {
+      const names = await caches.keys();
+      return names.length === 1 && names[0] === 'slugger-stand-in-2';
+    }, { timeout: 20000, polling: 200 });
+    await page.reload();
+    await game.waitForGame(page);
+    assert.equal((await game.script(page, 'state')).standIn.build, 'stand-in-2');
+    assert.deepEqual(page.outside, []);
+    stamp(site, 'stand-in-1');
+    await context.close();
+  });
+
+  it('keeps nothing with a worker the build did not stamp, so no build is held for ever', async () => {
+    stamp(site, '__SLUGGER_BUILD_ID__');
+    const context = await browser.createBrowserContext();
+    const page = await openPage(context, server.origin, { width: 540, height: 960 });
+    try {
+      await page.goto(server.url());
+      await game.waitForGame(page);
+      await page.waitForFunction(async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        return !!(registration && registration.active);
+      }, { timeout: 20000, polling: 200 });
+      assert.deepEqual(await page.evaluate(() => caches.keys()), []);
+    } finally {
+      stamp(site, 'stand-in-1');
+      await context.close();
+    }
+  });
+});
+
+describe('a browser without WebGL', () => {
+  const made = standInSite(['--disable-webgl', '--disable-3d-apis']);
+  let server, browser;
+  before(() => ({ server, browser } = made));
+
+  it('says in plain words that the game needs WebGL 2, and downloads nothing of the game', async () => {
+    const page = await openPage(browser, server.origin, { width: 540, height: 960 });
+    await page.goto(server.url(), { waitUntil: 'networkidle0' });
+    const shown = await noticeShown(page);
+    assert.equal(shown.kind, 'webgl');
+    assert.equal(shown.title, 'This browser cannot run the game');
+    assert.match(shown.body, /needs WebGL 2/);
+    assert.match(shown.body, /reload the page/);
+    assert.equal(shown.closable, false);
+    assert.equal(await page.evaluate(() => document.getElementById('loading').hidden), true);
+    await game.shoot(page, 'page-no-webgl');
+    const fetched = server.requests.filter((p) => /slugger\.(js|wasm|data)$|sw\.js$/.test(p));
+    assert.deepEqual(fetched, []);
+    assert.equal(await page.evaluate(async () => (await navigator.serviceWorker.getRegistrations()).length), 0);
+    await page.close();
+  });
+});
+
+// THE WHOLE GAME IN THE BROWSER: runs against the browser build's site (SLUGGER_SITE, the folder the build
+// writes), once there is one.
+describe('the whole game in the browser', { skip: !process.env.SLUGGER_SITE && 'no SLUGGER_SITE: the page alone was tested' }, () => {
+  let server, browser;
+
+  before(async () => {
+    server = await serve(process.env.SLUGGER_SITE);
+    browser = await launch();
+  });
+
+  after(async () => {
+    if (browser) await browser.close();
+    if (server) await server.close();
+  });
+
+  it('starts, answers the script driver and draws its first screen', async () => {
+    const page = await openPage(browser, server.origin, { width: 540, height: 960, hasTouch: true });
+    await page.goto(server.url());
+    await game.waitForGame(page, 120000);
+    const state = await game.waitForState(page, (s) => s.game && s.game.State === 'Waiting', { what: 'the title' });
+    assert.equal(state.game.State, 'Waiting');
+    const image = await game.shoot(page, 'game-first-screen');
+    const screen = await game.canvasBox(page);
+    assert.deepEqual(game.checks.notBlank(image, screen), []);
+    assert.deepEqual(page.outside, []);
+    await page.close();
+  });
+
+  it('plays a game from the title to the results and keeps the coins over a reload', {
+    todo: 'consent and PLAY with real touch (game.tapObject), "autoplay on" to the results (game.waitForState), ' +
+          'take the coins, reload, find Coins and CurrentLevel kept; screenshots of the title, a flight over ' +
+          'the city and the results checked with game.checks.notBlank / skyAtTop / textIn (game.TITLE_LABELS)',
+  });
+});
