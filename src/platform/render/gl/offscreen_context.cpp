@@ -1,7 +1,7 @@
 #include "platform/render/gl/offscreen_context.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
+#include "platform/render/gl/gl_api.h"
 
 #include <cstdlib>
 #include <optional>
