@@ -9,6 +9,11 @@
 #else
 #include <experimental/coroutine>
 #define SLUGGER_COROUTINE_NAMESPACE std::experimental
+// The compiler that goes with such a library warns at every coroutine that it will only look in std one
+// day; these libraries have nothing there yet.
+#if defined(__clang__)
+#pragma clang diagnostic ignored "-Wdeprecated-experimental-coroutine"
+#endif
 #endif
 
 namespace slugger::coro {
