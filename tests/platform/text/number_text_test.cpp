@@ -12,15 +12,32 @@ namespace {
 using Double = std::numeric_limits<double>;
 using Float = std::numeric_limits<float>;
 
-bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+template <class T>
+bool SameBits(T a, T b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+template <class T>
+struct Shortest {
+  T value;
+  const char* text;
+};
+
+// Each value writes its text, and the text reads back as that very value (sign of zero included).
+template <class T, size_t N>
+void ExpectShortestTexts(const Shortest<T> (&cases)[N]) {
+  for (const Shortest<T>& c : cases) {
+    EXPECT_EQ(ShortestText(c.value), c.text);
+    const std::optional<double> read = ReadDecimal(c.text);
+    ASSERT_TRUE(read.has_value()) << c.text;
+    EXPECT_TRUE(SameBits(static_cast<T>(*read), c.value)) << c.text;
+  }
+}
 
 // The texts below are what the game has always written (the saved store and the determinism hashes hold
 // them): plain notation while it is no longer, a two-digit signed exponent, exact whole numbers.
 TEST(NumberTextTest, ShortestDoubleTextIsTheTextTheGameHasAlwaysWrittenAndReadsBack) {
-  const struct {
-    double value;
-    const char* text;
-  } cases[] = {
+  const Shortest<double> cases[] = {
       {0.0, "0"},
       {-0.0, "-0"},
       {1e-7, "1e-07"},
@@ -44,19 +61,11 @@ TEST(NumberTextTest, ShortestDoubleTextIsTheTextTheGameHasAlwaysWrittenAndReadsB
       {Double::denorm_min(), "5e-324"},
       {4.9407e-320, "4.9407e-320"},
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(ShortestText(c.value), c.text);
-    const std::optional<double> read = ReadDecimal(c.text);
-    ASSERT_TRUE(read.has_value()) << c.text;
-    EXPECT_TRUE(SameBits(*read, c.value)) << c.text;
-  }
+  ExpectShortestTexts(cases);
 }
 
 TEST(NumberTextTest, ShortestFloatTextIsTheShortestThatReadsBackAsThatFloat) {
-  const struct {
-    float value;
-    const char* text;
-  } cases[] = {
+  const Shortest<float> cases[] = {
       {0.0f, "0"},
       {-0.0f, "-0"},
       {0.2f, "0.2"},
@@ -74,12 +83,7 @@ TEST(NumberTextTest, ShortestFloatTextIsTheShortestThatReadsBackAsThatFloat) {
       {Float::denorm_min(), "1e-45"},
       {1e-40f, "1e-40"},
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(ShortestText(c.value), c.text);
-    const std::optional<double> read = ReadDecimal(c.text);
-    ASSERT_TRUE(read.has_value()) << c.text;
-    EXPECT_EQ(static_cast<float>(*read), c.value) << c.text;
-  }
+  ExpectShortestTexts(cases);
 }
 
 TEST(NumberTextTest, WhatIsNotFiniteIsWrittenAsBefore) {
