@@ -11,13 +11,10 @@
 
 namespace slugger {
 
-// What every shader's source starts with: the shaders are written once, without a version line, in the
-// language GLSL 3.30 and GLSL ES 3.00 share, and this names the one the context speaks (with the
-// precision ES asks of fragment shaders; desktop GL ignores precision).
-#ifdef __EMSCRIPTEN__
-inline constexpr const char* SHADER_PRELUDE = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
-#else
-inline constexpr const char* SHADER_PRELUDE = "#version 330 core\n";
-#endif
+// What a shader's source starts with: the shaders are written once, without a version line, in the
+// language GLSL 3.30 and GLSL ES 3.00 share, and GlProgram puts before them the line of the language the
+// current context speaks (with the precision ES asks of fragment shaders; desktop GL ignores precision).
+inline constexpr const char* DESKTOP_SHADER_PRELUDE = "#version 330 core\n";
+inline constexpr const char* ES_SHADER_PRELUDE = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
 
 }  // namespace slugger

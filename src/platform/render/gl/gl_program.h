@@ -1,7 +1,7 @@
 // GlProgram: a linked GL shader program from vertex and fragment source, and its uniform locations looked
 // up once by name. The sources come without a version line, in what GLSL 3.30 core and GLSL ES 3.00
-// share; the program puts SHADER_PRELUDE before them, so the same text runs on GL 3.3 and on GLES 3.0
-// (WebGL 2). Needs a current context.
+// share; the program puts the current context's prelude before them, so the same text runs on GL 3.3 and
+// on GLES 3.0 (WebGL 2). Needs a current context.
 #pragma once
 
 #include "platform/render/gl/gl_api.h"
