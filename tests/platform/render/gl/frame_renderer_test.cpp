@@ -14,9 +14,13 @@
 #include "platform/render/camera.h"
 #include "platform/render/gl/gl_api.h"
 #include "platform/render/gl/offscreen_context.h"
+#include "platform/render/blob_shadow_projector.h"
 #include "platform/render/light.h"
+#include "platform/render/line_renderer.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/text_mesh.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/label.h"
@@ -176,9 +180,35 @@ TEST_F(FrameRendererTest, TheFixedSceneShowsSkyFieldAndLabelWhereTheyBelong) {
 }
 
 // The browser draws through GLES 3.0 (WebGL 2) with the same calls and the same shaders behind another
-// version line: the fixed scene, drawn again in an ES context, gives the same picture.
+// version line: the fixed scene with every kind of effect on it, drawn again in an ES context, gives the
+// same picture.
 TEST_F(FrameRendererTest, AnEsContextDrawsTheFixedSceneAsDesktopGlDoes) {
   BuildFixedScene();
+  Object& burst = _engine.CreateObject("Burst");
+  burst.GetTransform().SetLocalPosition({-2.0f, 3.0f, 0.0f});
+  ParticleSystem& particles = burst.AddComponent<ParticleSystem>();
+  particles.playOnAwake = false;
+  particles.emissionRate = 0.0f;
+  particles.startSpeed = 0.0f;
+  particles.startLifetime = 10.0f;
+  particles.startSize = 1.0f;
+  particles.startColor = particles.endColor = {1.0f, 0.0f, 0.0f, 1.0f};
+  particles.Emit(5);
+  LineRenderer& line = _engine.CreateObject("Stroke").AddComponent<LineRenderer>();
+  line.SetPositions({{-10.0f, 1.0f, 5.0f}, {10.0f, 1.0f, 5.0f}});
+  line.SetWidth(0.5f);
+  line.startColor = line.endColor = {1.0f, 1.0f, 0.0f, 1.0f};
+  Object& marker = _engine.CreateObject("Small");
+  marker.AddComponent<BlobShadowProjector>().opacity = 0.5f;
+  Object& caster = _engine.CreateObject("Caster");
+  caster.GetTransform().SetLocalPosition({2.0f, 0.3f, 0.0f});
+  caster.AddComponent<MeshFilter>().primitive = MeshFilter::Source::Sphere;
+  caster.AddComponent<MeshRenderer>().shadowSet = MeshRenderer::ShadowSet::Small;
+  Object& sign = _engine.CreateObject("Sign");
+  sign.GetTransform().SetLocalPosition({0.0f, 1.0f, 0.0f});
+  TextMesh& text = sign.AddComponent<TextMesh>();
+  text.SetText("HR");
+  text.fontSize = 40;
   Draw();
   const std::vector<uint8_t> desktop = _pixels;
   _renderer.reset();
