@@ -20,7 +20,6 @@ namespace slugger::coro {
 
 using SLUGGER_COROUTINE_NAMESPACE::coroutine_handle;
 using SLUGGER_COROUTINE_NAMESPACE::suspend_always;
-using SLUGGER_COROUTINE_NAMESPACE::suspend_never;
 
 }  // namespace slugger::coro
 
