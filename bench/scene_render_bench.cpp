@@ -4,7 +4,7 @@
 // budget, with what the frame drew (renderers, draw calls, triangles). Needs no display.
 #include <benchmark/benchmark.h>
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/gl_api.h"
 
 #include <algorithm>
 #include <chrono>

@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
-#include <epoxy/gl.h>
+#include "platform/render/gl/gl_api.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,7 +1,7 @@
 #include "app/window_host.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
+#include "platform/render/gl/gl_api.h"
 
 #include <algorithm>
 

@@ -187,14 +187,12 @@ void PrefsUtility::SaveDecimal(std::string_view key, double value) {
 double PrefsUtility::LoadDecimal(std::string_view key, double def) {
   std::optional<std::string> text = StoredString(key);
   if (!text) return def;
-  double value = 0.0;
-  const char* end = text->data() + text->size();
-  auto result = std::from_chars(text->data(), end, value);
-  if (result.ec != std::errc() || result.ptr != end) {
+  const std::optional<double> value = ReadDecimal(*text);
+  if (!value) {
     Log::Warning("preferences: " + KeyName(key) + " holds no readable decimal number; using the default");
     return def;
   }
-  return value;
+  return *value;
 }
 
 void PrefsUtility::SaveDateTime(std::string_view key, const DateTime& value) {

@@ -1,11 +1,11 @@
 #include "core/tuning_values.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 
 #include "core/prefs_utility.h"
 #include "platform/log/log.h"
+#include "platform/text/number_text.h"
 
 namespace slugger {
 namespace {
@@ -16,11 +16,7 @@ bool IsKnown(TuningValues::ValueType type) { return IndexOf(type) < TuningValues
 
 }  // namespace
 
-std::string TuningValues::TwoDecimals(float value) {
-  std::array<char, 64> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 2);
-  return std::string(buffer.data(), result.ptr);
-}
+std::string TuningValues::TwoDecimals(float value) { return FixedText(value, 2); }
 
 std::string_view TuningValues::KeyOf(ValueType type) {
   return IsKnown(type) ? KEYS[IndexOf(type)] : std::string_view();

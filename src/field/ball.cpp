@@ -1,7 +1,6 @@
 #include "field/ball.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -28,6 +27,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/scene/transform.h"
+#include "platform/text/number_text.h"
 #include "platform/ui/tween_scale.h"
 #include "services/audio_name.h"
 #include "services/custom_vibration.h"
@@ -62,9 +62,7 @@ constexpr float FOUL_PROBE_RADIUS = 0.01f;
 void PlaySound(std::string_view name) { SEManager::PlayNow(name, "Ball"); }
 
 std::string Point(const glm::vec3& p) {
-  char text[96];
-  std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", p.x, p.y, p.z);
-  return text;
+  return "(" + FixedText(p.x, 2) + ", " + FixedText(p.y, 2) + ", " + FixedText(p.z, 2) + ")";
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -16,6 +15,7 @@
 #include "platform/device/device.h"
 #include "platform/log/log.h"
 #include "platform/scene/object.h"
+#include "platform/text/number_text.h"
 #include "platform/text/text_format.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
@@ -34,11 +34,7 @@ void SetShown(const Ref<Object>& object, bool shown) {
   if (Object* target = object.Get()) target->SetActive(shown);
 }
 
-std::string MinutesText(double minutes) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2f", minutes);
-  return text;
-}
+std::string MinutesText(double minutes) { return FixedText(minutes, 2); }
 
 DateTime Now() { return Device::Current().Clock().Now(); }
 

@@ -69,7 +69,7 @@ int64_t UnixSecondsOfTm(const std::tm& tm) {
 
 // The local zone's offset from UTC, in seconds, at a UTC moment.
 int64_t OffsetAtUtc(int64_t utcTicks) {
-  std::time_t t = static_cast<std::time_t>(UnixSeconds(utcTicks));
+  std::time_t t = static_cast<std::time_t>(DateTime::ZoneRuleSeconds<std::time_t>(UnixSeconds(utcTicks)));
   std::tm local{};
   if (localtime_r(&t, &local) == nullptr) return 0;
   return UnixSecondsOfTm(local) - static_cast<int64_t>(t);
@@ -78,7 +78,7 @@ int64_t OffsetAtUtc(int64_t utcTicks) {
 // The local zone's offset from UTC, in seconds, that applies to a local wall time. A wall time that
 // occurs twice or never (around a daylight-saving change) gets the C library's choice.
 int64_t OffsetAtWall(int64_t wallTicks) {
-  int64_t wallSeconds = UnixSeconds(wallTicks);
+  int64_t wallSeconds = DateTime::ZoneRuleSeconds<std::time_t>(UnixSeconds(wallTicks));
   Civil date = CivilFromDays(FloorDiv(wallSeconds, 86400));
   int64_t secondOfDay = wallSeconds - FloorDiv(wallSeconds, 86400) * 86400;
   std::tm tm{};

@@ -14,6 +14,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,6 +68,18 @@ class DateTime {
   std::string ToIso8601() const;
   // Reads "YYYY-MM-DDTHH:MM:SS" with an optional fraction of up to 7 digits; empty when malformed.
   static std::optional<DateTime> ParseIso8601(std::string_view text, Kind kind);
+
+  // The moment, in seconds since 1970, whose zone rules the C library is asked for in place of
+  // `unixSeconds`: the same one where its time type `TimeT` holds it, else the nearest it holds a day
+  // inside its ends, so the wall time of that moment is in range too. (The browser's time_t is 32 bits,
+  // from 1901 to 2038; the desktop's holds every date there is.)
+  template <class TimeT>
+  static constexpr int64_t ZoneRuleSeconds(int64_t unixSeconds) {
+    constexpr int64_t DAY = 86400;
+    constexpr int64_t lowest = static_cast<int64_t>(std::numeric_limits<TimeT>::min()) + DAY;
+    constexpr int64_t highest = static_cast<int64_t>(std::numeric_limits<TimeT>::max()) - DAY;
+    return unixSeconds < lowest ? lowest : (unixSeconds > highest ? highest : unixSeconds);
+  }
 
   // These saturate at the ends of the representable range; a NaN amount changes nothing. Seconds are
   // rounded to the nearest tick.

@@ -165,6 +165,7 @@ void ReadValue(const nlohmann::json& value, Ref<C>& out, BindContext& context) {
   if (!ReadPath(value, path, context)) return;
   context.ResolveLater(path, [&out, path, &context](Object* object) {
     if constexpr (std::is_same_v<C, Object>) {
+      static_cast<void>(context);  // only a component's field can fail to resolve
       out = Ref<Object>(object);
     } else {
       C* component = object ? object->template GetComponent<C>() : nullptr;

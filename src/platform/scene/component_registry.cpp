@@ -68,7 +68,8 @@ bool ComponentRegistry::Invoke(Component& component, std::string_view method, co
 Component* ComponentRegistry::MethodOwner(const Object& object, std::string_view method) const {
   for (const auto& component : object.Components()) {
     if (component->IsMarked()) continue;
-    const ClassInfo* info = Find(typeid(*component));
+    const Component& held = *component;
+    const ClassInfo* info = Find(typeid(held));
     if (info != nullptr && info->FindMethod(method) != nullptr) return component.get();
   }
   return nullptr;

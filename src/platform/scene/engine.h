@@ -8,6 +8,7 @@
 // object's components in the order of adding. One engine exists at a time (Engine::Current()); main thread.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>

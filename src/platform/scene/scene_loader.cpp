@@ -384,7 +384,8 @@ void TreeBuilder::ApplyOverride(const json& node, FileContext& context, Object& 
   {
     BindContext::Step step(context, "class");
     for (const auto& candidate : target->Components()) {
-      if (std::type_index(typeid(*candidate)) != info->type) continue;
+      const Component& held = *candidate;
+      if (std::type_index(typeid(held)) != info->type) continue;
       component = candidate.get();
       break;
     }

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 #include "platform/text/number_text.h"
 
@@ -24,11 +23,14 @@ std::optional<int32_t> ScriptValues::ParseInt(std::string_view text) { return Pa
 std::optional<uint64_t> ScriptValues::ParseCount(std::string_view text) { return ParseWhole<uint64_t>(text); }
 
 std::optional<double> ScriptValues::ParseNumber(std::string_view text) {
-  const std::optional<double> value = ParseWhole<double>(text);
+  const std::optional<double> value = ReadDecimal(text);
   if (!value || !std::isfinite(*value)) return std::nullopt;
   return value;
 }
 
-nlohmann::json ScriptValues::Float(float value) { return std::strtod(ShortestText(value).c_str(), nullptr); }
+nlohmann::json ScriptValues::Float(float value) {
+  // The shortest text of a float always reads back; a double of it answers what that text says.
+  return ReadDecimal(ShortestText(value)).value_or(static_cast<double>(value));
+}
 
 }  // namespace slugger

@@ -15,9 +15,10 @@
 // parameter would dangle after the first wait).
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <utility>
+
+#include "platform/sequence/coroutine_compat.h"
 
 namespace slugger {
 
@@ -35,13 +36,13 @@ class Sequence {
  public:
   struct promise_type {
     WakeCondition wake;
-    Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    Sequence get_return_object() { return Sequence(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() noexcept {}
     void unhandled_exception() noexcept;
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   Sequence() = default;
   Sequence(Sequence&& other) noexcept : _handle(std::exchange(other._handle, {})) {}

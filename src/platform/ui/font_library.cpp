@@ -1,7 +1,9 @@
 #include "platform/ui/font_library.h"
 
 #include <SDL_ttf.h>
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -27,12 +29,6 @@ namespace {
 
 TTF_Font* AsFont(void* font) { return static_cast<TTF_Font*>(font); }
 
-bool SameFamily(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-  });
-}
-
 }  // namespace
 
 FontLibrary& FontLibrary::Instance() {
@@ -42,6 +38,27 @@ FontLibrary& FontLibrary::Instance() {
        /*embolden=*/true}});
   return library;
 }
+
+std::string FontLibrary::PackagedFacePath(const std::string& debianPath) {
+  const std::filesystem::path folder = std::filesystem::path(SLUGGER_GENERATED_CONTENT_DIR) / PACKAGED_FONT_DIR;
+  return (folder / std::filesystem::path(debianPath).filename()).string();
+}
+
+#ifdef __EMSCRIPTEN__
+// A browser has no fontconfig and no system fonts: the faces come packaged with the game.
+std::string FontLibrary::LocateFace(const std::string&, const std::string&, const std::string& fallbackPath) {
+  return PackagedFacePath(fallbackPath);
+}
+#else
+namespace {
+
+bool SameFamily(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+}  // namespace
 
 std::string FontLibrary::LocateFace(const std::string& family, const std::string& style,
                                     const std::string& fallbackPath) {
@@ -74,6 +91,7 @@ std::string FontLibrary::LocateFace(const std::string& family, const std::string
   std::error_code error;
   return !found.empty() && std::filesystem::is_regular_file(found, error) ? found : fallbackPath;
 }
+#endif
 
 FontLibrary::FontLibrary(std::vector<std::string> facePaths) {
   for (std::string& path : facePaths) _sources.push_back({path, path, ""});

@@ -1,6 +1,7 @@
 // FontLibrary: the game's fonts and text measurement, through SDL2_ttf (no window needed, so
 // measuring works headless). Two faces: DejaVu Sans Bold for Latin text and WenQuanYi Micro Hei for
-// Chinese, found through fontconfig or at their Debian paths; each character is measured with the first
+// Chinese, found through fontconfig or at their Debian paths on the desktop, and packaged with the game in
+// the browser, which has no fontconfig; each character is measured with the first
 // face that has a glyph for it, and rendered (for the GL glyph atlas) with the same face, so what is drawn
 // is what was measured. Fonts are opened on first use, per pixel size, from the face's file read once into
 // memory, and kept for the run. A face found nowhere is logged once as an error naming the font and the
@@ -21,8 +22,11 @@ namespace slugger {
 
 class FontLibrary {
  public:
+  // The faces where Debian installs them. The browser build packages each of these files, under its own
+  // name, in PACKAGED_FONT_DIR of the generated content (it reads this list from these lines).
   static constexpr const char* LATIN_FONT_PATH = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
   static constexpr const char* CHINESE_FONT_PATH = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+  static constexpr const char* PACKAGED_FONT_DIR = "fonts";
   // The width of a character no face provides, and the line height without any face, in em.
   static constexpr float ESTIMATED_ADVANCE_EM = 0.6f;
   static constexpr float ESTIMATED_LINE_HEIGHT_EM = 1.2f;
@@ -51,8 +55,10 @@ class FontLibrary {
   // The game's library, with the two faces above found through fontconfig.
   static FontLibrary& Instance();
   // The file fontconfig knows for the family and style, when its match is that family; otherwise
-  // `fallbackPath`.
+  // `fallbackPath`. In the browser: the packaged copy of `fallbackPath`.
   static std::string LocateFace(const std::string& family, const std::string& style, const std::string& fallbackPath);
+  // Where the browser build packages the face Debian installs at `debianPath`.
+  static std::string PackagedFacePath(const std::string& debianPath);
 
   // A library of the faces at these paths, tried per character in this order.
   explicit FontLibrary(std::vector<std::string> facePaths = {LATIN_FONT_PATH, CHINESE_FONT_PATH});

@@ -104,6 +104,34 @@ TEST(DateTimeTest, DaylightSavingFollowsTheZoneRules) {
   EXPECT_EQ(before.AddDays(1).ToLocal().Hour(), before.ToLocal().Hour() + 1);
 }
 
+// A C library whose time_t is 32 bits (the browser's) is asked only about moments it holds: one beyond
+// takes the zone rules of the nearest day it holds; a 64-bit time_t holds every date there is.
+TEST(DateTimeTest, ZoneRulesAreAskedOnlyForMomentsTheLibrarysTimeTypeHolds) {
+  const int64_t year1 = (0 - DateTime::UNIX_EPOCH_TICKS) / DateTime::TICKS_PER_SECOND;
+  const int64_t year9999 = (DateTime::MAX_TICKS - DateTime::UNIX_EPOCH_TICKS) / DateTime::TICKS_PER_SECOND;
+  const int64_t y2000 = 946684800;
+  const int64_t lowest32 = -2147483648LL + 86400;
+  const int64_t highest32 = 2147483647LL - 86400;
+  const struct {
+    int64_t seconds, as32, as64;
+  } cases[] = {
+      {y2000, y2000, y2000},
+      {0, 0, 0},
+      {year1, lowest32, year1},
+      {year9999, highest32, year9999},
+      {lowest32 - 1, lowest32, lowest32 - 1},
+      {highest32 + 1, highest32, highest32 + 1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(DateTime::ZoneRuleSeconds<int32_t>(c.seconds), c.as32) << c.seconds;
+    EXPECT_EQ(DateTime::ZoneRuleSeconds<int64_t>(c.seconds), c.as64) << c.seconds;
+  }
+  // Every date there is converts between UTC and local as before on this machine.
+  ZoneGuard zone("EST5EDT,M3.2.0,M11.1.0");
+  EXPECT_EQ(DateTime::Local(1, 1, 2, 12, 0).ToUtc().Hour(), 17);
+  EXPECT_EQ(DateTime::Utc(9999, 7, 15, 16, 0).ToLocal().Hour(), 12);
+}
+
 TEST(DateTimeTest, UtcAndUnspecifiedBinaryFormsCarryTheirKindBits) {
   DateTime utc = DateTime::Utc(2000, 1, 1, 7, 32);
   EXPECT_EQ(utc.ToBinary(), 5242509105627387904);  // ticks with bits 62-63 = 01

@@ -52,6 +52,12 @@ TEST(FontLibraryTest, FacesFoundNowhereNameTheFontAndItsPackage) {
   EXPECT_EQ(FontLibrary::LocateFace("DejaVu Sans", "Bold", "/x"), FontLibrary::LATIN_FONT_PATH);
 }
 
+TEST(FontLibraryTest, PackagedFacesKeepTheirDebianFileNamesUnderTheGeneratedContent) {
+  const std::string folder = std::string(SLUGGER_GENERATED_CONTENT_DIR) + "/fonts/";
+  EXPECT_EQ(FontLibrary::PackagedFacePath(FontLibrary::LATIN_FONT_PATH), folder + "DejaVuSans-Bold.ttf");
+  EXPECT_EQ(FontLibrary::PackagedFacePath(FontLibrary::CHINESE_FONT_PATH), folder + "wqy-microhei.ttc");
+}
+
 TEST(FontLibraryTest, GlyphsRenderWithTheFaceMeasuringChooses) {
   FontLibrary& fonts = FontLibrary::Instance();
   for (const char* text : {"H", "金"}) {

@@ -7,8 +7,7 @@
 namespace slugger {
 namespace {
 
-constexpr const char* VERTEX = R"(#version 330 core
-layout(location = 0) in vec4 aDisc;  // centre, radius
+constexpr const char* VERTEX = R"(layout(location = 0) in vec4 aDisc;  // centre, radius
 layout(location = 1) in float aOpacity;
 uniform mat4 uViewProjection;
 uniform vec3 uCamera;
@@ -25,8 +24,7 @@ void main() {
 }
 )";
 
-constexpr const char* FRAGMENT = R"(#version 330 core
-in vec2 vCorner;
+constexpr const char* FRAGMENT = R"(in vec2 vCorner;
 in float vOpacity;
 out vec4 fragColor;
 void main() {

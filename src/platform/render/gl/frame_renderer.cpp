@@ -1,6 +1,6 @@
 #include "platform/render/gl/frame_renderer.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/gl_api.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -114,7 +114,8 @@ void FrameRenderer::Draw(Engine& engine, glm::ivec2 frameSize, const ScreenRect&
   glViewport(0, 0, frameSize.x, frameSize.y);
   glDepthMask(GL_TRUE);
   glClearColor(SIDE_COLOR[0], SIDE_COLOR[1], SIDE_COLOR[2], 1.0f);
-  glClearDepth(1.0);
+  // The depth clears to GL's initial clear depth, 1, which nothing changes (GLES spells the setter
+  // differently, so none is called).
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   // Everything after this stays on the screen: the cameras' clears too, which a viewport alone would
   // let through to the sides.

@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/gl_api.h"
 
 #include <glm/vec3.hpp>
 

@@ -22,11 +22,17 @@ std::string InfoLog(GLuint object, bool program) {
   return text.data();
 }
 
+// The context says which language it speaks: an ES one (WebGL 2 among them) names itself so in its version.
+const char* ShaderPrelude() {
+  const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  return version && std::string_view(version).starts_with("OpenGL ES") ? ES_SHADER_PRELUDE : DESKTOP_SHADER_PRELUDE;
+}
+
 GLuint Compile(GLenum kind, std::string_view source, std::string& error) {
   const GLuint shader = glCreateShader(kind);
-  const char* text = source.data();
-  const auto length = static_cast<GLint>(source.size());
-  glShaderSource(shader, 1, &text, &length);
+  const char* texts[2] = {ShaderPrelude(), source.data()};
+  const GLint lengths[2] = {-1, static_cast<GLint>(source.size())};
+  glShaderSource(shader, 2, texts, lengths);
   glCompileShader(shader);
   GLint compiled = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);

@@ -1,9 +1,10 @@
 // GlProgram: a linked GL shader program from vertex and fragment source, and its uniform locations looked
-// up once by name. The sources are written in GLSL 3.30 core; each renderer prepends nothing, so the same
-// text runs on desktop GL 3.3 and (with its version line changed) on GLES 3.0. Needs a current context.
+// up once by name. The sources come without a version line, in what GLSL 3.30 core and GLSL ES 3.00
+// share; the program puts the current context's prelude before them, so the same text runs on GL 3.3 and
+// on GLES 3.0 (WebGL 2). Needs a current context.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/gl_api.h"
 
 #include <map>
 #include <string>

@@ -6,7 +6,7 @@
 
 #include <cstddef>
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/gl_api.h"
 
 namespace slugger {
 

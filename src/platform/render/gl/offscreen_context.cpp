@@ -1,7 +1,7 @@
 #include "platform/render/gl/offscreen_context.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
+#include "platform/render/gl/gl_api.h"
 
 #include <cstdlib>
 #include <optional>
@@ -9,7 +9,7 @@
 
 namespace slugger {
 
-std::unique_ptr<OffscreenContext> OffscreenContext::Create(int width, int height, std::string& error) {
+std::unique_ptr<OffscreenContext> OffscreenContext::Create(int width, int height, std::string& error, Api api) {
   if (width <= 0 || height <= 0) {
     error = "an offscreen frame needs a positive size, not " + std::to_string(width) + "x" + std::to_string(height);
     return nullptr;
@@ -37,9 +37,10 @@ std::unique_ptr<OffscreenContext> OffscreenContext::Create(int width, int height
     error = std::string("no OpenGL library offscreen (") + SDL_GetError() + ")";
     return nullptr;
   }
+  const bool es = api == Api::Gles30;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_Window* window = SDL_CreateWindow("offscreen", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
   result->_window = window;
   if (window == nullptr) {
@@ -48,7 +49,7 @@ std::unique_ptr<OffscreenContext> OffscreenContext::Create(int width, int height
   }
   result->_context = SDL_GL_CreateContext(window);
   if (result->_context == nullptr) {
-    error = std::string("no OpenGL 3.3 context offscreen (") + SDL_GetError() + ")";
+    error = std::string(es ? "no OpenGL ES 3.0" : "no OpenGL 3.3") + " context offscreen (" + SDL_GetError() + ")";
     return nullptr;
   }
   glGenFramebuffers(1, &result->_framebuffer);

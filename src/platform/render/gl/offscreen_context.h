@@ -1,5 +1,6 @@
-// OffscreenContext: a GL 3.3 core context that needs no display, on SDL's offscreen video driver (EGL on
-// Mesa), with a framebuffer of a given size to draw into and read back: the GL backend's tests, the
+// OffscreenContext: a GL 3.3 core context, or a GLES 3.0 one (what WebGL 2 is), that needs no display, on
+// SDL's offscreen video driver (EGL on Mesa), with a framebuffer of a given size to draw into and read
+// back: the GL backend's tests (in both kinds, so the browser's drawing is checked here too), the
 // render benchmarks and tools that render pictures from the 3D content use it. It starts SDL's video on
 // the "offscreen" driver for the rest of the process, so it is not for a process that also opens a real
 // window, and leaves SDL's video and the GL library loaded until the process ends. SDL_VIDEODRIVER is set
@@ -15,8 +16,9 @@ namespace slugger {
 
 class OffscreenContext {
  public:
+  enum class Api { Gl33Core, Gles30 };
   // The context, current on this thread with its framebuffer bound; null with `error` saying why.
-  static std::unique_ptr<OffscreenContext> Create(int width, int height, std::string& error);
+  static std::unique_ptr<OffscreenContext> Create(int width, int height, std::string& error, Api api = Api::Gl33Core);
   ~OffscreenContext();
   OffscreenContext(const OffscreenContext&) = delete;
   OffscreenContext& operator=(const OffscreenContext&) = delete;

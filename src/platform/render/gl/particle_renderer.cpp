@@ -10,8 +10,7 @@
 namespace slugger {
 namespace {
 
-constexpr const char* VERTEX = R"(#version 330 core
-layout(location = 0) in vec4 aCentreSize;
+constexpr const char* VERTEX = R"(layout(location = 0) in vec4 aCentreSize;
 layout(location = 1) in vec4 aColor;
 uniform mat4 uViewProjection;
 uniform vec3 uRight;
@@ -31,8 +30,7 @@ void main() {
 }
 )";
 
-constexpr const char* FRAGMENT = R"(#version 330 core
-in vec2 vCorner;
+constexpr const char* FRAGMENT = R"(in vec2 vCorner;
 in vec4 vColor;
 out vec4 fragColor;
 void main() {

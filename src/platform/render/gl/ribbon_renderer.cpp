@@ -12,8 +12,7 @@
 namespace slugger {
 namespace {
 
-constexpr const char* VERTEX = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+constexpr const char* VERTEX = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
 uniform mat4 uViewProjection;
 uniform vec3 uCamera;
@@ -27,8 +26,7 @@ void main() {
 }
 )";
 
-constexpr const char* FRAGMENT = R"(#version 330 core
-in vec4 vColor;
+constexpr const char* FRAGMENT = R"(in vec4 vColor;
 out vec4 fragColor;
 void main() { fragColor = vColor; }
 )";

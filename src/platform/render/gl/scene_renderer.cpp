@@ -1,6 +1,6 @@
 #include "platform/render/gl/scene_renderer.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/gl_api.h"
 
 #include <algorithm>
 #include <array>
@@ -35,8 +35,7 @@
 namespace slugger {
 namespace {
 
-constexpr const char* SKY_VERTEX = R"(#version 330 core
-uniform mat4 uInverseViewProjection;
+constexpr const char* SKY_VERTEX = R"(uniform mat4 uInverseViewProjection;
 out vec4 vNear;
 out vec4 vFar;
 void main() {
@@ -49,8 +48,7 @@ void main() {
 }
 )";
 
-constexpr const char* SKY_FRAGMENT = R"(#version 330 core
-uniform vec3 uZenith;
+constexpr const char* SKY_FRAGMENT = R"(uniform vec3 uZenith;
 uniform vec3 uHorizon;
 in vec4 vNear;
 in vec4 vFar;
@@ -64,8 +62,7 @@ void main() {
 }
 )";
 
-constexpr const char* MESH_VERTEX = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+constexpr const char* MESH_VERTEX = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec4 iRow0;
@@ -102,8 +99,7 @@ void main() {
 }
 )";
 
-constexpr const char* MESH_FRAGMENT = R"(#version 330 core
-uniform vec3 uFogColor;
+constexpr const char* MESH_FRAGMENT = R"(uniform vec3 uFogColor;
 uniform vec2 uFog;
 in vec4 vColor;
 in vec3 vFromCamera;

@@ -1,6 +1,6 @@
 #include "platform/render/gl/text_mesh_renderer.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/gl_api.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,8 +25,7 @@
 namespace slugger {
 namespace {
 
-const char* VERTEX_SOURCE = R"(#version 330 core
-layout(location = 0) in vec3 a_position;
+const char* VERTEX_SOURCE = R"(layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
 uniform mat4 u_viewProjection;
@@ -39,9 +38,7 @@ void main() {
 }
 )";
 
-const char* FRAGMENT_SOURCE = R"(#version 330 core
-precision mediump float;
-uniform sampler2D u_texture;
+const char* FRAGMENT_SOURCE = R"(uniform sampler2D u_texture;
 in vec2 v_uv;
 in vec4 v_color;
 out vec4 o_color;

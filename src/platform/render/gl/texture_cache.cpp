@@ -1,6 +1,6 @@
 #include "platform/render/gl/texture_cache.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/gl_api.h"
 
 #include "platform/assets/resources.h"
 #include "platform/log/log.h"

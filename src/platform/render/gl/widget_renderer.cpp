@@ -1,6 +1,6 @@
 #include "platform/render/gl/widget_renderer.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/gl_api.h"
 
 #include <algorithm>
 #include <array>
@@ -48,8 +48,7 @@ float AtlasNumber(const nlohmann::json& object, const char* name, BindContext& c
   return number;
 }
 
-const char* VERTEX_SOURCE = R"(#version 330 core
-layout(location = 0) in vec2 a_position;
+const char* VERTEX_SOURCE = R"(layout(location = 0) in vec2 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
 uniform vec2 u_scale;
@@ -62,9 +61,7 @@ void main() {
 }
 )";
 
-const char* FRAGMENT_SOURCE = R"(#version 330 core
-precision mediump float;
-uniform sampler2D u_texture;
+const char* FRAGMENT_SOURCE = R"(uniform sampler2D u_texture;
 in vec2 v_uv;
 in vec4 v_color;
 out vec4 o_color;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <vector>
+
 #include <glm/vec3.hpp>
 
 #include "app/engine_systems.h"
@@ -9,10 +12,15 @@
 #include "platform/device/device.h"
 #include "platform/render/atmosphere.h"
 #include "platform/render/camera.h"
+#include "platform/render/gl/gl_api.h"
 #include "platform/render/gl/offscreen_context.h"
+#include "platform/render/blob_shadow_projector.h"
 #include "platform/render/light.h"
+#include "platform/render/line_renderer.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/text_mesh.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/label.h"
@@ -60,6 +68,8 @@ class FrameRendererTest : public ::testing::Test {
     _renderer->Draw(_engine, {WIDTH, HEIGHT}, screen);
     _pixels = _gl->ReadPixels();
   }
+  // Sky above the horizon, a lit green field below, a white label near the top.
+  void BuildFixedScene();
   Object& AddInterfaceRoot() {
     Object& ui = _engine.CreateObject("UI");
     ui.SetLayer(5);
@@ -124,7 +134,7 @@ TEST_F(FrameRendererTest, ACameraThatClearsToAColourFillsTheFrame) {
 
 // A fixed scene as the game shows it: sky above the horizon, a lit green field below, a white label near
 // the top. The checks are by region and colour family, so another rasteriser's rounding does not matter.
-TEST_F(FrameRendererTest, TheFixedSceneShowsSkyFieldAndLabelWhereTheyBelong) {
+void FrameRendererTest::BuildFixedScene() {
   Object& sun = _engine.CreateObject("Light");
   sun.GetTransform().SetLocalEulerAngles({50.0f, -30.0f, 0.0f});
   sun.AddComponent<Light>();
@@ -149,6 +159,10 @@ TEST_F(FrameRendererTest, TheFixedSceneShowsSkyFieldAndLabelWhereTheyBelong) {
   label.SetFontSize(140);
   label.SetText("123M");
   label.color = Color{1.0f, 1.0f, 1.0f, 1.0f};
+}
+
+TEST_F(FrameRendererTest, TheFixedSceneShowsSkyFieldAndLabelWhereTheyBelong) {
+  BuildFixedScene();
   Draw();
 
   auto skyBlue = [](Pixel p) { return p.b > 180 && p.b > p.r + 20 && p.g > p.r; };
@@ -163,6 +177,55 @@ TEST_F(FrameRendererTest, TheFixedSceneShowsSkyFieldAndLabelWhereTheyBelong) {
   const int labelRow = HEIGHT / 2 + static_cast<int>(450.0f / 640.0f * WIDTH);
   EXPECT_GT(Count(labelRow - 8, labelRow + 8, white), 40);
   EXPECT_EQ(Count(HEIGHT / 2, labelRow - 20, white), 0);
+}
+
+// The browser draws through GLES 3.0 (WebGL 2) with the same calls and the same shaders behind another
+// version line: the fixed scene with every kind of effect on it, drawn again in an ES context, gives the
+// same picture.
+TEST_F(FrameRendererTest, AnEsContextDrawsTheFixedSceneAsDesktopGlDoes) {
+  BuildFixedScene();
+  Object& burst = _engine.CreateObject("Burst");
+  burst.GetTransform().SetLocalPosition({-2.0f, 3.0f, 0.0f});
+  ParticleSystem& particles = burst.AddComponent<ParticleSystem>();
+  particles.playOnAwake = false;
+  particles.emissionRate = 0.0f;
+  particles.startSpeed = 0.0f;
+  particles.startLifetime = 10.0f;
+  particles.startSize = 1.0f;
+  particles.startColor = particles.endColor = {1.0f, 0.0f, 0.0f, 1.0f};
+  particles.Emit(5);
+  LineRenderer& line = _engine.CreateObject("Stroke").AddComponent<LineRenderer>();
+  line.SetPositions({{-10.0f, 1.0f, 5.0f}, {10.0f, 1.0f, 5.0f}});
+  line.SetWidth(0.5f);
+  line.startColor = line.endColor = {1.0f, 1.0f, 0.0f, 1.0f};
+  Object& marker = _engine.CreateObject("Small");
+  marker.AddComponent<BlobShadowProjector>().opacity = 0.5f;
+  Object& caster = _engine.CreateObject("Caster");
+  caster.GetTransform().SetLocalPosition({2.0f, 0.3f, 0.0f});
+  caster.AddComponent<MeshFilter>().primitive = MeshFilter::Source::Sphere;
+  caster.AddComponent<MeshRenderer>().shadowSet = MeshRenderer::ShadowSet::Small;
+  Object& sign = _engine.CreateObject("Sign");
+  sign.GetTransform().SetLocalPosition({0.0f, 1.0f, 0.0f});
+  TextMesh& text = sign.AddComponent<TextMesh>();
+  text.SetText("HR");
+  text.fontSize = 40;
+  Draw();
+  const std::vector<uint8_t> desktop = _pixels;
+  _renderer.reset();
+  _gl.reset();
+  std::string error;
+  _gl = OffscreenContext::Create(WIDTH, HEIGHT, error, OffscreenContext::Api::Gles30);
+  ASSERT_NE(_gl, nullptr) << error;
+  const std::string version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  ASSERT_EQ(version.rfind("OpenGL ES 3", 0), 0u) << version;
+  _renderer = FrameRenderer::Create(_resources, FontLibrary::Instance(), error);
+  ASSERT_NE(_renderer, nullptr) << error;
+  Draw();
+  ASSERT_EQ(_pixels.size(), desktop.size());
+  int differing = 0;
+  for (size_t i = 0; i < desktop.size(); ++i) differing += std::abs(_pixels[i] - desktop[i]) > 1 ? 1 : 0;
+  EXPECT_EQ(differing, 0);
+  EXPECT_GT(_renderer->Stats().cameras, 0);
 }
 
 // A model placed on the interface (its layer, under the root) is drawn in the root's units over the

@@ -1,6 +1,6 @@
 #include "platform/render/gl/scene_renderer.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/gl_api.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/gl_api.h"
 
 #include <string>
 #include <vector>

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/gl_api.h"
 
 #include <cmath>
 #include <filesystem>
