@@ -524,6 +524,37 @@ TEST(PrefStoreTest, FailedSaveIsReportedAndKeepsMemoryAndFile) {
   EXPECT_EQ(PrefStore(path).GetInt("n"), 2);
 }
 
+TEST(PrefStoreTest, TheSavedHandlerRunsOnlyWhenASaveReachedTheFile) {
+  ScratchDir dir;
+  const fs::path path = dir / "prefs.sqlite3";
+  PrefStore store(path);
+  std::vector<int32_t> savedValues;
+  store.SetSavedHandler([&] { savedValues.push_back(PrefStore(path).GetInt("n")); });
+  store.SetInt("n", 1);
+  ASSERT_TRUE(store.Save());
+
+  // A save that fails (another connection holds the write lock) must not be copied on as if it had landed.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  store.SetInt("n", 2);
+  {
+    Log::Capture capture;
+    EXPECT_FALSE(store.Save());
+  }
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  ASSERT_TRUE(store.Save());
+  // Each call found its own save in the file already.
+  EXPECT_EQ(savedValues, (std::vector<int32_t>{1, 2}));
+
+  PrefStore memory{fs::path()};
+  bool called = false;
+  memory.SetSavedHandler([&] { called = true; });
+  EXPECT_TRUE(memory.Save());
+  EXPECT_FALSE(called);
+}
+
 // Starts the writer on the store file with its standard output on a pipe; returns its pid.
 pid_t SpawnWriter(const fs::path& store, const fs::path& errors, int& readEnd) {
   int fds[2];
