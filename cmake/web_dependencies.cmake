@@ -12,6 +12,10 @@ endif()
 # Rebuilt libraries (a new key) relink the game.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${SLUGGER_WEB_PREFIX}/key.txt")
 
+# emcc's JavaScript optimiser needs Debian's node-acorn, outside the path of the machine's node: every
+# link finds it, however the build is started.
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+
 # One imported target: include directories and static libraries, each library required to be there.
 function(slugger_web_target target)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "INCLUDES;LIBRARIES")

@@ -73,17 +73,14 @@ target_link_options(slugger PRIVATE
   # The generators' stamps and other dot files are not content.
   "SHELL:--exclude-file */.*"
   ${preload_options})
+# A change to what is packaged, or to the page's files, makes a new build (and so a new site).
+file(GLOB_RECURSE page_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/web/*")
 set_property(TARGET slugger APPEND PROPERTY LINK_DEPENDS
   "${CMAKE_SOURCE_DIR}/src/app/web_host.js" "${SLUGGER_WEB_SHELL}" "${native_content}/.content_gen.stamp"
-  "${native_content}/.art_gen.stamp")
+  "${native_content}/.art_gen.stamp" ${page_files})
 
-# The page's other files (manifest, service worker, icons, style) go beside it, and it opens as index.html.
+# The rest of the site beside the page (cmake/web_site.cmake says what).
 add_custom_command(TARGET slugger POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy "${SLUGGER_WEB_SITE_DIR}/slugger.html" "${SLUGGER_WEB_SITE_DIR}/index.html"
+  COMMAND ${CMAKE_COMMAND} -DSITE=${SLUGGER_WEB_SITE_DIR} -DWEB=${CMAKE_SOURCE_DIR}/web
+          -DICONS=${SLUGGER_NATIVE_BUILD_DIR}/web-icons -P ${CMAKE_CURRENT_LIST_DIR}/web_site.cmake
   VERBATIM)
-if(EXISTS "${CMAKE_SOURCE_DIR}/web")
-  add_custom_command(TARGET slugger POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy_directory "${CMAKE_SOURCE_DIR}/web" "${SLUGGER_WEB_SITE_DIR}"
-    COMMAND ${CMAKE_COMMAND} -E remove "${SLUGGER_WEB_SITE_DIR}/shell.html"
-    VERBATIM)
-endif()

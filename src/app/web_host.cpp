@@ -62,6 +62,7 @@ void WebHost::StorageFailed(const std::string& why) {
 
 bool WebHost::Start(bool storage) {
   _log.emplace(SCRIPT_LOG_WINDOW);
+  _scripted = EM_ASM_INT({ return Module.sluggerHost.scripted ? 1 : 0; }) != 0;
   std::string error;
   _window = WindowHost::Open(_options.width, _options.height, /*fullscreen=*/false, /*scripted=*/false, error);
   if (_window == nullptr) {
@@ -110,7 +111,6 @@ const std::string& WebHost::ScriptLine(const std::string& line) {
                   .dump();
     return _answer;
   }
-  _scripted = true;
   _answers.str("");
   const int loadFailures = _game->SceneLoadFailures();
   _driver->RunLine(line);

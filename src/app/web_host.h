@@ -6,8 +6,9 @@
 // of the preference store. Storage the browser refuses is reported to the page once and the game plays on
 // with nothing saved; a browser without WebGL 2 is reported to the page and nothing starts.
 //
-// The page drives it as the desktop's script runs do through Module.slugger.script(line); from the first
-// such line on, only the script advances frames (exactly 1/60 s each) and pauses the game.
+// The page drives it through Module.slugger.script(line) with the desktop's script commands, between the
+// page's frames. A page opened with ?scripted runs as the desktop's script runs do: only the script
+// advances frames (exactly 1/60 s each) and pauses the game.
 // Main thread only; the host lives as long as the page.
 #pragma once
 
@@ -73,7 +74,7 @@ class WebHost : public FrameHost {
   std::ostringstream _answers;  // what the driver writes for the line it runs
   std::unique_ptr<ScriptDriver> _driver;
   std::string _answer;  // the last line's answer, read by the page's bridge
-  bool _scripted = false;
+  bool _scripted = false;  // only the script advances frames
   bool _storageReported = false;
   bool _ended = false;
 };
