@@ -17,12 +17,6 @@
 namespace slugger {
 namespace {
 
-constexpr const char* NO_WEBGL_TEXT =
-    "This browser cannot show the game: it gives the page no WebGL 2. A recent Chrome, Firefox or Safari can.";
-constexpr const char* NO_STORAGE_TEXT =
-    "This browser does not let the game keep its saves (private browsing, or no space left): you can play, but "
-    "your progress will not be kept.";
-
 EM_BOOL VisibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, void* host) {
   static_cast<WebHost*>(host)->PageHidden(event->hidden != 0);
   return EM_FALSE;
@@ -47,7 +41,6 @@ WebHost::~WebHost() {
 }
 
 void WebHost::StorageLoaded(bool loaded) {
-  if (!loaded) StorageFailed("the browser's storage could not be opened");
   if (!Start(loaded)) return;
   // Frames follow the page's animation frames (0 frames per second asks for exactly those).
   emscripten_set_main_loop_arg(&WebHost::AnimationFrame, this, 0, EM_FALSE);
@@ -57,7 +50,7 @@ void WebHost::StorageFailed(const std::string& why) {
   Log::Error("saves cannot be kept in this browser: " + why + "; the game plays on without them");
   if (_storageReported) return;
   _storageReported = true;
-  Notice("storage", NO_STORAGE_TEXT);
+  Notice("storage", why);
 }
 
 bool WebHost::Start(bool storage) {
@@ -67,7 +60,7 @@ bool WebHost::Start(bool storage) {
   _window = WindowHost::Open(_options.width, _options.height, /*fullscreen=*/false, /*scripted=*/false, error);
   if (_window == nullptr) {
     Log::Error("the game cannot start: " + error);
-    Notice("webgl", NO_WEBGL_TEXT);
+    Notice("webgl", error);
     return false;
   }
   AppOptions options = _options;

@@ -46,7 +46,7 @@ class WebHost : public FrameHost {
 
   // What the page's bridge calls. StorageLoaded: the data directory was (or could not be) loaded.
   void StorageLoaded(bool loaded);
-  // StorageFailed: writing a save back to the browser's storage failed.
+  // StorageFailed: the browser's storage could not be opened, read or written, `why` in its words.
   void StorageFailed(const std::string& why);
   // ScriptLine: the JSON answer to one script line ("" for a command that answers nothing).
   const std::string& ScriptLine(const std::string& line);
@@ -61,7 +61,7 @@ class WebHost : public FrameHost {
   bool Start(bool storage);
   // One animation frame of the page.
   static void AnimationFrame(void* host);
-  // Tells the page (window.sluggerNotice) and the log about trouble the player should know of.
+  // Tells the page (window.sluggerNotice) what failed, for it to explain to the player.
   static void Notice(const char* kind, const std::string& text);
   void End();
 

@@ -9,7 +9,10 @@ Module.sluggerHost = {
   // Mounts DIR on IndexedDB and loads what it holds; the host starts once the browser has answered.
   mount: function (dir, host) {
     var loaded = function (error) {
-      if (error) console.error('slugger: the saves cannot be loaded:', error);
+      if (error) {
+        Module.ccall('slugger_storage_failed', null, ['number', 'string'],
+                     [host, 'the saves cannot be read from IndexedDB (' + error + ')']);
+      }
       Module.ccall('slugger_storage_loaded', null, ['number', 'number'], [host, error ? 0 : 1]);
     };
     Module.sluggerHost._dir = dir;
@@ -44,7 +47,8 @@ Module.sluggerHost = {
     FS.syncfs(false, function (error) {
       self._saving = false;
       if (error) {
-        Module.ccall('slugger_storage_failed', null, ['number', 'string'], [host, String(error)]);
+        Module.ccall('slugger_storage_failed', null, ['number', 'string'],
+                     [host, 'a save cannot be written to IndexedDB (' + error + ')']);
       }
       if (self._again) {
         self._again = false;
@@ -61,7 +65,10 @@ Module.sluggerHost = {
     var db = IDBFS.dbs[self._dir];
     if (!db) return false;
     var failed = function (error) {
-      if (error) Module.ccall('slugger_storage_failed', null, ['number', 'string'], [host, String(error)]);
+      if (error) {
+        Module.ccall('slugger_storage_failed', null, ['number', 'string'],
+                     [host, 'a save cannot be written to IndexedDB (' + error + ')']);
+      }
     };
     try {
       var transaction = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
