@@ -32,13 +32,7 @@ void WebHost::Launch(const AppOptions& options) {
 
 WebHost::WebHost(const AppOptions& options) : _options(options) {}
 
-// The game goes before the window whose GL context its renderer's objects live in.
-WebHost::~WebHost() {
-  _driver.reset();
-  _registry.reset();
-  _game.reset();
-  _window.reset();
-}
+WebHost::~WebHost() = default;
 
 void WebHost::StorageLoaded(bool loaded) {
   if (!Start(loaded)) return;

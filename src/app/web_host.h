@@ -68,7 +68,7 @@ class WebHost : public FrameHost {
   AppOptions _options;
   // Started before the game, so the script's first `log` shows the start-up too.
   std::optional<Log::Capture> _log;
-  std::unique_ptr<WindowHost> _window;
+  std::unique_ptr<WindowHost> _window;  // outlives the game, whose renderer's objects live in its GL context
   std::unique_ptr<Game> _game;
   std::unique_ptr<ScriptRegistry> _registry;
   std::ostringstream _answers;  // what the driver writes for the line it runs
