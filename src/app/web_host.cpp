@@ -30,7 +30,7 @@ void WebHost::Launch(const AppOptions& options) {
   EM_ASM({ Module.sluggerHost.mount(UTF8ToString($0), $1); }, DATA_DIR, host);
 }
 
-WebHost::WebHost(const AppOptions& options) : _options(options) {}
+WebHost::WebHost(const AppOptions& options) : _options(options), _log(SCRIPT_LOG_WINDOW) {}
 
 WebHost::~WebHost() = default;
 
@@ -48,7 +48,6 @@ void WebHost::StorageFailed(const std::string& why) {
 }
 
 bool WebHost::Start(bool storage) {
-  _log.emplace(SCRIPT_LOG_WINDOW);
   _scripted = EM_ASM_INT({ return Module.sluggerHost.scripted ? 1 : 0; }) != 0;
   std::string error;
   _window = WindowHost::Open(_options.width, _options.height, /*fullscreen=*/false, /*scripted=*/false, error);
@@ -71,7 +70,7 @@ bool WebHost::Start(bool storage) {
 
   _registry = std::make_unique<ScriptRegistry>();
   _driver = std::make_unique<ScriptDriver>(*_registry, _answers);
-  RegisterScriptHooks(*_registry, {_game->GetEngine(), _game->GetDevice(), *this, *_driver, *_log}, *_game);
+  RegisterScriptHooks(*_registry, {_game->GetEngine(), _game->GetDevice(), *this, *_driver, _log}, *_game);
   if (emscripten_set_visibilitychange_callback(this, EM_FALSE, &VisibilityChanged) != EMSCRIPTEN_RESULT_SUCCESS) {
     Log::Warning("the page's visibility cannot be followed: the game does not pause while the page is hidden");
   }

@@ -13,7 +13,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <sstream>
 #include <string>
 
@@ -66,8 +65,8 @@ class WebHost : public FrameHost {
   void End();
 
   AppOptions _options;
-  // Started before the game, so the script's first `log` shows the start-up too.
-  std::optional<Log::Capture> _log;
+  // Started with the host, so the script's first `log` shows the start-up (and the storage's answer) too.
+  Log::Capture _log;
   std::unique_ptr<WindowHost> _window;  // outlives the game, whose renderer's objects live in its GL context
   std::unique_ptr<Game> _game;
   std::unique_ptr<ScriptRegistry> _registry;

@@ -16,6 +16,11 @@ Module.sluggerHost = {
       Module.ccall('slugger_storage_loaded', null, ['number', 'number'], [host, error ? 0 : 1]);
     };
     Module.sluggerHost._dir = dir;
+    // IDBFS aborts the whole program when the browser has no IndexedDB at all: asked first.
+    if (typeof indexedDB === 'undefined' || !indexedDB) {
+      loaded(new Error('this browser gives the page no IndexedDB'));
+      return;
+    }
     try {
       FS.mkdir(dir);
       FS.mount(IDBFS, {}, dir);
