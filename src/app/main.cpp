@@ -4,53 +4,22 @@
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <random>
 
 #include "app/app_options.h"
 #include "app/engine_script_hooks.h"
 #include "app/game.h"
 #include "app/headless_host.h"
-#include "app/input_script_hooks.h"
-#include "app/native_script_hooks.h"
 #include "app/quit_signal.h"
+#include "app/run_setup.h"
 #include "app/script_driver.h"
 #include "app/script_source.h"
 #include "app/window_host.h"
-#include "core/core_script_hooks.h"
-#include "core/main_manager.h"
-#include "field/field_script_hooks.h"
-#include "game/game_script_hooks.h"
-#include "platform/device/data_dir.h"
 #include "platform/log/log.h"
-#include "platform/render/render_script_hooks.h"
 #include "platform/scene/engine.h"
 #include "platform/script/script_registry.h"
-#include "platform/ui/ui_script_hooks.h"
-#include "screens/title_script_hooks.h"
-#include "services/audio_script_hooks.h"
 
 namespace slugger {
 namespace {
-
-Game::Settings SettingsFor(const AppOptions& options, bool headless) {
-  Game::Settings settings;
-  settings.dataDir = ResolveDataDir(options.dataDir);
-  settings.language = options.language.empty() ? Device::LocaleFromEnvironment() : options.language;
-  settings.screenWidth = options.width;
-  settings.screenHeight = options.height;
-  settings.nativeMode = headless ? StandInNativeMode::Auto : StandInNativeMode::Panels;
-  settings.developer = options.developer;
-  if (!options.nativeMode.empty()) ParseStandInNativeMode(options.nativeMode, settings.nativeMode);
-  if (options.seed) {
-    settings.seed = *options.seed;
-  } else if (!headless) {
-    // A played game draws a fresh seed; the log keeps it so the game can be replayed with --seed.
-    settings.seed = (static_cast<uint64_t>(std::random_device{}()) << 32) | std::random_device{}();
-  }
-  Log::Info("data directory " + settings.dataDir.string() + ", language " + settings.language + ", seed " +
-            std::to_string(settings.seed));
-  return settings;
-}
 
 // Runs the script to its end (or until quit, a closed window or a quit signal), then quits the game as
 // the application does when it ends. Non-zero when any line failed or a scene failed to load.
@@ -58,17 +27,7 @@ int RunScript(Game& game, FrameHost& host, ScriptSource& source, Log::Capture& l
   ScriptRegistry registry;
   ScriptDriver driver(registry, std::cout);
   const EngineScriptContext context{game.GetEngine(), game.GetDevice(), host, driver, log};
-  RegisterEngineScriptHooks(registry, context);
-  RegisterInputScriptHooks(registry, context);
-  RegisterCoreScriptHooks(registry);
-  RegisterAudioScriptHooks(registry);
-  RegisterUiScriptHooks(registry);
-  RegisterRenderScriptHooks(registry);
-  RegisterGameScriptHooks(registry);
-  RegisterTitleScriptHooks(registry);
-  RegisterFieldScriptHooks(registry);
-  RegisterNativeScriptHooks(
-      registry, {game.GetEngine(), game.Bridge(), game.NativeSide(), std::string(MainManager::NATIVE_MANAGER_NAME)});
+  RegisterScriptHooks(registry, context, game);
 
   int loadFailures = game.SceneLoadFailures();
   if (loadFailures > 0) driver.Fail("the scene failed to load; the log says why");

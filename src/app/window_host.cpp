@@ -55,9 +55,16 @@ std::unique_ptr<WindowHost> WindowHost::Open(int width, int height, bool fullscr
     SDL_Quit();
     return nullptr;
   }
+#ifdef __EMSCRIPTEN__
+  // The browser's GL is WebGL 2, an OpenGL ES 3.0 context.
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
@@ -77,7 +84,11 @@ std::unique_ptr<WindowHost> WindowHost::Open(int width, int height, bool fullscr
   if (displaySized) SDL_SetWindowSize(window, width, height);
   SDL_GLContext context = SDL_GL_CreateContext(window);
   if (context == nullptr) {
+#ifdef __EMSCRIPTEN__
+    error = std::string("this browser gives the page no WebGL 2 (") + SDL_GetError() + ")";
+#else
     error = std::string("no OpenGL 3.3 context can be made for the window (") + SDL_GetError() + ")";
+#endif
     SDL_DestroyWindow(window);
     SDL_Quit();
     return nullptr;
@@ -87,10 +98,13 @@ std::unique_ptr<WindowHost> WindowHost::Open(int width, int height, bool fullscr
 
 WindowHost::WindowHost(SDL_Window* window, void* context, bool scripted)
     : _window(window), _context(context), _scripted(scripted) {
-  // A script run draws as fast as it can; a played game waits for the display.
+#ifndef __EMSCRIPTEN__
+  // A script run draws as fast as it can; a played game waits for the display. (In the browser the page's
+  // animation frames pace the frames.)
   _vsync = !_scripted && SDL_GL_SetSwapInterval(1) == 0;
   if (_scripted) SDL_GL_SetSwapInterval(0);
   if (!_scripted && !_vsync) Log::Warning(std::string("no vsync (") + SDL_GetError() + "); pacing frames by the clock");
+#endif
   // Gamepads are optional: without them the mouse, touch and Space still tap. Controllers already attached
   // are announced as added by the first events.
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
@@ -111,6 +125,7 @@ void WindowHost::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawabl
 
 void WindowHost::Attach(Game& game) {
   _game = &game;
+  _lastFrame = SDL_GetPerformanceCounter();
   game.GetDevice().SetClipboardHandler([](const std::string& text) {
     if (SDL_SetClipboardText(text.c_str()) != 0) Log::Error(std::string("cannot set the clipboard: ") + SDL_GetError());
   });
@@ -253,9 +268,12 @@ void WindowHost::FeedInput(const SDL_Event& event) {
 }
 
 void WindowHost::UpdatePause() {
-  // In a script run only the script pauses the game, so that watching it cannot change what it does.
+  // In a script run only the script pauses the game, so that watching it cannot change what it does. In
+  // the browser the page's visibility pauses it, which the web host follows.
+#ifndef __EMSCRIPTEN__
   if (_scripted) return;
   _game->GetEngine().SetApplicationPaused(_minimised || !_focused);
+#endif
 }
 
 void WindowHost::Draw() {
@@ -305,21 +323,32 @@ bool WindowHost::RunFrame() {
 
 bool WindowHost::Idle() { return PumpEvents(); }
 
+void WindowHost::RunTimedFrame(uint64_t now) {
+  const double elapsed =
+      static_cast<double>(now - _lastFrame) / static_cast<double>(SDL_GetPerformanceFrequency());
+  _lastFrame = now;
+  _game->Frame(std::clamp(elapsed, 0.0, LONGEST_FRAME_SECONDS));
+  Draw();
+}
+
+bool WindowHost::PlayFrame() {
+  if (!PumpEvents()) return false;
+  RunTimedFrame(SDL_GetPerformanceCounter());
+  return true;
+}
+
 int WindowHost::Play() {
   const auto ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-  uint64_t last = SDL_GetPerformanceCounter();
+  _lastFrame = SDL_GetPerformanceCounter();
   while (PumpEvents()) {
     if (_minimised) {
       // Nothing to show and no game time passes: wait for the window to come back.
       SDL_WaitEventTimeout(nullptr, 100);
-      last = SDL_GetPerformanceCounter();
+      _lastFrame = SDL_GetPerformanceCounter();
       continue;
     }
     const uint64_t now = SDL_GetPerformanceCounter();
-    const double elapsed = static_cast<double>(now - last) / ticksPerSecond;
-    last = now;
-    _game->Frame(std::clamp(elapsed, 0.0, LONGEST_FRAME_SECONDS));
-    Draw();
+    RunTimedFrame(now);
     if (!_vsync) {
       const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
       if (spent < PACED_FRAME_SECONDS) SDL_Delay(static_cast<Uint32>((PACED_FRAME_SECONDS - spent) * 1000.0));

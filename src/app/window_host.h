@@ -5,6 +5,7 @@
 // exactly 1/60 s and are drawn as fast as the machine allows, and only the script pauses the game.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,10 @@ class WindowHost : public FrameHost {
 
   // Plays until the game quits, the window closes or a quit signal arrives. Returns the exit status.
   int Play();
+  // One frame of a played game, as long as it really took since the one before (the first one since
+  // Attach), for a host whose loop is not ours (the browser's animation frames). False once the run must
+  // end.
+  bool PlayFrame();
 
   bool RunFrame() override;
   bool Idle() override;
@@ -55,6 +60,8 @@ class WindowHost : public FrameHost {
   // Writes the drawn frame to every file the game asked for since the last frame.
   void CaptureScreenshots(int width, int height);
   void UpdatePause();
+  // Runs and draws a frame that lasts from the last one to `now` (performance counter ticks).
+  void RunTimedFrame(uint64_t now);
 
   SDL_Window* _window;
   void* _context;                   // the SDL_GLContext
@@ -64,6 +71,7 @@ class WindowHost : public FrameHost {
   Game* _game = nullptr;
   bool _minimised = false;
   bool _focused = true;
+  uint64_t _lastFrame = 0;  // performance counter ticks at the start of the last played frame
   std::unique_ptr<FrameRenderer> _renderer;  // null when its programs did not build
 };
 

@@ -468,6 +468,7 @@ bool PrefStore::Save() {
   }
   insert.reset();
   if (!Exec("COMMIT")) return fail("commit");
+  if (_saved) _saved();
   return true;
 }
 

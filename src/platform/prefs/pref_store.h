@@ -22,10 +22,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "platform/scene/run_state_slots.h"
@@ -66,6 +68,11 @@ class PrefStore {
 
   const std::filesystem::path& Path() const { return _path; }
 
+  // Called after every Save that reached the file (never after a failed one, nor for a store in memory):
+  // where the file itself does not last (the browser's), the host copies it to lasting storage then. One
+  // handler at a time; an empty one removes it.
+  void SetSavedHandler(std::function<void()> handler) { _saved = std::move(handler); }
+
   // What game code keeps in memory for as long as this store serves a run: values read from it once
   // and the change events of the values it holds. One T per store, made on first use and destroyed with
   // the store (the last made first), so a new store (a second game in the process, the next test) starts
@@ -101,6 +108,7 @@ class PrefStore {
   // Why the file could not be opened for writing, for the log of a save that fails because of it.
   std::string _notWritable;
   std::map<std::string, Value, std::less<>> _values;
+  std::function<void()> _saved;
   RunStateSlots _runState;
 };
 

@@ -497,31 +497,58 @@ TEST(PrefStoreTest, MovingAsideNeverOverwritesAnEarlierCopy) {
   EXPECT_EQ(AsideFiles(dir.Path()).size(), 6u);  // each copy with the log that belonged to it
 }
 
+// Another connection holding the file's write lock while it lives, as a second copy of the game would.
+class WriteLock {
+ public:
+  explicit WriteLock(const fs::path& path) {
+    EXPECT_EQ(sqlite3_open(path.c_str(), &_db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  }
+  ~WriteLock() {
+    sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(_db);
+  }
+  WriteLock(const WriteLock&) = delete;
+  WriteLock& operator=(const WriteLock&) = delete;
+
+ private:
+  sqlite3* _db = nullptr;
+};
+
 TEST(PrefStoreTest, FailedSaveIsReportedAndKeepsMemoryAndFile) {
   ScratchDir dir;
   const fs::path path = dir / "prefs.sqlite3";
   PrefStore store(path);
+  // Only a save that landed is copied on: each call finds its own save in the file already.
+  std::vector<int32_t> copied;
+  store.SetSavedHandler([&] { copied.push_back(PrefStore(path).GetInt("n")); });
   store.SetInt("n", 1);
   ASSERT_TRUE(store.Save());
 
-  // Another connection holds the write lock, as a second copy of the game would.
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-  store.SetInt("n", 2);
   {
-    Log::Capture capture;
-    EXPECT_FALSE(store.Save());
-    EXPECT_TRUE(capture.Contains(path.string()));
-    EXPECT_TRUE(capture.Contains("locked"));
+    const WriteLock lock(path);
+    store.SetInt("n", 2);
+    {
+      Log::Capture capture;
+      EXPECT_FALSE(store.Save());
+      EXPECT_TRUE(capture.Contains(path.string()));
+      EXPECT_TRUE(capture.Contains("locked"));
+    }
+    EXPECT_EQ(store.GetInt("n"), 2);
+    EXPECT_EQ(PrefStore(path).GetInt("n"), 1);
   }
-  EXPECT_EQ(store.GetInt("n"), 2);
-  EXPECT_EQ(PrefStore(path).GetInt("n"), 1);
-  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-  sqlite3_close(other);
 
   EXPECT_TRUE(store.Save());
   EXPECT_EQ(PrefStore(path).GetInt("n"), 2);
+  EXPECT_EQ(copied, (std::vector<int32_t>{1, 2}));
+}
+
+TEST(PrefStoreTest, AStoreInMemoryHasNoSaveToCopyOn) {
+  PrefStore memory{fs::path()};
+  bool called = false;
+  memory.SetSavedHandler([&] { called = true; });
+  EXPECT_TRUE(memory.Save());
+  EXPECT_FALSE(called);
 }
 
 // Starts the writer on the store file with its standard output on a pipe; returns its pid.

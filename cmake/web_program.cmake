@@ -1,0 +1,86 @@
+# The browser's program: site/slugger.js, slugger.wasm and slugger.data beside the page's files (web/),
+# the page made from web/shell.html. WebGL 2 only, growing memory, the data directory on IndexedDB.
+# slugger.data packages the content: the sources' content, what the build-time generators made (they run
+# natively, in the desktop build SLUGGER_NATIVE_BUILD_DIR names) and the fonts from Debian's packages.
+
+set(SLUGGER_NATIVE_BUILD_DIR "" CACHE PATH "A desktop build whose generators made the content to package")
+set(SLUGGER_WEB_SHELL "${CMAKE_SOURCE_DIR}/web/shell.html" CACHE FILEPATH "The page the game runs in")
+set(native_content "${SLUGGER_NATIVE_BUILD_DIR}/content")
+foreach(stamp .content_gen.stamp .art_gen.stamp Audio/BGM/Tovarix_BGM.wav)
+  if(NOT EXISTS "${native_content}/${stamp}")
+    message(FATAL_ERROR "${native_content} holds no generated content (${stamp} is missing): build the "
+                        "generators natively first (scripts/web does), then pass -DSLUGGER_NATIVE_BUILD_DIR")
+  endif()
+endforeach()
+if(NOT EXISTS "${SLUGGER_WEB_SHELL}")
+  message(FATAL_ERROR "the page shell ${SLUGGER_WEB_SHELL} is missing")
+endif()
+# The fonts the game draws with, and the folder of the generated content where the browser looks for them,
+# as the font library declares them.
+set(font_header "${CMAKE_SOURCE_DIR}/src/platform/ui/font_library.h")
+file(STRINGS "${font_header}" font_lines REGEX "(_FONT_PATH|PACKAGED_FONT_DIR) = \"")
+set(fonts)
+set(font_dir)
+foreach(line IN LISTS font_lines)
+  string(REGEX MATCH "\"([^\"]+)\"" quoted "${line}")
+  set(value "${CMAKE_MATCH_1}")
+  if(line MATCHES "PACKAGED_FONT_DIR")
+    set(font_dir "${value}")
+  else()
+    list(APPEND fonts "${value}")
+  endif()
+endforeach()
+if(NOT fonts OR NOT font_dir)
+  message(FATAL_ERROR "${font_header} declares no font paths (..._FONT_PATH) or no PACKAGED_FONT_DIR")
+endif()
+foreach(font IN LISTS fonts)
+  if(NOT EXISTS "${font}")
+    message(FATAL_ERROR "${font} is missing: run scripts/install-deps")
+  endif()
+endforeach()
+
+set(SLUGGER_WEB_SITE_DIR "${CMAKE_BINARY_DIR}/site")
+add_executable(slugger src/app/web_main.cpp)
+target_link_libraries(slugger PRIVATE slugger_lib)
+# emcc writes the page (slugger.html) and beside it slugger.js, .wasm and .data.
+set_target_properties(slugger PROPERTIES SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY "${SLUGGER_WEB_SITE_DIR}")
+set(preloads
+  "${CMAKE_SOURCE_DIR}/content@${SLUGGER_CONTENT_DIR}"
+  "${native_content}@${SLUGGER_GENERATED_CONTENT_DIR}")
+foreach(font IN LISTS fonts)
+  get_filename_component(font_name "${font}" NAME)
+  list(APPEND preloads "${font}@${SLUGGER_GENERATED_CONTENT_DIR}/${font_dir}/${font_name}")
+endforeach()
+set(library_functions "${CMAKE_BINARY_DIR}/library_functions.txt")
+file(WRITE "${library_functions}" "$autoResumeAudioContext\n$dynCall\n")
+set(preload_options)
+foreach(preload IN LISTS preloads)
+  list(APPEND preload_options "SHELL:--preload-file ${preload}")
+endforeach()
+target_link_options(slugger PRIVATE
+  -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
+  -sALLOW_MEMORY_GROWTH=1
+  -lidbfs.js
+  -sEXPORTED_FUNCTIONS=_main,_slugger_storage_loaded,_slugger_storage_failed,_slugger_script,_slugger_page_left
+  -sEXPORTED_RUNTIME_METHODS=ccall
+  # What SDL2's audio calls in the page (emscripten's own SDL2 port asks for the same), from a file, as the
+  # names' dollar signs would not pass the build tool and the shell unharmed.
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${library_functions}"
+  # The page stays as its author wrote it (minifying it also needs a tool Debian's emscripten lacks).
+  -sMINIFY_HTML=0
+  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/src/app/web_host.js"
+  "SHELL:--shell-file ${SLUGGER_WEB_SHELL}"
+  # The generators' stamps and other dot files are not content.
+  "SHELL:--exclude-file */.*"
+  ${preload_options})
+# A change to what is packaged, or to the page's files, makes a new build (and so a new site).
+file(GLOB_RECURSE page_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/web/*")
+set_property(TARGET slugger APPEND PROPERTY LINK_DEPENDS
+  "${CMAKE_SOURCE_DIR}/src/app/web_host.js" "${SLUGGER_WEB_SHELL}" "${native_content}/.content_gen.stamp"
+  "${native_content}/.art_gen.stamp" ${page_files})
+
+# The rest of the site beside the page (cmake/web_site.cmake says what).
+add_custom_command(TARGET slugger POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -DSITE=${SLUGGER_WEB_SITE_DIR} -DWEB=${CMAKE_SOURCE_DIR}/web
+          -DICONS=${SLUGGER_NATIVE_BUILD_DIR}/web-icons -P ${CMAKE_CURRENT_LIST_DIR}/web_site.cmake
+  VERBATIM)

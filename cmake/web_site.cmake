@@ -1,0 +1,26 @@
+# Completes the page's site after each link of the browser program (cmake -P, with SITE, WEB and ICONS
+# set): the page opens as index.html, the page's other files (manifest, service worker, style) go beside it
+# with the home-screen icons the native build painted in icons/, and the service worker carries the id of
+# this build (a hash of the game's files), so a new build replaces what browsers keep offline.
+file(COPY_FILE "${SITE}/slugger.html" "${SITE}/index.html")
+file(GLOB page_files LIST_DIRECTORIES true RELATIVE "${WEB}" "${WEB}/*")
+list(REMOVE_ITEM page_files shell.html)
+foreach(page_file IN LISTS page_files)
+  file(COPY "${WEB}/${page_file}" DESTINATION "${SITE}")
+endforeach()
+if(IS_DIRECTORY "${ICONS}")
+  file(GLOB icons "${ICONS}/*.png")
+  file(COPY ${icons} DESTINATION "${SITE}/icons")
+endif()
+if(EXISTS "${SITE}/sw.js")
+  set(build_id "")
+  foreach(game_file slugger.js slugger.wasm slugger.data index.html)
+    file(SHA256 "${SITE}/${game_file}" file_hash)
+    string(APPEND build_id "${file_hash}")
+  endforeach()
+  string(SHA256 build_id "${build_id}")
+  string(SUBSTRING "${build_id}" 0 16 build_id)
+  file(READ "${WEB}/sw.js" worker)
+  string(REPLACE "__SLUGGER_BUILD_ID__" "${build_id}" worker "${worker}")
+  file(WRITE "${SITE}/sw.js" "${worker}")
+endif()
