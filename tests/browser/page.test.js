@@ -438,9 +438,91 @@ describe('the whole game in the browser', { skip: !process.env.SLUGGER_SITE && '
     await page.close();
   });
 
-  it('plays a game from the title to the results and keeps the coins over a reload', {
-    todo: 'consent and PLAY with real touch (game.tapObject), "autoplay on" to the results (game.waitForState), ' +
-          'take the coins, reload, find Coins and CurrentLevel kept; screenshots of the title, a flight over ' +
-          'the city and the results checked with game.checks.notBlank / skyAtTop / textIn (game.TITLE_LABELS)',
+  // Answers every pop-up between the last ball and the results the way a player who wants the results
+  // would (later, no thanks, next), until the results' claim button shows.
+  async function answerUntilResults(page) {
+    for (let step = 0; step < 40; step++) {
+      const claim = await game.script(page, 'find UI/Results/Panel/ButtonGetCoin').catch(() => null);
+      if (claim && claim.active) return;
+      for (const name of ['ButtonLater', 'ButtonNoThanks', 'ButtonNext', 'ButtonUse']) {
+        const shown = await game.script(page, `find ${name}`).catch(() => null);
+        if (shown && shown.active) {
+          await game.script(page, `click ${name}`);
+          break;
+        }
+      }
+      await game.script(page, 'wait 1');
+    }
+    throw new Error('the results never showed');
+  }
+
+  it('plays a game from the title to the results and keeps the coins over a reload', async () => {
+    const page = await openPage(browser, server.origin, { width: 540, height: 960, hasTouch: true });
+    // Scripted, the page's frames advance only with the script's lines, as a desktop script run's do.
+    await page.goto(server.url('?scripted&seed=3'));
+    await game.waitForGame(page, 120000);
+    await game.script(page, 'wait 0.5');
+    const screen = await game.canvasBox(page);
+
+    // Consent and PLAY with real touches, as a player answers them.
+    await game.tapObject(page, 'UI/Consent/Frame/Popup0/ButtonAccept');
+    await game.script(page, 'wait 0.5');
+    assert.equal((await game.script(page, 'find UI/Consent/Frame/Popup0/ButtonAccept')).active, false);
+    // Upgraded power, so that the balls leave the stadium and fly on over the city.
+    await game.script(page, 'user set PowerLevel 40');
+    await game.script(page, 'reload');
+    await game.script(page, 'wait 1.5');
+    const title = await game.shoot(page, 'game-title');
+    assert.deepEqual(game.checks.notBlank(title, screen), []);
+    assert.deepEqual(game.checks.skyAtTop(title, screen), []);
+    for (const [name, box] of Object.entries(game.TITLE_LABELS)) {
+      assert.deepEqual(game.checks.textIn(title, game.part(screen, ...box)), [], name);
+    }
+    await game.tapObject(page, 'ButtonPlay');
+    await game.script(page, 'wait 0.2');
+    assert.equal((await game.script(page, 'state')).game.State, 'Playing');
+
+    // The driver's bot plays; the first home run is caught over the city.
+    await game.script(page, 'autoplay on 0');
+    let overCity = null;
+    for (let step = 0; step < 1200 && !overCity; step++) {
+      await game.script(page, 'wait 0.1');
+      const state = await game.script(page, 'state');
+      const ball = state.ball;
+      if (ball && ball.state === 'Hit' && ball.WillHomeRun && ball.position[2] > 140) overCity = state;
+    }
+    assert.ok(overCity, 'no ball flew over the city');
+    const flight = await game.shoot(page, 'game-flight-over-city');
+    assert.deepEqual(game.checks.notBlank(flight, screen), []);  // the chase camera looks down on the blocks
+
+    let ended = null;
+    for (let step = 0; step < 240 && !ended; step++) {
+      await game.script(page, 'wait 0.5');
+      const state = await game.script(page, 'state');
+      if (state.game.State === 'Ending') ended = state;
+    }
+    assert.ok(ended, 'the game never ended');
+    assert.equal(ended.game.ScoreList.length, 5);
+    await answerUntilResults(page);
+    const results = await game.shoot(page, 'game-results');
+    assert.deepEqual(game.checks.notBlank(results, screen), []);
+
+    // The plain claim, with a real touch; the coins are kept at the tap.
+    const before = (await game.script(page, 'state')).user;
+    await game.tapObject(page, 'UI/Results/Panel/ButtonGetCoin');
+    await game.script(page, 'wait 3');
+    const after = (await game.script(page, 'state')).user;
+    assert.ok(after.Coins > before.Coins, `the claim paid nothing (${before.Coins} -> ${after.Coins})`);
+
+    // A reload of the page finds the coins and the level where the game left them.
+    await page.reload();
+    await game.waitForGame(page, 120000);
+    await game.script(page, 'wait 0.5');
+    const reloaded = (await game.script(page, 'state')).user;
+    assert.equal(reloaded.Coins, after.Coins);
+    assert.equal(reloaded.CurrentLevel, after.CurrentLevel);
+    assert.ok(reloaded.CurrentLevel > 1, 'the game levelled up');
+    assert.deepEqual(page.outside, []);
+    await page.close();
   });
 });
