@@ -7,7 +7,11 @@
 #include "core/main_manager.h"
 #include "core/scene_name.h"
 #include "core/user_data.h"
+#ifdef __EMSCRIPTEN__
+#include "web/web_share_service.h"
+#else
 #include "desktop/desktop_share_service.h"
+#endif
 #include "standin/stand_in_native_components.h"
 #include "field/field_components.h"
 #include "game/game_components.h"
@@ -38,6 +42,13 @@
 
 namespace slugger {
 namespace {
+
+// Where a share goes: the page's share sheet in a browser, the clipboard and a kept card on the desktop.
+#ifdef __EMSCRIPTEN__
+using HostShareService = WebShareService;
+#else
+using HostShareService = DesktopShareService;
+#endif
 
 // What the native stand-in takes from the game unless native.json says otherwise: the key of the
 // player's best distance.
@@ -71,7 +82,7 @@ Game::Game(const Settings& settings)
                                    NativePlugin::FullClassName(CommonNativePlugin::PLUGIN_NAME),
                                    std::string(MainManager::NATIVE_MANAGER_NAME)},
         StandInNativeSettings::Load(nativeSettings, NativeSideDefaults()), settings.nativeMode,
-        std::make_unique<DesktopShareService>(_device));
+        std::make_unique<HostShareService>(_device));
   };
   InstallSystems(*_engine, parts);
   // Registering again (a second run in one process) changes nothing.

@@ -3,6 +3,9 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <filesystem>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "app/engine_script_hooks.h"
@@ -64,6 +67,13 @@ bool WebHost::Start(bool storage) {
   _game = std::make_unique<Game>(settings);
   _game->GetDevice().SetOpensURLs(true);
   _window->Attach(*_game);
+  // SDL's clipboard in a page keeps the text to itself: the browser's own clipboard and share sheet instead.
+  _game->GetDevice().SetClipboardHandler(
+      [](const std::string& text) { EM_ASM({ Module.sluggerHost.copy(UTF8ToString($0)); }, text.c_str()); });
+  _game->GetDevice().SetShareSheetHandler([](const std::string& text, const std::filesystem::path& image) {
+    return EM_ASM_INT({ return Module.sluggerHost.share(UTF8ToString($0), UTF8ToString($1)) ? 1 : 0; },
+                      text.c_str(), image.string().c_str()) != 0;
+  });
   // The file system the store writes lives in the page's memory: each save is copied on to IndexedDB.
   if (storage) _game->Store().SetSavedHandler([this] { EM_ASM({ Module.sluggerHost.save($0); }, this); });
   _game->Start();

@@ -6,6 +6,41 @@ Module.sluggerHost = {
   // ?scripted: only the script advances the game's frames, as in the desktop's script runs.
   scripted: false,
 
+  // Puts a text on the browser's clipboard; a browser that refuses (no permission, the page not focused)
+  // is noted in the console, as there is nothing else to fall back to.
+  copy: function (text) {
+    if (!navigator.clipboard || !navigator.clipboard.writeText) {
+      console.warn('this browser gives the page no clipboard: the share is not copied');
+      return;
+    }
+    navigator.clipboard.writeText(text).catch(function (error) {
+      console.warn('the clipboard refused the share: ' + error);
+    });
+  },
+
+  // Hands a share to the browser's share sheet where it has one, with the picture (a file of the game's
+  // file system) when the sheet takes files; true when the sheet was asked. A sheet the player closes
+  // shares nothing; a sheet that refuses (no tap just before, data it cannot take) leaves the text on the
+  // clipboard instead.
+  share: function (text, image) {
+    if (!navigator.share) return false;
+    var data = { text: text };
+    if (image) {
+      try {
+        var file = new File([FS.readFile(image)], image.split('/').pop(), { type: 'image/png' });
+        if (navigator.canShare && navigator.canShare({ files: [file] })) data.files = [file];
+      } catch (error) {
+        console.warn('the shared picture cannot be read (' + error + '): the text goes alone');
+      }
+    }
+    if (navigator.canShare && !navigator.canShare(data)) return false;
+    navigator.share(data).catch(function (error) {
+      if (error && error.name === 'AbortError') return;
+      Module.sluggerHost.copy(text);
+    });
+    return true;
+  },
+
   // Mounts DIR on IndexedDB and loads what it holds; the host starts once the browser has answered.
   mount: function (dir, host) {
     var loaded = function (error) {

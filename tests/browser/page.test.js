@@ -525,4 +525,22 @@ describe('the whole game in the browser', { skip: !process.env.SLUGGER_SITE && '
     assert.deepEqual(page.outside, []);
     await page.close();
   });
+
+  // Headless chromium on Linux has no share sheet, so a share reaches the browser's own clipboard.
+  it('puts a share from the title on the browser\'s clipboard', async () => {
+    await browser.defaultBrowserContext().overridePermissions(server.origin, ['clipboard-read', 'clipboard-write',
+                                                                            'clipboard-sanitized-write']);
+    const page = await openPage(browser, server.origin, { width: 540, height: 960, hasTouch: true });
+    await page.goto(server.url('?scripted&seed=3'));
+    await game.waitForGame(page, 120000);
+    await game.script(page, 'wait 0.5');
+    const consent = await game.script(page, 'find UI/Consent/Frame/Popup0/ButtonAccept').catch(() => null);
+    if (consent && consent.active) await game.tapObject(page, 'UI/Consent/Frame/Popup0/ButtonAccept');
+    await game.script(page, 'wait 0.5');
+    await game.tapObject(page, 'UI/Title/ButtonShare');
+    await game.script(page, 'wait 1.5');  // the share leaves a second after the tap, with its screenshot
+    const copied = await page.evaluate(() => navigator.clipboard.readText());
+    assert.match(copied, /#SkylineSlugger/, page.logs.join('\n'));
+    await page.close();
+  });
 });
