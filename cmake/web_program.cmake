@@ -47,7 +47,29 @@ set_target_properties(slugger PROPERTIES SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY
 set(preloads
   "${CMAKE_SOURCE_DIR}/content@${SLUGGER_CONTENT_DIR}"
   "${native_content}@${SLUGGER_GENERATED_CONTENT_DIR}")
+# The fonts go cut down to the characters the game shows (cmake/web_fonts.cmake).
+find_program(SLUGGER_PYFTSUBSET pyftsubset)
+if(NOT SLUGGER_PYFTSUBSET)
+  message(FATAL_ERROR "pyftsubset is missing: run scripts/install-deps (it comes with Debian's fonttools)")
+endif()
+set(packaged_fonts "${CMAKE_BINARY_DIR}/packaged-fonts")
+set(packaged_font_files)
 foreach(font IN LISTS fonts)
+  get_filename_component(font_name "${font}" NAME)
+  list(APPEND packaged_font_files "${packaged_fonts}/${font_name}")
+endforeach()
+file(GLOB_RECURSE font_texts CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/content/*.json" "${CMAKE_SOURCE_DIR}/src/*.h"
+     "${CMAKE_SOURCE_DIR}/src/*.cpp")
+add_custom_command(OUTPUT ${packaged_font_files}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${packaged_fonts}
+  COMMAND ${CMAKE_COMMAND} "-DFONTS=${fonts}" -DOUT=${packaged_fonts}
+          "-DTEXT=${CMAKE_SOURCE_DIR}/content;${CMAKE_SOURCE_DIR}/src;${native_content}"
+          -DSUBSET=${SLUGGER_PYFTSUBSET} -P ${CMAKE_CURRENT_LIST_DIR}/web_fonts.cmake
+  DEPENDS ${fonts} ${font_texts} "${native_content}/.content_gen.stamp" ${CMAKE_CURRENT_LIST_DIR}/web_fonts.cmake
+  VERBATIM)
+add_custom_target(web_fonts DEPENDS ${packaged_font_files})
+add_dependencies(slugger web_fonts)
+foreach(font IN LISTS packaged_font_files)
   get_filename_component(font_name "${font}" NAME)
   list(APPEND preloads "${font}@${SLUGGER_GENERATED_CONTENT_DIR}/${font_dir}/${font_name}")
 endforeach()
@@ -77,6 +99,7 @@ target_link_options(slugger PRIVATE
 file(GLOB_RECURSE page_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/web/*")
 set_property(TARGET slugger APPEND PROPERTY LINK_DEPENDS
   "${CMAKE_SOURCE_DIR}/src/app/web_host.js" "${SLUGGER_WEB_SHELL}" "${native_content}/.content_gen.stamp"
+  ${packaged_font_files}
   "${native_content}/.art_gen.stamp" ${page_files})
 
 # The rest of the site beside the page (cmake/web_site.cmake says what).
