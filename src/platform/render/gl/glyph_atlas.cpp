@@ -17,15 +17,6 @@ namespace {
 constexpr int PADDING = 1;
 // The solid block in the corner; its middle texel is sampled.
 constexpr int SOLID = 4;
-constexpr size_t TEXEL_BYTES = 4;
-
-// Coverage as white texels of that alpha, so text and coloured quads share one shader. (A one-channel
-// texture read through a swizzle would be a quarter of the size, but WebGL has no swizzles.)
-void ToTexels(const uint8_t* coverage, size_t count, std::vector<uint8_t>& texels) {
-  texels.assign(count * TEXEL_BYTES, 255);
-  for (size_t i = 0; i < count; ++i) texels[i * TEXEL_BYTES + 3] = coverage[i];
-}
-
 uint64_t KeyOf(char32_t character, int pixelSize) {
   return (static_cast<uint64_t>(pixelSize) << 32) | static_cast<uint64_t>(character);
 }
@@ -43,7 +34,6 @@ struct GlyphAtlas::State {
   bool loggedFull = false;
   int64_t uploaded = 0;
   FontLibrary::GlyphBitmap bitmap;  // reused for every rendering
-  std::vector<uint8_t> texels;      // the bitmap as texels, reused for every upload
 };
 
 GlyphAtlas::GlyphAtlas(FontLibrary& fonts) : _fonts(fonts), _state(std::make_unique<State>()) {}
@@ -55,7 +45,7 @@ GlyphAtlas::~GlyphAtlas() {
 bool GlyphAtlas::Init(std::string& error) {
   glGenTextures(1, &_state->texture);
   glBindTexture(GL_TEXTURE_2D, _state->texture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, SIZE, SIZE, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, SIZE, SIZE, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -76,11 +66,10 @@ void GlyphAtlas::Clear() {
   // Every texel to zero, so stale glyphs never show through padding; then the solid block.
   std::vector<uint8_t> zeros(static_cast<size_t>(SIZE) * SIZE, 0);
   for (int y = 0; y < SOLID; ++y) std::fill_n(zeros.begin() + static_cast<ptrdiff_t>(y) * SIZE, SOLID, 255);
-  ToTexels(zeros.data(), zeros.size(), s.texels);
   glBindTexture(GL_TEXTURE_2D, s.texture);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, SIZE, SIZE, GL_RGBA, GL_UNSIGNED_BYTE, s.texels.data());
-  s.uploaded += static_cast<int64_t>(s.texels.size());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, SIZE, SIZE, GL_RED, GL_UNSIGNED_BYTE, zeros.data());
+  s.uploaded += static_cast<int64_t>(zeros.size());
   s.rowTop = 0;
   s.rowHeight = SOLID;
   s.cursorX = SOLID + PADDING;
@@ -110,9 +99,8 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(char32_t character, int pixelSize) {
     }
     glBindTexture(GL_TEXTURE_2D, s.texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    ToTexels(s.bitmap.coverage.data(), static_cast<size_t>(w) * h, s.texels);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, s.cursorX, s.rowTop, w, h, GL_RGBA, GL_UNSIGNED_BYTE, s.texels.data());
-    s.uploaded += static_cast<int64_t>(s.texels.size());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, s.cursorX, s.rowTop, w, h, GL_RED, GL_UNSIGNED_BYTE, s.bitmap.coverage.data());
+    s.uploaded += static_cast<int64_t>(w) * h;
     // Rows go down the texture from v = 0, as the bitmap's rows go down the glyph.
     glyph.uvMin = glm::vec2(s.cursorX, s.rowTop) / static_cast<float>(SIZE);
     glyph.uvMax = glm::vec2(s.cursorX + w, s.rowTop + h) / static_cast<float>(SIZE);

@@ -2,8 +2,8 @@
 // once per pixel size, packed in rows as they are first asked for; a full atlas is cleared and refilled
 // on demand (logged once), and its generation changes so that callers holding texture coordinates lay
 // their text out again. Text is laid out with the same faces FontLibrary measures with, so what is drawn
-// is what was measured. The texture holds each glyph's coverage as white of that alpha, and a block of
-// full coverage so that plain rectangles draw from it too. Needs a current GL 3.3 or GLES 3.0 context
+// is what was measured. The texture is one channel of coverage, which shaders read as white of that
+// alpha, and holds a block of full coverage so that plain rectangles draw from it too. Needs a current GL 3.3 or GLES 3.0 context
 // from Init on; main thread only.
 #pragma once
 

@@ -38,12 +38,13 @@ void main() {
 }
 )";
 
+// The glyph atlas holds coverage in its one channel.
 const char* FRAGMENT_SOURCE = R"(uniform sampler2D u_texture;
 in vec2 v_uv;
 in vec4 v_color;
 out vec4 o_color;
 void main() {
-  o_color = texture(u_texture, v_uv) * v_color;
+  o_color = vec4(1.0, 1.0, 1.0, texture(u_texture, v_uv).r) * v_color;
 }
 )";
 

@@ -61,12 +61,17 @@ void main() {
 }
 )";
 
+// Sprite atlases and pictures are colour; the glyph atlas is one channel of coverage, read as white of
+// that alpha.
 const char* FRAGMENT_SOURCE = R"(uniform sampler2D u_texture;
+uniform bool u_coverage;
 in vec2 v_uv;
 in vec4 v_color;
 out vec4 o_color;
 void main() {
-  o_color = texture(u_texture, v_uv) * v_color;
+  vec4 texel = texture(u_texture, v_uv);
+  if (u_coverage) texel = vec4(1.0, 1.0, 1.0, texel.r);
+  o_color = texel * v_color;
 }
 )";
 
@@ -311,6 +316,7 @@ void WidgetRenderer::DrawThrough(int depth, FrameStats& stats) {
   // Root units to clip space: 640 across the width, as many per pixel upwards, the origin at the centre.
   glUniform2f(s.program.Uniform("u_scale"), 2.0f / UIRoot::VIRTUAL_WIDTH, 2.0f / (s.unitsPerPixel * s.frame.y));
   glUniform1i(s.program.Uniform("u_texture"), 0);
+  const GLint coverage = s.program.Uniform("u_coverage");
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(s.vao);
   // The part of each batch that lies in the vertices [drawnVertices, end).
@@ -319,6 +325,7 @@ void WidgetRenderer::DrawThrough(int depth, FrameStats& stats) {
     const size_t last = std::min(static_cast<size_t>(batch.first) + static_cast<size_t>(batch.count), end);
     if (last <= first) continue;
     glBindTexture(GL_TEXTURE_2D, batch.texture);
+    glUniform1i(coverage, batch.texture == _glyphs.Texture() ? 1 : 0);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(last - first));
     ++stats.drawCalls;
     stats.triangles += static_cast<int>(last - first) / 3;
