@@ -8,12 +8,14 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { describe, it, before, after } = require('node:test');
+const { KnownDevices } = require('puppeteer-core');
 
 const { launch, openPage } = require('./lib/browser');
 const { serve } = require('./lib/server');
 const { buildStandInSite, stamp, linkShell } = require('./lib/site');
 const { decodePng } = require('./lib/png');
 const game = require('./lib/game');
+const sound = require('./lib/sound');
 
 const ICONS = process.env.SLUGGER_ICONS;
 const PANEL = [0x1f, 0x2a, 0x44];
@@ -438,6 +440,33 @@ describe('the whole game in the browser', { skip: !process.env.SLUGGER_SITE && '
     await page.close();
   });
 
+  // Consent with a real touch, as a player answers it, and upgraded power, so that the balls leave the
+  // stadium and fly on over the city; the title again, after a reload, in a scripted page.
+  async function titleWithPower(page) {
+    await game.tapObject(page, 'UI/Consent/Frame/Popup0/ButtonAccept');
+    await game.script(page, 'wait 0.5');
+    assert.equal((await game.script(page, 'find UI/Consent/Frame/Popup0/ButtonAccept')).active, false);
+    await game.script(page, 'user set PowerLevel 40');
+    await game.script(page, 'reload');
+    await game.script(page, 'wait 1.5');
+  }
+
+  // PLAY with a real touch, then the driver's bot plays until its first home run is over the city; the
+  // state at that moment.
+  async function flyOverCity(page) {
+    await game.tapObject(page, 'ButtonPlay');
+    await game.script(page, 'wait 0.2');
+    assert.equal((await game.script(page, 'state')).game.State, 'Playing');
+    await game.script(page, 'autoplay on 0');
+    for (let step = 0; step < 1200; step++) {
+      await game.script(page, 'wait 0.1');
+      const state = await game.script(page, 'state');
+      const ball = state.ball;
+      if (ball && ball.state === 'Hit' && ball.WillHomeRun && ball.position[2] > 140) return state;
+    }
+    assert.fail('no ball flew over the city');
+  }
+
   // Answers every pop-up between the last ball and the results the way a player who wants the results
   // would (later, no thanks, next), until the results' claim button shows.
   async function answerUntilResults(page) {
@@ -464,34 +493,14 @@ describe('the whole game in the browser', { skip: !process.env.SLUGGER_SITE && '
     await game.script(page, 'wait 0.5');
     const screen = await game.canvasBox(page);
 
-    // Consent and PLAY with real touches, as a player answers them.
-    await game.tapObject(page, 'UI/Consent/Frame/Popup0/ButtonAccept');
-    await game.script(page, 'wait 0.5');
-    assert.equal((await game.script(page, 'find UI/Consent/Frame/Popup0/ButtonAccept')).active, false);
-    // Upgraded power, so that the balls leave the stadium and fly on over the city.
-    await game.script(page, 'user set PowerLevel 40');
-    await game.script(page, 'reload');
-    await game.script(page, 'wait 1.5');
+    await titleWithPower(page);
     const title = await game.shoot(page, 'game-title');
     assert.deepEqual(game.checks.notBlank(title, screen), []);
     assert.deepEqual(game.checks.skyAtTop(title, screen), []);
     for (const [name, box] of Object.entries(game.TITLE_LABELS)) {
       assert.deepEqual(game.checks.textIn(title, game.part(screen, ...box)), [], name);
     }
-    await game.tapObject(page, 'ButtonPlay');
-    await game.script(page, 'wait 0.2');
-    assert.equal((await game.script(page, 'state')).game.State, 'Playing');
-
-    // The driver's bot plays; the first home run is caught over the city.
-    await game.script(page, 'autoplay on 0');
-    let overCity = null;
-    for (let step = 0; step < 1200 && !overCity; step++) {
-      await game.script(page, 'wait 0.1');
-      const state = await game.script(page, 'state');
-      const ball = state.ball;
-      if (ball && ball.state === 'Hit' && ball.WillHomeRun && ball.position[2] > 140) overCity = state;
-    }
-    assert.ok(overCity, 'no ball flew over the city');
+    await flyOverCity(page);
     const flight = await game.shoot(page, 'game-flight-over-city');
     assert.deepEqual(game.checks.notBlank(flight, screen), []);  // the chase camera looks down on the blocks
 
@@ -542,5 +551,215 @@ describe('the whole game in the browser', { skip: !process.env.SLUGGER_SITE && '
     const copied = await page.evaluate(() => navigator.clipboard.readText());
     assert.match(copied, /#SkylineSlugger/, page.logs.join('\n'));
     await page.close();
+  });
+  // Real time here, not scripted: sound is mixed by the browser's clock, whatever the frames do. Every
+  // look into the page is made as no gesture of the player's, so that only the test's touches count.
+  it('is silent until the first tap, then plays the title music, mutes it while hidden, and sounds the swing and the hit', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await game.quietly(await openPage(context, server.origin, { width: 540, height: 960, hasTouch: true }));
+    await sound.listen(page);
+    const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+    const waitForContext = async (wanted) => {
+      const end = Date.now() + 10000;
+      while ((await sound.contextState(page)) !== wanted) {
+        if (Date.now() > end) assert.fail(`the sound never became ${wanted}: ${await sound.contextState(page)}`);
+        await pause(50);
+      }
+    };
+    const audio = async () => (await game.script(page, 'state')).audio;
+    await page.goto(server.url('?seed=3'));
+    await game.waitForGame(page, 120000);
+    // Music is off until the player turns it on; on, the title's piece plays, so far into a closed context.
+    await game.script(page, 'user set IsMuteBGM false');
+    assert.equal((await audio()).BGM, 'Tovarix_BGM');
+    await pause(1000);
+    assert.equal(await sound.contextState(page), 'suspended');
+    assert.equal((await sound.since(page)).audible, 0);
+
+    // The consent's button, with a real touch: the page lets the sound out.
+    await game.tapObject(page, 'UI/Consent/Frame/Popup0/ButtonAccept');
+    await waitForContext('running');
+    await pause(1000);
+    let heard = await sound.since(page);
+    await pause(1000);
+    assert.deepEqual((await audio()).SE, [], 'no effect plays over the title');
+    heard = await sound.since(page, heard.mark);
+    assert.ok(heard.blocks > 10 && heard.audible > heard.blocks / 2, `the title music: ${JSON.stringify(heard)}`);
+
+    // Another tab in front: the game's page is hidden, and silent until it is back.
+    const other = await context.newPage();
+    await other.bringToFront();
+    assert.equal(await game.run(page, () => document.hidden), true);
+    await pause(300);  // what was already on its way out
+    heard = await sound.since(page);
+    await pause(1000);
+    heard = await sound.since(page, heard.mark);
+    assert.equal(heard.audible, 0, `sound while hidden: ${JSON.stringify(heard)}`);
+    await page.bringToFront();
+    await waitForContext('running');
+    await pause(1000);
+    heard = await sound.since(page, heard.mark);
+    assert.ok(heard.audible > 10, `the music back in view: ${JSON.stringify(heard)}`);
+    assert.equal(heard.audibleHidden, 0);
+    await other.close();
+
+    // The music off again, so that what sounds in play is the effects: the bot's swings and hits
+    // are heard, and the quiet between pitches is silence.
+    await game.script(page, 'user set IsMuteBGM true');
+    assert.equal((await audio()).BGM, null);
+    await game.tapObject(page, 'ButtonPlay');
+    await game.script(page, 'autoplay on 0');
+    let hit = 0, silences = 0;
+    heard = await sound.since(page);
+    for (let step = 0; step < 240 && !(hit > 0.1 && silences > 0); step++) {
+      await pause(250);
+      const effects = (await audio()).SE;
+      heard = await sound.since(page, heard.mark);
+      if (effects.includes('SE_Hit')) hit = Math.max(hit, heard.peak);
+      if (effects.length === 0 && heard.blocks > 0 && heard.audible === 0) silences++;
+    }
+    assert.ok(hit > 0.1, `the hit's loudest sample was ${hit}`);
+    assert.ok(silences > 0, 'never a quiet moment between the effects');
+    assert.deepEqual(page.logs.filter((line) => line.startsWith('pageerror')), []);
+    await context.close();
+  });
+
+  // What IDBFS keeps of the data directory: one record per file, keyed by its path, its bytes in
+  // `contents`. Run in a page of the game's origin where the game is not running.
+  const STORED = { database: '/data', store: 'FILE_DATA', prefs: '/data/prefs.sqlite3' };
+  function storedFiles(page) {
+    return page.evaluate((where) => new Promise((resolve, reject) => {
+      const open = indexedDB.open(where.database);
+      open.onerror = () => reject(open.error);
+      open.onsuccess = () => {
+        const files = {};
+        const request = open.result.transaction([where.store], 'readonly').objectStore(where.store).openCursor();
+        request.onerror = () => reject(request.error);
+        request.onsuccess = () => {
+          const cursor = request.result;
+          if (!cursor) {
+            open.result.close();
+            resolve(files);
+            return;
+          }
+          if (cursor.value.contents) files[cursor.key] = cursor.value.contents.length;
+          cursor.continue();
+        };
+      };
+    }), STORED);
+  }
+
+  it('sets a damaged stored database aside as the desktop does, plays on, and keeps the next save', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await openPage(context, server.origin, { width: 540, height: 960, hasTouch: true });
+    await page.goto(server.url('?scripted&seed=3'));
+    await game.waitForGame(page, 120000);
+    await game.script(page, 'user set Coins 4321');
+    // Leaving the page quits the game, which saves; a page of the same origin without the game then
+    // writes over the database's file.
+    await page.goto(server.url('manifest.webmanifest'));
+    assert.ok((await storedFiles(page))[STORED.prefs] > 0, 'the store was kept');
+    await page.evaluate((where) => new Promise((resolve, reject) => {
+      const open = indexedDB.open(where.database);
+      open.onsuccess = () => {
+        const transaction = open.result.transaction([where.store], 'readwrite');
+        const files = transaction.objectStore(where.store);
+        const read = files.get(where.prefs);
+        read.onsuccess = () => {
+          files.put({ ...read.result, contents: new TextEncoder().encode('no database here '.repeat(500)) }, where.prefs);
+        };
+        transaction.oncomplete = () => { open.result.close(); resolve(); };
+        transaction.onerror = transaction.onabort = () => reject(transaction.error || new Error('aborted'));
+      };
+      open.onerror = () => reject(open.error);
+    }), STORED);
+
+    page.logs.length = 0;
+    await page.goto(server.url('?scripted&seed=3'));
+    await game.waitForGame(page, 120000);
+    await game.script(page, 'wait 0.5');
+    const aside = page.logs.map((line) => /moved aside to (\S+),/.exec(line)).find(Boolean);
+    assert.ok(aside, `the log says nothing of the damaged store:\n${page.logs.join('\n')}`);
+    const setAside = aside[1];
+    assert.match(setAside, /^\/data\/prefs\.sqlite3\.corrupt-\d{8}-\d{6}$/);
+    assert.ok(page.logs.some((line) => line.includes(`${STORED.prefs}: is not a database; moved aside to ${setAside}, ` +
+                                                     'starting with an empty store')), page.logs.join('\n'));
+    // A fresh store: the coins of before are gone, and the game plays.
+    assert.equal((await game.script(page, 'state')).user.Coins, 0);
+    await game.script(page, 'click UI/Consent/Frame/Popup0/ButtonAccept');
+    await game.script(page, 'wait 0.5');
+    await game.tapObject(page, 'ButtonPlay');
+    await game.script(page, 'wait 0.5');
+    assert.equal((await game.script(page, 'state')).game.State, 'Playing');
+    await game.script(page, 'user set Coins 99');
+
+    // The set-aside file reaches IndexedDB beside the new store, which keeps the new save over a reload,
+    // and is set aside once: the damaged bytes are not read again.
+    await page.reload();
+    await game.waitForGame(page, 120000);
+    assert.equal((await game.script(page, 'state')).user.Coins, 99);
+    const files = Object.keys(await storedFiles(page));
+    assert.ok(files.includes(setAside), `${setAside} is not in IndexedDB: ${files}`);
+    assert.deepEqual(files.filter((file) => /\.corrupt-\d{8}-\d{6}$/.test(file)), [setAside]);
+    assert.deepEqual(page.outside, []);
+    await context.close();
+  });
+
+  // A phone as its browser reports itself: 390 x 844 CSS pixels at a pixel ratio of 3, touch, a phone's
+  // user agent. Screenshots are in device pixels.
+  it('on a phone fills the screen at its pixel ratio with the title and a flight, and letterboxes when turned', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await openPage(context, server.origin);
+    await page.emulate(KnownDevices['iPhone 13']);
+    const pixels = (box, ratio) => ({ x: Math.round(box.x * ratio), y: Math.round(box.y * ratio),
+                                      width: Math.round(box.width * ratio), height: Math.round(box.height * ratio) });
+    const buffer = () => game.run(page, () => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+    await page.goto(server.url('?scripted&seed=3'));
+    await game.waitForGame(page, 120000);
+    await game.script(page, 'wait 0.5');
+    const upright = await game.canvasBox(page);
+    assert.deepEqual(upright, { x: 0, y: 0, width: 390, height: 844 });
+    assert.deepEqual(await buffer(), [1170, 2532]);
+    assert.deepEqual((await game.script(page, 'state')).screen.window, [1170, 2532]);
+
+    await titleWithPower(page);
+    const screen = pixels(upright, 3);
+    const title = await game.shoot(page, 'game-phone-title');
+    assert.equal(`${title.width}x${title.height}`, '1170x2532');
+    assert.deepEqual(game.checks.notBlank(title, screen), []);
+    assert.deepEqual(game.checks.skyAtTop(title, screen), []);
+    // The labels stand where the game lays them out on this taller screen (found through the driver), and
+    // the buttons at its edges are whole on it.
+    for (const name of ['UI/Title/Logo/LogoText', 'UI/Title/ButtonPlay/Label']) {
+      const { Label: label } = (await game.script(page, `find ${name}`)).components;
+      const box = game.layoutBox(label.position, label.printedSize, screen);
+      assert.deepEqual(game.checks.textIn(title, box), [], name);
+    }
+    for (const name of ['UI/Title/ButtonPlay', 'UI/Title/ButtonRanking', 'UI/Title/ButtonShare', 'UI/Title/ButtonHouseAd']) {
+      const { Sprite: sprite } = (await game.script(page, `find ${name}`)).components;
+      const box = game.layoutBox(sprite.position, sprite.size, screen);
+      assert.ok(box.x >= 0 && box.y >= 0 && box.x + box.width <= screen.width && box.y + box.height <= screen.height,
+                `${name} at ${JSON.stringify(box)} on ${JSON.stringify(screen)}`);
+    }
+    await flyOverCity(page);
+    const flight = await game.shoot(page, 'game-phone-flight-over-city');
+    assert.deepEqual(game.checks.notBlank(flight, screen), []);
+
+    // Turned on its side: a 9:16 column in the middle, the panel colour beside it.
+    await page.emulate(KnownDevices['iPhone 13 landscape']);
+    await settle(page);
+    await game.script(page, 'wait 0.2');
+    const turned = await game.canvasBox(page);
+    assert.deepEqual(turned, { x: 312, y: 0, width: 219, height: 390 });
+    assert.deepEqual(await buffer(), [657, 1170]);
+    assert.deepEqual((await game.script(page, 'state')).screen.window, [657, 1170]);
+    const side = await game.shoot(page, 'game-phone-landscape');
+    const column = pixels(turned, 3);
+    assert.deepEqual(game.checks.notBlank(side, column), []);
+    for (const [px, py] of [[3, 600], [column.x - 3, 600], [column.x + column.width + 3, 600], [side.width - 3, 3]]) {
+      assert.ok(near(side.at(px, py), PANEL), `side band ${side.at(px, py)} at ${px},${py}`);
+    }
+    assert.deepEqual(page.outside, []);
+    await context.close();
   });
 });

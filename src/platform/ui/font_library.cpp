@@ -93,6 +93,15 @@ std::string FontLibrary::LocateFace(const std::string& family, const std::string
 }
 #endif
 
+std::string FontLibrary::MissingFaceMessage(const FaceSource& source, bool packaged) {
+  // A packaged face is only ever looked for at its path in the game's own files, where the build put it:
+  // without it, the package was built or copied incomplete, and no system package would help.
+  const std::string why = packaged ? "the game's package has no " + source.path + "; the package is incomplete"
+                                   : "neither fontconfig nor " + source.path + " has it; install the package " +
+                                         source.package;
+  return "The font " + source.name + " is missing (" + why + "); its text is estimated and not drawn";
+}
+
 FontLibrary::FontLibrary(std::vector<std::string> facePaths) {
   for (std::string& path : facePaths) _sources.push_back({path, path, ""});
 }
@@ -126,8 +135,7 @@ void FontLibrary::Initialise() {
       if (source.package.empty()) {
         Log::Warning("The font " + source.path + " is missing; its text sizes are estimated");
       } else {
-        Log::Error("The font " + source.name + " is missing (neither fontconfig nor " + source.path +
-                   " has it; install the package " + source.package + "); its text is estimated and not drawn");
+        Log::Error(MissingFaceMessage(source, FACES_PACKAGED));
       }
     }
     _faces.push_back(std::move(face));

@@ -59,6 +59,15 @@ class FontLibrary {
   static std::string LocateFace(const std::string& family, const std::string& style, const std::string& fallbackPath);
   // Where the browser build packages the face Debian installs at `debianPath`.
   static std::string PackagedFacePath(const std::string& debianPath);
+  // Whether this build's faces come packaged with the game (the browser) rather than from the system.
+#ifdef __EMSCRIPTEN__
+  static constexpr bool FACES_PACKAGED = true;
+#else
+  static constexpr bool FACES_PACKAGED = false;
+#endif
+  // The error logged for a face of a Debian package that could not be read: on the system, the package
+  // to install; packaged with the game, the file the game's package lacks.
+  static std::string MissingFaceMessage(const FaceSource& source, bool packaged);
 
   // A library of the faces at these paths, tried per character in this order.
   explicit FontLibrary(std::vector<std::string> facePaths = {LATIN_FONT_PATH, CHINESE_FONT_PATH});

@@ -7,10 +7,30 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { decodePng } = require('./png');
 
+// Evaluates `fn(...args)` in the page. Puppeteer's own evaluation counts as a gesture of the player, which
+// lets the page start its sound; on a page given `page.quiet` (a CDP session of it, see quietly) the
+// evaluation is made as no gesture, so only the test's real touches count.
+async function run(page, fn, ...args) {
+  if (!page.quiet) return page.evaluate(fn, ...args);
+  const { result, exceptionDetails } = await page.quiet.send('Runtime.evaluate', {
+    expression: `(${fn})(...${JSON.stringify(args)})`, awaitPromise: true, returnByValue: true, userGesture: false,
+  });
+  if (exceptionDetails) {
+    throw new Error((exceptionDetails.exception && exceptionDetails.exception.description) || exceptionDetails.text);
+  }
+  return result.value;
+}
+
+// Makes every helper here evaluate in `page` without a gesture.
+async function quietly(page) {
+  page.quiet = await page.createCDPSession();
+  return page;
+}
+
 // Runs one line of the script driver in the page; the parsed answer, or null for a line that answers
 // nothing. An answer with "error" throws, naming the line.
 async function script(page, line) {
-  const text = await page.evaluate(async (l) => {
+  const text = await run(page, async (l) => {
     if (!window.Module || !window.Module.slugger) throw new Error('the game is not running (no Module.slugger)');
     return String(await window.Module.slugger.script(l));
   }, line);
@@ -25,7 +45,15 @@ async function script(page, line) {
 
 // Waits until the game has set Module.slugger.
 async function waitForGame(page, timeout = 60000) {
-  await page.waitForFunction(() => !!(window.Module && window.Module.slugger), { timeout, polling: 100 });
+  if (!page.quiet) {
+    await page.waitForFunction(() => !!(window.Module && window.Module.slugger), { timeout, polling: 100 });
+    return;
+  }
+  const end = Date.now() + timeout;
+  while (!(await run(page, () => !!(window.Module && window.Module.slugger)))) {
+    if (Date.now() > end) throw new Error(`the game did not start within ${timeout} ms`);
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
 }
 
 // Asks for `state` until `predicate(state)` holds; that state. The page runs the game's frames by itself
@@ -45,7 +73,7 @@ async function waitForState(page, predicate, { timeout = 60000, every = 200, wha
 
 // The canvas's box on the page, in CSS pixels.
 function canvasBox(page) {
-  return page.evaluate(() => {
+  return run(page, () => {
     const box = document.getElementById('canvas').getBoundingClientRect();
     return { x: box.left, y: box.top, width: box.width, height: box.height };
   });
@@ -66,6 +94,19 @@ const LAYOUT_WIDTH = 640;
 function layoutToCanvas([x, y], box) {
   const layoutHeight = LAYOUT_WIDTH * box.height / box.width;
   return [0.5 + x / LAYOUT_WIDTH, 0.5 + y / layoutHeight];
+}
+
+// The box a widget placed at `position` with `size` (in layout units) covers on `screen`, a box of the
+// screenshot's pixels, y down.
+function layoutBox([x, y], [width, height], screen) {
+  const scale = screen.width / LAYOUT_WIDTH;
+  const [fx, fy] = layoutToCanvas([x, y], screen);
+  return {
+    x: Math.round(screen.x + fx * screen.width - width * scale / 2),
+    y: Math.round(screen.y + (1 - fy) * screen.height - height * scale / 2),
+    width: Math.round(width * scale),
+    height: Math.round(height * scale),
+  };
 }
 
 // Taps the middle of the object at PATH (a path or a bare name, as the driver's `click` takes it) with a
@@ -155,4 +196,4 @@ const TITLE_LABELS = {
   play: [0.35, 0.58, 0.3, 0.06],
 };
 
-module.exports = { TITLE_LABELS, script, waitForGame, waitForState, canvasBox, tapCanvas, tapObject, shotsDir, shoot, part, checks };
+module.exports = { TITLE_LABELS, run, quietly, script, waitForGame, waitForState, canvasBox, tapCanvas, layoutBox, tapObject, shotsDir, shoot, part, checks };

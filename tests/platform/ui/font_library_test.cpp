@@ -52,6 +52,27 @@ TEST(FontLibraryTest, FacesFoundNowhereNameTheFontAndItsPackage) {
   EXPECT_EQ(FontLibrary::LocateFace("DejaVu Sans", "Bold", "/x"), FontLibrary::LATIN_FONT_PATH);
 }
 
+// The desktop finds its faces on the system and names the package to install; the browser's come packaged
+// with the game, so a missing one names the file its package lacks and nothing about fontconfig.
+TEST(FontLibraryTest, AMissingFaceIsReportedForWhereThisBuildLooksForIt) {
+  const FontLibrary::FaceSource latin{FontLibrary::PackagedFacePath(FontLibrary::LATIN_FONT_PATH),
+                                      "DejaVu Sans Bold", "fonts-dejavu-core"};
+  EXPECT_EQ(FontLibrary::MissingFaceMessage(latin, /*packaged=*/false),
+            "The font DejaVu Sans Bold is missing (neither fontconfig nor " + latin.path +
+                " has it; install the package fonts-dejavu-core); its text is estimated and not drawn");
+  EXPECT_EQ(FontLibrary::MissingFaceMessage(latin, /*packaged=*/true),
+            "The font DejaVu Sans Bold is missing (the game's package has no " + latin.path +
+                "; the package is incomplete); its text is estimated and not drawn");
+  // The library logs the one for this build.
+  EXPECT_FALSE(FontLibrary::FACES_PACKAGED);
+  Log::Capture log;
+  const FontLibrary::FaceSource gone{"/nonexistent/NoSuch.ttf", "No Such Sans", "fonts-nosuch"};
+  FontLibrary library(std::vector<FontLibrary::FaceSource>{gone});
+  library.Width("A", 20);
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(log.Lines()[0].text, FontLibrary::MissingFaceMessage(gone, FontLibrary::FACES_PACKAGED));
+}
+
 TEST(FontLibraryTest, PackagedFacesKeepTheirDebianFileNamesUnderTheGeneratedContent) {
   const std::string folder = std::string(SLUGGER_GENERATED_CONTENT_DIR) + "/fonts/";
   EXPECT_EQ(FontLibrary::PackagedFacePath(FontLibrary::LATIN_FONT_PATH), folder + "DejaVuSans-Bold.ttf");
