@@ -4,25 +4,113 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cstring>
+#include <map>
 #include <system_error>
 
 #include "platform/log/log.h"
 
+// The Ogg Vorbis decoder is compiled here and nowhere else in the program. It reads from memory only, and
+// its own code is not held to the game's warnings.
+#define STB_VORBIS_NO_STDIO
+#define STB_VORBIS_NO_PUSHDATA_API
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-value"
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wunused-but-set-variable"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#include <stb/stb_vorbis.h>
+#pragma GCC diagnostic pop
+
 namespace slugger {
 namespace {
 
-bool IsWavFile(const std::filesystem::path& path) {
+enum class SoundFormat { None, Wav, Ogg };
+
+SoundFormat FormatOf(const std::filesystem::path& path) {
   std::string extension = path.extension().string();
   std::transform(extension.begin(), extension.end(), extension.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return extension == ".wav";
+  if (extension == ".wav") return SoundFormat::Wav;
+  if (extension == ".ogg") return SoundFormat::Ogg;
+  return SoundFormat::None;
 }
 
-}  // namespace
+// What went wrong in the decoder, in words, for the error of a file that does not decode.
+std::string VorbisProblem(int code) {
+  switch (code) {
+    case VORBIS_outofmem:
+      return "is too large to decode";
+    case VORBIS_feature_not_supported:
+      return "encoded with a Vorbis feature the decoder lacks";
+    case VORBIS_too_many_channels:
+      return "has more channels than the decoder takes";
+    case VORBIS_unexpected_eof:
+    case VORBIS_cant_find_last_page:
+      return "ends in the middle of its stream";
+    case VORBIS_invalid_setup:
+    case VORBIS_invalid_first_page:
+    case VORBIS_bad_packet_type:
+      return "has damaged or incomplete Vorbis headers";
+    case VORBIS_missing_capture_pattern:
+      return "is not an Ogg file";
+    default:
+      return "is damaged (Ogg Vorbis decoder error " + std::to_string(code) + ")";
+  }
+}
 
-std::unique_ptr<AudioClip> AudioClipLoader::LoadFile(const std::filesystem::path& file, std::string name,
-                                                     std::string& error) {
+std::unique_ptr<AudioClip> LoadOgg(const std::filesystem::path& file, std::string name, std::string& error) {
+  size_t size = 0;
+  const std::unique_ptr<void, decltype(&SDL_free)> bytes(SDL_LoadFile(file.string().c_str(), &size), SDL_free);
+  if (bytes == nullptr) {
+    error = file.string() + " cannot be read (" + SDL_GetError() + ")";
+    return nullptr;
+  }
+  if (size == 0 || size > static_cast<size_t>(INT_MAX)) {
+    error = file.string() + (size == 0 ? " is empty" : " is too large to decode");
+    return nullptr;
+  }
+  int code = VORBIS__no_error;
+  const std::unique_ptr<stb_vorbis, decltype(&stb_vorbis_close)> vorbis(
+      stb_vorbis_open_memory(static_cast<const unsigned char*>(bytes.get()), static_cast<int>(size), &code, nullptr),
+      stb_vorbis_close);
+  if (vorbis == nullptr) {
+    error = file.string() + " " + VorbisProblem(code);
+    return nullptr;
+  }
+  const stb_vorbis_info info = stb_vorbis_get_info(vorbis.get());
+  // Every stream ends on a page that gives its length; a file cut short has no such page, and would decode
+  // without a complaint up to wherever the cut fell. The length is only compared with, never allocated
+  // for: a damaged page may claim any length.
+  const unsigned int length = stb_vorbis_stream_length_in_samples(vorbis.get());
+  if (length == 0) {
+    error = file.string() + " " + VorbisProblem(VORBIS_cant_find_last_page);
+    return nullptr;
+  }
+  std::vector<int16_t> samples;
+  std::vector<short> block(4096 * static_cast<size_t>(info.channels));
+  for (;;) {
+    const int frames = stb_vorbis_get_samples_short_interleaved(vorbis.get(), info.channels, block.data(),
+                                                                static_cast<int>(block.size()));
+    if (frames <= 0) break;
+    samples.insert(samples.end(), block.begin(), block.begin() + static_cast<ptrdiff_t>(frames) * info.channels);
+  }
+  code = stb_vorbis_get_error(vorbis.get());
+  if (code != VORBIS__no_error && code != VORBIS_need_more_data) {
+    error = file.string() + " " + VorbisProblem(code);
+    return nullptr;
+  }
+  if (samples.size() < static_cast<size_t>(length) * static_cast<size_t>(info.channels)) {
+    error = file.string() + " is damaged: it decodes to fewer frames than its last page gives";
+    return nullptr;
+  }
+  return std::make_unique<AudioClip>(std::move(name), static_cast<int>(info.sample_rate), info.channels,
+                                     std::move(samples));
+}
+
+std::unique_ptr<AudioClip> LoadWav(const std::filesystem::path& file, std::string name, std::string& error) {
   SDL_RWops* stream = SDL_RWFromFile(file.string().c_str(), "rb");
   if (stream == nullptr) {
     error = file.string() + " cannot be opened (" + SDL_GetError() + ")";
@@ -67,6 +155,14 @@ std::unique_ptr<AudioClip> AudioClipLoader::LoadFile(const std::filesystem::path
   return std::make_unique<AudioClip>(std::move(name), wavFormat.freq, wavFormat.channels, std::move(samples));
 }
 
+}  // namespace
+
+std::unique_ptr<AudioClip> AudioClipLoader::LoadFile(const std::filesystem::path& file, std::string name,
+                                                     std::string& error) {
+  if (FormatOf(file) == SoundFormat::Ogg) return LoadOgg(file, std::move(name), error);
+  return LoadWav(file, std::move(name), error);
+}
+
 std::vector<std::unique_ptr<AudioClip>> AudioClipLoader::LoadFolder(const std::filesystem::path& root,
                                                                     std::string_view folder) {
   std::vector<std::unique_ptr<AudioClip>> clips;
@@ -77,13 +173,28 @@ std::vector<std::unique_ptr<AudioClip>> AudioClipLoader::LoadFolder(const std::f
                  " are loaded");
     return clips;
   }
-  std::vector<std::filesystem::path> files;
+  std::vector<std::filesystem::path> found;
   for (auto it = std::filesystem::recursive_directory_iterator(directory, ec);
        !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-    if (it->is_regular_file(ec) && IsWavFile(it->path())) files.push_back(it->path());
+    if (FormatOf(it->path()) != SoundFormat::None && it->is_regular_file(ec)) found.push_back(it->path());
   }
   if (ec) Log::Error("sound folder " + directory.string() + " cannot be read to its end: " + ec.message());
   // Directory order differs between file systems; path order keeps which clip wins a name the same.
+  std::sort(found.begin(), found.end());
+  // One file per path without its extension: a WAV is the original an Ogg was encoded from, so it is the
+  // one read when both are there.
+  std::map<std::filesystem::path, std::filesystem::path> chosen;
+  for (const auto& file : found) {
+    std::filesystem::path key = file;
+    key.replace_extension();
+    auto [entry, added] = chosen.try_emplace(key, file);
+    if (!added && (FormatOf(file) == SoundFormat::Wav || FormatOf(entry->second) == SoundFormat::Ogg)) {
+      entry->second = file;
+    }
+  }
+  std::vector<std::filesystem::path> files;
+  files.reserve(chosen.size());
+  for (const auto& [key, file] : chosen) files.push_back(file);
   std::sort(files.begin(), files.end());
   for (const auto& file : files) {
     std::string error;
