@@ -11,18 +11,10 @@
 
 #include "platform/log/log.h"
 
-// The Ogg Vorbis decoder is compiled here and nowhere else in the program. It reads from memory only, and
-// its own code is not held to the game's warnings.
+// The Ogg Vorbis decoder is compiled here and nowhere else in the program; it reads from memory only.
 #define STB_VORBIS_NO_STDIO
 #define STB_VORBIS_NO_PUSHDATA_API
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-value"
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wunused-but-set-variable"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 #include <stb/stb_vorbis.h>
-#pragma GCC diagnostic pop
 
 namespace slugger {
 namespace {
