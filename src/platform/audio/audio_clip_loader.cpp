@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <system_error>
@@ -53,6 +55,58 @@ std::string VorbisProblem(int code) {
   }
 }
 
+// The checksum of Ogg pages, CRC-32 with the polynomial 0x04c11db7, most significant bit first, carried on
+// from `crc` over `size` more bytes (from 0 for a page's first).
+uint32_t OggChecksum(uint32_t crc, const unsigned char* bytes, size_t size) {
+  static const std::array<uint32_t, 256> table = [] {
+    std::array<uint32_t, 256> entries{};
+    for (uint32_t i = 0; i < 256; ++i) {
+      uint32_t value = i << 24;
+      for (int bit = 0; bit < 8; ++bit) value = (value & 0x80000000u) != 0 ? (value << 1) ^ 0x04c11db7u : value << 1;
+      entries[i] = value;
+    }
+    return entries;
+  }();
+  for (size_t i = 0; i < size; ++i) crc = (crc << 8) ^ table[((crc >> 24) ^ bytes[i]) & 0xff];
+  return crc;
+}
+
+// Why the file is not a whole, undamaged run of Ogg pages ending its stream, or "" when it is. The decoder
+// checks no checksums as it plays and trusts the lengths it reads, so a damaged byte would reach it as
+// garbage sound, or as a header it can mishandle; every page is checked before it sees any.
+std::string OggPageProblem(const unsigned char* bytes, size_t size) {
+  constexpr size_t HEADER = 27;  // up to and including the segment count
+  constexpr size_t CHECKSUM_AT = 22;
+  if (size < 4 || std::memcmp(bytes, "OggS", 4) != 0) return VorbisProblem(VORBIS_missing_capture_pattern);
+  size_t at = 0;
+  bool ended = false;
+  constexpr unsigned char NO_CHECKSUM[4] = {0, 0, 0, 0};
+  while (at < size) {
+    if (std::memcmp(bytes + at, "OggS", std::min<size_t>(4, size - at)) != 0) {
+      return "is damaged: no Ogg page starts at byte " + std::to_string(at);
+    }
+    if (size - at < HEADER) return VorbisProblem(VORBIS_unexpected_eof);
+    const size_t segments = bytes[at + HEADER - 1];
+    if (size - at < HEADER + segments) return VorbisProblem(VORBIS_unexpected_eof);
+    size_t length = HEADER + segments;
+    for (size_t i = 0; i < segments; ++i) length += bytes[at + HEADER + i];
+    if (size - at < length) return VorbisProblem(VORBIS_unexpected_eof);
+    const unsigned char* page = bytes + at;
+    uint32_t stored = 0;
+    for (int i = 3; i >= 0; --i) stored = (stored << 8) | page[CHECKSUM_AT + static_cast<size_t>(i)];
+    // The checksum covers the page with its own four bytes taken as zeros.
+    uint32_t crc = OggChecksum(0, page, CHECKSUM_AT);
+    crc = OggChecksum(crc, NO_CHECKSUM, sizeof NO_CHECKSUM);
+    crc = OggChecksum(crc, page + CHECKSUM_AT + 4, length - CHECKSUM_AT - 4);
+    if (crc != stored) {
+      return "is damaged: the Ogg page at byte " + std::to_string(at) + " fails its checksum";
+    }
+    ended = (page[5] & 0x04) != 0;  // the page that ends its stream
+    at += length;
+  }
+  return ended ? "" : VorbisProblem(VORBIS_unexpected_eof);
+}
+
 std::unique_ptr<AudioClip> LoadOgg(const std::filesystem::path& file, std::string name, std::string& error) {
   size_t size = 0;
   const std::unique_ptr<void, decltype(&SDL_free)> bytes(SDL_LoadFile(file.string().c_str(), &size), SDL_free);
@@ -62,6 +116,11 @@ std::unique_ptr<AudioClip> LoadOgg(const std::filesystem::path& file, std::strin
   }
   if (size == 0 || size > static_cast<size_t>(INT_MAX)) {
     error = file.string() + (size == 0 ? " is empty" : " is too large to decode");
+    return nullptr;
+  }
+  if (const std::string problem = OggPageProblem(static_cast<const unsigned char*>(bytes.get()), size);
+      !problem.empty()) {
+    error = file.string() + " " + problem;
     return nullptr;
   }
   int code = VORBIS__no_error;

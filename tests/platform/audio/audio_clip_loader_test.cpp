@@ -85,15 +85,21 @@ TEST(AudioClipLoaderTest, DecodesAnOggToItsRateChannelsLengthAndLoudness) {
 
 TEST(AudioClipLoaderTest, RefusesADamagedOrEmptyOggSayingWhy) {
   const std::string tone = ReadBytes(TONE_OGG);
+  std::string flipped = tone;
+  flipped[tone.size() - 400] ^= 0x10;
   const struct {
     const char* label;
     std::string bytes;
-    const char* says;
+    std::string says;
   } cases[] = {
       {"empty", "", "is empty"},
       {"not Ogg", "RIFF....WAVEfmt and nothing else of a sound file", "is not an Ogg file"},
-      {"headers cut", tone.substr(0, 200), "has damaged or incomplete Vorbis headers"},
+      {"headers cut", tone.substr(0, 200), "ends in the middle of its stream"},
       {"sound cut", tone.substr(0, tone.size() - 50), "ends in the middle of its stream"},
+      // The last page starts after the two header pages; without it the stream never ends.
+      {"last page gone", tone.substr(0, tone.find("OggS", 100)), "ends in the middle of its stream"},
+      {"a byte of sound changed", flipped, "fails its checksum"},
+      {"bytes after the stream", tone + "trailing", "no Ogg page starts at byte " + std::to_string(tone.size())},
   };
   ScratchDir dir;
   for (const auto& test : cases) {
