@@ -132,9 +132,8 @@ std::unique_ptr<AudioClip> LoadOgg(const std::filesystem::path& file, std::strin
     return nullptr;
   }
   const stb_vorbis_info info = stb_vorbis_get_info(vorbis.get());
-  // Every stream ends on a page that gives its length; a file cut short has no such page, and would decode
-  // without a complaint up to wherever the cut fell. The length is only compared with, never allocated
-  // for: a damaged page may claim any length.
+  // The stream's end page gives its length, which the decoded frames must reach; it is only compared with,
+  // never allocated for, as a page may claim any length.
   const unsigned int length = stb_vorbis_stream_length_in_samples(vorbis.get());
   if (length == 0) {
     error = file.string() + " " + VorbisProblem(VORBIS_cant_find_last_page);
