@@ -73,6 +73,34 @@ foreach(font IN LISTS packaged_font_files)
   get_filename_component(font_name "${font}" NAME)
   list(APPEND preloads "${font}@${SLUGGER_GENERATED_CONTENT_DIR}/${font_dir}/${font_name}")
 endforeach()
+# The sound goes as Ogg Vorbis, a tenth of the WAVs' size, which the game decodes itself at start-up. Music
+# takes quality 4; the short effects 6, as their hits lose some of their edge below that. Either way each
+# decoded clip keeps its WAV's length to the frame and its loudness to a few percent.
+find_program(SLUGGER_OGGENC oggenc)
+if(NOT SLUGGER_OGGENC)
+  message(FATAL_ERROR "oggenc is missing: run scripts/web-deps (it comes with Debian's vorbis-tools)")
+endif()
+set(packaged_audio "${CMAKE_BINARY_DIR}/packaged-audio")
+file(GLOB_RECURSE sound_wavs CONFIGURE_DEPENDS RELATIVE "${native_content}" "${native_content}/Audio/*.wav")
+set(packaged_sound_files)
+foreach(wav IN LISTS sound_wavs)
+  string(REGEX REPLACE "\\.wav$" ".ogg" ogg "${wav}")
+  set(quality 6)
+  if(wav MATCHES "^Audio/BGM/")
+    set(quality 4)
+  endif()
+  get_filename_component(ogg_dir "${packaged_audio}/${ogg}" DIRECTORY)
+  add_custom_command(OUTPUT "${packaged_audio}/${ogg}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${ogg_dir}"
+    COMMAND ${SLUGGER_OGGENC} --quiet --quality ${quality} --discard-comments --serial 1
+            --output "${packaged_audio}/${ogg}" "${native_content}/${wav}"
+    DEPENDS "${native_content}/${wav}"
+    VERBATIM)
+  list(APPEND packaged_sound_files "${packaged_audio}/${ogg}")
+  list(APPEND preloads "${packaged_audio}/${ogg}@${SLUGGER_GENERATED_CONTENT_DIR}/${ogg}")
+endforeach()
+add_custom_target(web_sound DEPENDS ${packaged_sound_files})
+add_dependencies(slugger web_sound)
 set(library_functions "${CMAKE_BINARY_DIR}/library_functions.txt")
 file(WRITE "${library_functions}" "$autoResumeAudioContext\n$dynCall\n")
 set(preload_options)
@@ -92,14 +120,15 @@ target_link_options(slugger PRIVATE
   -sMINIFY_HTML=0
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/src/app/web_host.js"
   "SHELL:--shell-file ${SLUGGER_WEB_SHELL}"
-  # The generators' stamps and other dot files are not content.
+  # The generators' stamps and other dot files are not content; the WAVs go as the Oggs made from them.
   "SHELL:--exclude-file */.*"
+  "SHELL:--exclude-file *.wav"
   ${preload_options})
 # A change to what is packaged, or to the page's files, makes a new build (and so a new site).
 file(GLOB_RECURSE page_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/web/*")
 set_property(TARGET slugger APPEND PROPERTY LINK_DEPENDS
   "${CMAKE_SOURCE_DIR}/src/app/web_host.js" "${SLUGGER_WEB_SHELL}" "${native_content}/.content_gen.stamp"
-  ${packaged_font_files}
+  ${packaged_font_files} ${packaged_sound_files}
   "${native_content}/.art_gen.stamp" ${page_files})
 
 # The rest of the site beside the page (cmake/web_site.cmake says what).
