@@ -84,8 +84,14 @@ bool WebHost::Start(bool storage) {
   if (emscripten_set_visibilitychange_callback(this, EM_FALSE, &VisibilityChanged) != EMSCRIPTEN_RESULT_SUCCESS) {
     Log::Warning("the page's visibility cannot be followed: the game does not pause while the page is hidden");
   }
-  // The first script line meets a scene that has run its first frame, as in the desktop's script runs.
-  _window->PlayFrame();
+  // The first script line meets a scene that has run its first frame, as in the desktop's script runs,
+  // and that frame is 1/60 s long as theirs is: a timed one would last as long as the start took (up to
+  // the longest frame), and every scripted frame after it would meet the fixed steps at another phase.
+  if (_scripted) {
+    _window->RunFrame();
+  } else {
+    _window->PlayFrame();
+  }
   EM_ASM({ Module.sluggerHost.started($0); }, this);
   return true;
 }
