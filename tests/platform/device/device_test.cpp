@@ -166,8 +166,9 @@ TEST(Device, FitsThePortraitScreenIntoAnyWindow) {
 TEST(Device, RaisesAScreenSizeChangeOnlyWhenTheScreenChanges) {
   Device device{{}, "en"};
   std::vector<std::array<int, 2>> heard;
-  const ScopedSubscription listening =
-      device.ScreenSizeChanged().Listen([&heard](int width, int height) { heard.push_back({width, height}); });
+  const ScopedSubscription listening = device.ScreenSizeChanged().Listen([&heard](int width, int height) {
+    heard.push_back({width, height});
+  });
   device.SetWindowSize(1170, 2532);
   device.SetWindowSize(1170, 2532);
   device.SetWindowSize(1800, 1170);  // a turned phone: the column 658 x 1170
