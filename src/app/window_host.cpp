@@ -166,6 +166,7 @@ bool WindowHost::PumpEvents() {
         int height = 0;
         DrawableSize(width, height);
         _game->GetDevice().SetWindowSize(width, height);
+        _redrawPending = true;
         break;
       }
       default: break;
@@ -277,6 +278,7 @@ void WindowHost::UpdatePause() {
 }
 
 void WindowHost::Draw() {
+  _redrawPending = false;
   int width = 0;
   int height = 0;
   DrawableSize(width, height);
@@ -321,7 +323,13 @@ bool WindowHost::RunFrame() {
   return !_game->GetEngine().QuitRequested();
 }
 
-bool WindowHost::Idle() { return PumpEvents(); }
+bool WindowHost::Idle() {
+  const bool going = PumpEvents();
+  // A scripted run stands still between its lines; a resized window would show black (and a screenshot
+  // taken then read black) until the next frame, so the game as it stands is drawn at the new size.
+  if (going && _redrawPending) Draw();
+  return going;
+}
 
 void WindowHost::RunTimedFrame(uint64_t now) {
   const double elapsed =

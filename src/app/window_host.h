@@ -71,6 +71,8 @@ class WindowHost : public FrameHost {
   Game* _game = nullptr;
   bool _minimised = false;
   bool _focused = true;
+  // A resize cleared the window and no frame has been drawn on it since.
+  bool _redrawPending = false;
   uint64_t _lastFrame = 0;  // performance counter ticks at the start of the last played frame
   std::unique_ptr<FrameRenderer> _renderer;  // null when its programs did not build
 };

@@ -21,17 +21,23 @@ void CameraSizeAdjuster::AdjustUI() {
   }
   camera->orthographicSize =
       ASPECT_RATE_DICT[static_cast<size_t>(_basisAspectRateType)] * _basisCameraSize / _currentAspectRate;
+  if (_started) Correct(*camera);
 }
 
 void CameraSizeAdjuster::Start() {
+  _started = true;
   Camera* camera = GetObject().GetComponent<Camera>();
   if (camera == nullptr) return;  // reported at creation
+  Correct(*camera);
+}
+
+void CameraSizeAdjuster::Correct(Camera& camera) const {
   const Device& device = Device::Current();
   const float ratio = static_cast<float>(device.ScreenHeight()) / static_cast<float>(device.ScreenWidth());
   if (ratio == 1.5f) {
-    camera->orthographicSize *= RATIO_3_2_CORRECTION;
+    camera.orthographicSize *= RATIO_3_2_CORRECTION;
   } else if (ratio < 1.5f || IsIpad()) {
-    camera->orthographicSize *= WIDE_CORRECTION;
+    camera.orthographicSize *= WIDE_CORRECTION;
   }
 }
 

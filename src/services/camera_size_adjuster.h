@@ -2,7 +2,9 @@
 // becomes ASPECT_RATE_DICT[_basisAspectRateType] x _basisCameraSize / (screen width / height), so the
 // design's width stays in view; on first activation it is adjusted again by r, the screen's height over
 // its width: a factor of 1.15 when r is exactly 1.5, 1.3 when r is smaller (and on every iPad), none for
-// taller screens. Without a Camera on the object it logs an error and changes nothing.
+// taller screens. A change of screen size sizes it again in the same two steps (the second only once it
+// has been active), as a creation at the new size would. Without a Camera on the object it logs an error
+// and changes nothing.
 #pragma once
 
 #include <array>
@@ -11,6 +13,8 @@
 #include "services/ui_adjuster.h"
 
 namespace slugger {
+
+class Camera;
 
 class CameraSizeAdjuster : public UIAdjuster {
  public:
@@ -26,8 +30,11 @@ class CameraSizeAdjuster : public UIAdjuster {
   void Start() override;
 
  private:
+  void Correct(Camera& camera) const;
+
   float _basisCameraSize = 6.65f;
   AspectRateType _basisAspectRateType = AspectRateType::iPhone5;
+  bool _started = false;
 };
 
 }  // namespace slugger

@@ -18,11 +18,19 @@ float ScreenRatio() {
 
 void UIAdjuster::AdjustUI() { _currentAspectRate = ScreenRatio(); }
 
-void UIAdjuster::AdjustOnce() {
-  if (_adjusted) return;
-  _adjusted = true;
+void UIAdjuster::Awake() {
+  if (!_adjusted) Adjust();
+}
+
+void UIAdjuster::Adjust() {
+  if (!_adjusted) {
+    _adjusted = true;
+    Device::Current().ScreenSizeChanged().Subscribe(this, &UIAdjuster::OnScreenSizeChanged);
+  }
   AdjustUI();
 }
+
+void UIAdjuster::OnScreenSizeChanged(int, int) { AdjustUI(); }
 
 bool UIAdjuster::IsIpad() { return Device::Current().ModelName().find("iPad") != std::string::npos; }
 

@@ -1,8 +1,10 @@
 // UIAdjuster: the base of the components that fit a layout designed for a 640 x 960 or 640 x 1136 portrait
-// screen to the actual one. Each adjuster does its work once, when its object is created (Awake calls
-// AdjustOnce, unless a component building on the adjusted layout asked first), from the screen size in
-// pixels that the device reports then; the values it starts from are set in the scene. A subclass extends
-// AdjustUI and calls this class's AdjustUI first.
+// screen to the actual one. Each adjuster does its work when its object is created (unless a component
+// building on the adjusted layout had it done first), from the screen size in pixels that the device
+// reports then, and again whenever the device reports a new screen size (a phone turned, a window
+// resized). AdjustUI depends on nothing but the scene's values and the screen, so adjusting again at a new
+// size gives what a creation at that size would. A subclass extends AdjustUI and calls this class's
+// AdjustUI first.
 #pragma once
 
 #include <glm/vec2.hpp>
@@ -24,12 +26,9 @@ class UIAdjuster : public Component {
   // The design a layout was made for.
   enum class AspectRateType { iPhone4 = 0, iPhone5 = 1 };
 
-  void Awake() override { AdjustOnce(); }
+  void Awake() override;
   // Stores the screen's width / height.
   virtual void AdjustUI();
-  // Adjusts unless this adjuster has already done so. A component that builds on the adjusted layout (the
-  // notch shift) calls it before its own step, so the result does not hang on which of the two runs first.
-  void AdjustOnce();
 
   float CurrentAspectRate() const { return _currentAspectRate; }
 
@@ -50,9 +49,14 @@ class UIAdjuster : public Component {
   static glm::vec2 DesignSize(AspectRateType type);
 
  protected:
+  // Adjusts now, and from the first time on follows the device's changes of screen size.
+  void Adjust();
+
   float _currentAspectRate = 0.0f;
 
  private:
+  void OnScreenSizeChanged(int width, int height);
+
   bool _adjusted = false;
 };
 

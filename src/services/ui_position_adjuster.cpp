@@ -1,5 +1,6 @@
 #include "services/ui_position_adjuster.h"
 
+#include "core/define.h"
 #include "platform/scene/object.h"
 
 namespace slugger {
@@ -19,6 +20,15 @@ void UIPositionAdjuster::AdjustUI() {
       IsIpad() ? _iPadBaisisPos : _baisisPos + WideningFactor(_baseAspectRateType) * _moveDistance;
   Transform& transform = _rectTransform->GetTransform();
   transform.SetLocalPosition({position.x, position.y, transform.LocalPosition().z});
+  // Added as a step of its own, as the stored layouts were shifted after their placement.
+  if (_notchShare != 0.0f && Define::IsIphoneX()) {
+    transform.SetLocalPosition(transform.LocalPosition() + glm::vec3(0.0f, _notchShare * Define::IPHONE_X_TOP_Y, 0.0f));
+  }
+}
+
+void UIPositionAdjuster::AddNotchShift(float share) {
+  _notchShare += share;
+  Adjust();
 }
 
 }  // namespace slugger

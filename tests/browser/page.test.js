@@ -710,7 +710,7 @@ describe('the whole game in the browser', { skip: !process.env.SLUGGER_SITE && '
 
   // A phone as its browser reports itself: 390 x 844 CSS pixels at a pixel ratio of 3, touch, a phone's
   // user agent. Screenshots are in device pixels.
-  it('on a phone fills the screen at its pixel ratio with the title and a flight, and letterboxes when turned', async () => {
+  it('on a phone fills the screen at its pixel ratio with the title and a flight, letterboxes when turned, and keeps the top bar whole both ways', async () => {
     const context = await browser.createBrowserContext();
     const page = await openPage(context, server.origin);
     await page.emulate(KnownDevices['iPhone 13']);
@@ -739,14 +739,17 @@ describe('the whole game in the browser', { skip: !process.env.SLUGGER_SITE && '
       assert.deepEqual(game.checks.textIn(title, box), [], name);
     }
     for (const name of ['UI/Title/ButtonPlay', 'UI/Title/ButtonRanking', 'UI/Title/ButtonShare', 'UI/Title/ButtonHouseAd']) {
-      const { Sprite: sprite } = (await game.script(page, `find ${name}`)).components;
-      const box = game.layoutBox(sprite.position, sprite.size, screen);
-      assert.ok(box.x >= 0 && box.y >= 0 && box.x + box.width <= screen.width && box.y + box.height <= screen.height,
-                `${name} at ${JSON.stringify(box)} on ${JSON.stringify(screen)}`);
+      const { box } = await game.spriteBox(page, name, screen);
+      assert.ok(game.within(box, screen), `${name} at ${JSON.stringify(box)} on ${JSON.stringify(screen)}`);
     }
     await flyOverCity(page);
     const flight = await game.shoot(page, 'game-phone-flight-over-city');
     assert.deepEqual(game.checks.notBlank(flight, screen), []);
+    // The top bar's level badge, which this tall screen's notch shift moves: whole on every screen the
+    // phone turns to, and back where it was once turned upright again.
+    const BADGE = 'UI/PlayHud/Top/LevelScore/LevelBadge';
+    const badge = await game.spriteBox(page, BADGE, screen);
+    assert.ok(game.within(badge.box, screen), `upright ${JSON.stringify(badge.box)} on ${JSON.stringify(screen)}`);
 
     // Turned on its side: a 9:16 column in the middle, the panel colour beside it.
     await page.emulate(KnownDevices['iPhone 13 landscape']);
@@ -762,6 +765,20 @@ describe('the whole game in the browser', { skip: !process.env.SLUGGER_SITE && '
     for (const [px, py] of [[3, 600], [column.x - 3, 600], [column.x + column.width + 3, 600], [side.width - 3, 3]]) {
       assert.ok(near(side.at(px, py), PANEL), `side band ${side.at(px, py)} at ${px},${py}`);
     }
+    const sideBadge = await game.spriteBox(page, BADGE, column);
+    assert.ok(game.within(sideBadge.box, column), `turned ${JSON.stringify(sideBadge.box)} on ${JSON.stringify(column)}`);
+    assert.deepEqual(game.checks.notBlank(side, sideBadge.box), [], 'the badge is drawn where it is placed');
+
+    await page.emulate(KnownDevices['iPhone 13']);
+    await settle(page);
+    await game.script(page, 'wait 0.2');
+    assert.deepEqual(await game.canvasBox(page), upright);
+    assert.deepEqual(await buffer(), [1170, 2532]);
+    const back = await game.shoot(page, 'game-phone-upright-again');
+    assert.deepEqual(game.checks.notBlank(back, screen), []);
+    const backBadge = await game.spriteBox(page, BADGE, screen);
+    assert.deepEqual(backBadge.position, badge.position);
+    assert.ok(game.within(backBadge.box, screen), `upright again ${JSON.stringify(backBadge.box)}`);
     assert.deepEqual(page.outside, []);
     await context.close();
   });

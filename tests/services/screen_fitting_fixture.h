@@ -31,6 +31,9 @@ class ScreenFitting {
   Object& At(const char* name) const { return *_root->Find(name); }
   glm::vec3 Position(const char* name) const { return At(name).GetTransform().LocalPosition(); }
   Engine& GetEngine() { return _engine; }
+  // The device reports a new screen, as a host does when the phone is turned or the window resized.
+  void Resize(int width, int height) { _device.SetScreenSize(width, height); }
+  Object& Root() const { return *_root; }
 
  private:
   Device _device{{}, "en"};

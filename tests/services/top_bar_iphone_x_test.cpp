@@ -42,5 +42,20 @@ TEST(TopBarIphoneXTest, TheShiftAddsToTheScreenPlacementInEitherOrder) {
   }
 }
 
+// An element without a placement of its own takes only the change of shift when the screen changes, so a
+// move made since (an animation, another component) is kept.
+TEST(TopBarIphoneXTest, AResizeChangesOnlyTheShiftOfAnElementMovedSince) {
+  ScreenFitting fitting(1170, 2532);
+  ASSERT_TRUE(fitting.Loaded());
+  fitting.At("Up").GetTransform().SetLocalPosition({5.0f, 300.0f, 1.0f});
+  fitting.Resize(657, 1170);
+  EXPECT_EQ(fitting.Position("Up"), glm::vec3(5.0f, 300.0f - Define::IPHONE_X_TOP_Y, 1.0f));
+  EXPECT_EQ(fitting.Position("DownHalf"), glm::vec3(5.0f, 100.0f, 1.0f));
+  fitting.Resize(1125, 2436);
+  fitting.Resize(1170, 2532);  // notched before and after: nothing more to move
+  EXPECT_EQ(fitting.Position("Up"), glm::vec3(5.0f, 300.0f, 1.0f));
+  EXPECT_EQ(fitting.Position("DownHalf"), glm::vec3(5.0f, 100.0f - Define::IPHONE_X_TOP_Y / 2, 1.0f));
+}
+
 }  // namespace
 }  // namespace slugger

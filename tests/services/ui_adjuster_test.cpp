@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/render/camera.h"
 #include "services/screen_fitting_fixture.h"
 
 namespace slugger {
@@ -69,6 +74,63 @@ TEST(UIAdjusterTest, ThePlacementMayBeAnotherObject) {
   EXPECT_NEAR(fitting.Position("Moved").x, 31.0f, 1e-4f);
   EXPECT_EQ(fitting.Position("Moved").y, 40.0f);
   EXPECT_EQ(fitting.Position("Moved").z, 7.0f);
+}
+
+// What the adjusters decide for every element of the template: its place, its scale and, for a camera,
+// its size.
+struct Layout {
+  std::string name;
+  glm::vec3 position, scale;
+  float cameraSize;
+  bool operator==(const Layout&) const = default;
+};
+
+std::vector<Layout> LayoutOf(const ScreenFitting& fitting) {
+  std::vector<Layout> layout;
+  for (const auto& child : fitting.Root().Children()) {
+    const Camera* camera = child->GetComponent<Camera>();
+    layout.push_back({child->Name(), child->GetTransform().LocalPosition(), child->GetTransform().LocalScale(),
+                      camera ? camera->orthographicSize : 0.0f});
+  }
+  return layout;
+}
+
+void PrintTo(const Layout& l, std::ostream* out) {
+  *out << l.name << " at " << l.position.x << "," << l.position.y << "," << l.position.z << " scale " << l.scale.x
+       << " camera " << l.cameraSize;
+}
+
+// A screen that changes size (a phone turned, a window resized) is laid out as one created at the new
+// size, whether the change comes before the first frame or after it, the notch shift included.
+TEST(UIAdjusterTest, AResizedScreenIsLaidOutAsOneCreatedAtItsSize) {
+  struct Size {
+    int width, height;
+  };
+  // Tall and notched, a 9:16 column, exactly 2:3, 3:4, an iPad's 1668 x 2388.
+  const Size sizes[] = {{1170, 2532}, {657, 1170}, {640, 960}, {768, 1024}, {1668, 2388}};
+  for (const char* model : {"Desktop", "iPad8,1"}) {
+    for (const Size& from : sizes) {
+      for (const Size& to : sizes) {
+        if (from.width == to.width) continue;
+        for (const int framesBefore : {0, 1}) {
+          SCOPED_TRACE(std::string(model) + " " + std::to_string(from.width) + "x" + std::to_string(from.height) +
+                       " -> " + std::to_string(to.width) + "x" + std::to_string(to.height) + " after " +
+                       std::to_string(framesBefore) + " frames");
+          ScreenFitting fresh(to.width, to.height, model);
+          ASSERT_TRUE(fresh.Loaded());
+          fresh.GetEngine().Frame(1.0 / 60.0);
+          const std::vector<Layout> expected = LayoutOf(fresh);
+
+          ScreenFitting resized(from.width, from.height, model);
+          ASSERT_TRUE(resized.Loaded());
+          if (framesBefore > 0) resized.GetEngine().Frame(1.0 / 60.0);
+          resized.Resize(to.width, to.height);
+          if (framesBefore == 0) resized.GetEngine().Frame(1.0 / 60.0);
+          EXPECT_EQ(LayoutOf(resized), expected);
+        }
+      }
+    }
+  }
 }
 
 TEST(UIAdjusterTest, ScreenSizeRatesCompareTheDesignWithTheScreen) {

@@ -103,9 +103,12 @@ void Device::SetScreenSize(int width, int height) {
                  " ignored: both sides must be positive");
     return;
   }
+  const int oldWidth = _screenWidth;
+  const int oldHeight = _screenHeight;
   _screenWidth = _windowWidth = width;
   _screenHeight = _windowHeight = height;
   _screenOffset = {0, 0};
+  RaiseIfScreenChanged(oldWidth, oldHeight);
 }
 
 void Device::SetWindowSize(int width, int height) {
@@ -117,11 +120,18 @@ void Device::SetWindowSize(int width, int height) {
   // Whole pixels, rounded down, so the column never reaches past the window; at least one.
   const int widest =
       std::max(static_cast<int>(static_cast<int64_t>(height) * WIDEST_SCREEN_WIDTH / WIDEST_SCREEN_HEIGHT), 1);
+  const int oldWidth = _screenWidth;
+  const int oldHeight = _screenHeight;
   _windowWidth = width;
   _windowHeight = height;
   _screenWidth = std::min(width, widest);
   _screenHeight = height;
   _screenOffset = {(width - _screenWidth) / 2, 0};
+  RaiseIfScreenChanged(oldWidth, oldHeight);
+}
+
+void Device::RaiseIfScreenChanged(int oldWidth, int oldHeight) {
+  if (_screenWidth != oldWidth || _screenHeight != oldHeight) _screenSizeChanged.Raise(_screenWidth, _screenHeight);
 }
 
 glm::vec2 Device::WindowToScreen(glm::vec2 window) const { return window - glm::vec2(_screenOffset); }

@@ -14,6 +14,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/device/wall_clock.h"
+#include "platform/event/event.h"
 #include "platform/scene/run_state_slots.h"
 
 namespace slugger {
@@ -89,6 +90,10 @@ class Device {
   // A position in the window's pixels (origin bottom-left, y up) as the screen's pixels; outside the
   // screen (on a side of a wide window) it lies below 0 or beyond the screen's width.
   glm::vec2 WindowToScreen(glm::vec2 window) const;
+  // Raised with the screen's new width and height whenever SetScreenSize or SetWindowSize changes them (a
+  // phone turned, a window resized); a window that only widens its sides around the same column raises
+  // nothing.
+  Sink<int, int>& ScreenSizeChanged() { return _screenSizeChanged.Listeners(); }
 
   // "en" or "zh".
   const std::string& SystemLanguage() const { return _language; }
@@ -144,6 +149,7 @@ class Device {
   int _windowWidth = HEADLESS_WIDTH;
   int _windowHeight = HEADLESS_HEIGHT;
   glm::ivec2 _screenOffset{0, 0};
+  Signal<int, int> _screenSizeChanged;
   WallClock _clock;
   std::vector<std::string> _openedUrls;
   bool _opensUrls = false;
@@ -152,6 +158,8 @@ class Device {
   std::function<bool(const std::string&, const std::filesystem::path&)> _shareSheetHandler;
   std::vector<std::filesystem::path> _screenshotRequests;
   RunStateSlots _runState;
+
+  void RaiseIfScreenChanged(int oldWidth, int oldHeight);
 };
 
 }  // namespace slugger

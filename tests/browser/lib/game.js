@@ -109,6 +109,20 @@ function layoutBox([x, y], [width, height], screen) {
   };
 }
 
+// Whether `box` lies wholly inside `screen` (both boxes of screenshot pixels, y down).
+function within(box, screen) {
+  return box.x >= screen.x && box.y >= screen.y &&
+    box.x + box.width <= screen.x + screen.width && box.y + box.height <= screen.y + screen.height;
+}
+
+// The box of screenshot pixels the sprite of the object at PATH covers on `screen`, and its layout place.
+async function spriteBox(page, objectPath, screen) {
+  const found = await script(page, `find ${objectPath}`);
+  const sprite = found.components && found.components.Sprite;
+  if (!found.active || !sprite) throw new Error(`${objectPath} shows no sprite: ${JSON.stringify(found)}`);
+  return { box: layoutBox(sprite.position, sprite.size, screen), position: sprite.position };
+}
+
 // Taps the middle of the object at PATH (a path or a bare name, as the driver's `click` takes it) with a
 // real touch, as a player would, where the driver's `click` would skip the input.
 async function tapObject(page, objectPath, options) {
@@ -196,4 +210,4 @@ const TITLE_LABELS = {
   play: [0.35, 0.58, 0.3, 0.06],
 };
 
-module.exports = { TITLE_LABELS, run, quietly, script, waitForGame, waitForState, canvasBox, tapCanvas, layoutBox, tapObject, shotsDir, shoot, part, checks };
+module.exports = { TITLE_LABELS, run, quietly, script, waitForGame, waitForState, canvasBox, tapCanvas, layoutBox, within, spriteBox, tapObject, shotsDir, shoot, part, checks };

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -158,6 +159,25 @@ TEST(Device, FitsThePortraitScreenIntoAnyWindow) {
   EXPECT_EQ(phone.ScreenWidth(), 768);
   EXPECT_EQ(phone.WindowWidth(), 768);
   EXPECT_EQ(phone.ScreenOffset(), glm::ivec2(0));
+}
+
+// Listeners hear of a new screen size once per real change: not of a size set again, of a wider window
+// around the same column, or of a size refused.
+TEST(Device, RaisesAScreenSizeChangeOnlyWhenTheScreenChanges) {
+  Device device{{}, "en"};
+  std::vector<std::array<int, 2>> heard;
+  const ScopedSubscription listening = device.ScreenSizeChanged().Listen([&heard](int width, int height) {
+    heard.push_back({width, height});
+  });
+  device.SetWindowSize(1170, 2532);
+  device.SetWindowSize(1170, 2532);
+  device.SetWindowSize(1800, 1170);  // a turned phone: the column 658 x 1170
+  device.SetWindowSize(1900, 1170);  // only the sides widen
+  device.SetWindowSize(0, 100);
+  device.SetScreenSize(658, 1170);
+  device.SetScreenSize(768, 1024);
+  const std::vector<std::array<int, 2>> expected{{1170, 2532}, {658, 1170}, {768, 1024}};
+  EXPECT_EQ(heard, expected);
 }
 
 TEST(Device, UseInstallsForItsLifetimeAndOpenURLIsRecorded) {
