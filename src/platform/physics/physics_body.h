@@ -19,7 +19,10 @@ class Rigidbody;
 
 struct PhysicsBody {
   uint64_t id = 0;   // never reused, so a pair of ids names a contact across steps
-  size_t index = 0;  // in the world's list
+  size_t index = 0;  // in the world's list of bodies in the world, or of those waiting outside it
+  bool inWorld = false;
+  // A kinematic body awake for the step after it came or moved, so that it wakes what it touches.
+  bool awakeForStep = false;
   Collider* collider = nullptr;
   LifeHandle life;                 // the collider's
   Rigidbody* rigidbody = nullptr;  // the rigid body this collider carries, or null
