@@ -15,6 +15,7 @@
 
 namespace slugger {
 
+class Object;
 class Rigidbody;
 
 struct PhysicsBody {
@@ -48,6 +49,11 @@ struct PhysicsBody {
   glm::quat syncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
   // The collider transform's PlacementStamp when its placement was last read; 0 before the first sync.
   uint64_t placementStamp = 0;
+  // The parent of the collider's object while the body is in the world, and its slot in the world's list
+  // of parents (NO_PARENT for an object at the root).
+  static constexpr size_t NO_PARENT = ~size_t{0};
+  const Object* parent = nullptr;
+  size_t parentSlot = NO_PARENT;
   // The body centre before the step, and its velocity then: the sweep's start and the contact's speed.
   glm::vec3 stepStart{0.0f};
   glm::vec3 velocityBefore{0.0f};

@@ -152,6 +152,19 @@ struct PhysicsWorld::Impl {
   std::vector<std::unique_ptr<PhysicsBody>> bodies;  // in Bullet's world
   std::vector<std::unique_ptr<PhysicsBody>> parked;  // of colliders out of the world, kept for their return
   std::vector<PhysicsBody*> awakeKinematic;         // kinematic bodies awake for the coming step
+
+  // The parents of the bodies' objects, each with its PlacementStamp as read in the sync numbered `sync`:
+  // bodies that share a parent (a stadium's walls, a city cell's blocks) have its chain walked once per
+  // sync. A stamp is read only for a body whose object still has that parent, so a parent that went is
+  // never touched.
+  struct ParentPlacement {
+    const Object* parent = nullptr;  // null for a free slot
+    uint64_t stamp = 0;
+    uint64_t sync = 0;
+    size_t users = 0;
+  };
+  std::vector<ParentPlacement> parents;
+  uint64_t syncCount = 0;
   uint64_t nextId = 1;
 
   std::vector<PairKey> previous;  // pairs in contact after the last step, sorted
@@ -170,9 +183,39 @@ struct PhysicsWorld::Impl {
     for (auto& body : parked) Unlink(*body);
   }
 
+  void JoinParent(PhysicsBody& body) {
+    const Object* parent = body.collider->GetObject().Parent();
+    body.parent = parent;
+    body.parentSlot = PhysicsBody::NO_PARENT;
+    if (parent == nullptr) return;
+    size_t slot = parents.size();
+    for (size_t i = 0; i < parents.size(); ++i) {
+      if (parents[i].parent == parent) {
+        slot = i;
+        break;
+      }
+      if (parents[i].parent == nullptr && slot == parents.size()) slot = i;
+    }
+    if (slot == parents.size()) parents.emplace_back();
+    ParentPlacement& placement = parents[slot];
+    if (placement.parent != parent) placement = {parent, 0, 0, 0};
+    ++placement.users;
+    body.parentSlot = slot;
+  }
+
+  // The last body under a parent lets its slot go, before the parent itself can go.
+  void LeaveParent(PhysicsBody& body) {
+    if (body.parentSlot != PhysicsBody::NO_PARENT && --parents[body.parentSlot].users == 0) {
+      parents[body.parentSlot].parent = nullptr;
+    }
+    body.parent = nullptr;
+    body.parentSlot = PhysicsBody::NO_PARENT;
+  }
+
   // Takes the body out of Bullet's world; the rigid body it carried keeps its speed for its next body.
   void Detach(PhysicsBody& body) {
     world.removeRigidBody(body.body.get());
+    LeaveParent(body);
     body.inWorld = false;
     if (body.awakeForStep) {
       body.awakeForStep = false;
@@ -346,13 +389,30 @@ struct PhysicsWorld::Impl {
     }
   }
 
+  // The transform's PlacementStamp, from its own stamp and its parent's as of this sync.
+  uint64_t PlacementStampOf(PhysicsBody& body) {
+    const Object& object = body.collider->GetObject();
+    if (object.Parent() != body.parent) {  // moved to another parent
+      LeaveParent(body);
+      JoinParent(body);
+    }
+    const uint64_t own = object.GetTransform().OwnStamp();
+    if (body.parentSlot == PhysicsBody::NO_PARENT) return own;
+    ParentPlacement& placement = parents[body.parentSlot];
+    if (placement.sync != syncCount) {
+      placement.stamp = placement.parent->GetTransform().PlacementStamp();
+      placement.sync = syncCount;
+    }
+    return std::max(own, placement.stamp);
+  }
+
   // `transformsUnchanged`: no transform anywhere has changed since the last sync.
   void Sync(PhysicsBody& body, bool transformsUnchanged) {
     Collider& collider = *body.collider;
     const Transform& transform = collider.GetObject().GetTransform();
     // Most colliders (a stadium's, a city's) never move: their world placement is worked out again only
     // when a transform on their chain has changed.
-    const uint64_t stamp = transformsUnchanged ? body.placementStamp : transform.PlacementStamp();
+    const uint64_t stamp = transformsUnchanged ? body.placementStamp : PlacementStampOf(body);
     const bool placed = stamp == body.placementStamp;
     const glm::vec3 scale = placed ? body.scale : transform.LossyScale();
     bool moved = false;
@@ -407,6 +467,7 @@ struct PhysicsWorld::Impl {
     const uint64_t latest = engine.LatestPlacementStamp();
     const bool transformsUnchanged = latest == syncedTransformStamp;
     syncedTransformStamp = latest;
+    ++syncCount;
     for (size_t i = bodies.size(); i-- > 0;) {
       if (i >= bodies.size()) continue;
       PhysicsBody& body = *bodies[i];
@@ -715,6 +776,7 @@ void PhysicsWorld::Add(Collider& collider) {
   }
   collider._body = &body;
   impl.Insert(body);
+  impl.JoinParent(body);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
