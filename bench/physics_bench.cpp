@@ -105,11 +105,17 @@ void BM_GameBodiesStep(benchmark::State& state) {
   manager->GameStart();
   manager->PrepareStart();
   for (int frame = 0; frame < 120; ++frame) game.Frame();
+  const uint64_t pairsBefore = world->NarrowPhasePairs();
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) world->OnFixedStep(0.02f);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   bench::ReportFrameBudget(state, seconds);
   state.counters["bodies"] = static_cast<double>(world->BodyCount());
+  // The pairs the narrow phase works out in a step: only those someone hears.
+  state.counters["narrow_phase_pairs_per_step"] =
+      state.iterations() > 0 ? static_cast<double>(world->NarrowPhasePairs() - pairsBefore) /
+                                   static_cast<double>(state.iterations())
+                             : 0.0;
   state.counters["step_us"] = state.iterations() > 0 ? seconds / static_cast<double>(state.iterations()) * 1e6 : 0.0;
   Log::SetEcho(true);
 }
