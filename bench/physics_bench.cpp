@@ -1,12 +1,16 @@
 // The cost of one physics step over the city in flight: about 300 kinematic building blocks (or, with
 // argument 1, the same blocks released to fall and pile up), 40 static stand boxes and one fast ball with
-// continuous detection, as a share of the 16.7 ms frame budget. A frame runs at most one 0.02 s step at
-// 60 Hz, so the ratio of a step is the physics share of a frame.
+// continuous detection, as a share of the 16.7 ms frame budget; and the step of the game's own world, as
+// the real scene builds it. A frame runs at most one 0.02 s step at 60 Hz, so the ratio of a step is the
+// physics share of a frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 
+#include "app/game.h"
 #include "frame_budget.h"
+#include "game/game_manager.h"
+#include "platform/log/log.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
@@ -81,6 +85,41 @@ void BM_FrameOfProbes(benchmark::State& state) {
   bench::ReportFrameBudget(state, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }
 BENCHMARK(BM_FrameOfProbes);
+
+// The step of the game's own bodies (the stadium, the stands, the streamed city, the bat follower
+// standing in the foul zones and the plate, the pitched ball), taken as the real scene has them two
+// seconds into a game and then stepped on its own, the game held still.
+void BM_GameBodiesStep(benchmark::State& state) {
+  Log::SetEcho(false);
+  Game::Settings settings;  // no data directory: the store stays in memory and nothing touches the disk
+  settings.language = "en";
+  settings.seed = 5;
+  Game game(settings);
+  GameManager* manager = game.Start() ? GameManager::Instance() : nullptr;
+  PhysicsWorld* world = game.GetEngine().GetSystem<PhysicsWorld>();
+  if (manager == nullptr || world == nullptr) {
+    state.SkipWithError("the scene \"Game\" did not load; run the game to see the content error");
+    Log::SetEcho(true);
+    return;
+  }
+  manager->GameStart();
+  manager->PrepareStart();
+  for (int frame = 0; frame < 120; ++frame) game.Frame();
+  const uint64_t pairsBefore = world->NarrowPhasePairs();
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) world->OnFixedStep(0.02f);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  bench::ReportFrameBudget(state, seconds);
+  state.counters["bodies"] = static_cast<double>(world->BodyCount());
+  // The pairs the narrow phase works out in a step: only those someone hears.
+  state.counters["narrow_phase_pairs_per_step"] =
+      state.iterations() > 0 ? static_cast<double>(world->NarrowPhasePairs() - pairsBefore) /
+                                   static_cast<double>(state.iterations())
+                             : 0.0;
+  state.counters["step_us"] = state.iterations() > 0 ? seconds / static_cast<double>(state.iterations()) * 1e6 : 0.0;
+  Log::SetEcho(true);
+}
+BENCHMARK(BM_GameBodiesStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace slugger

@@ -47,7 +47,7 @@ TEST(Determinism, TheSameSeedAndScriptGiveTheSameWholeStateAsWhenTheGoldenWasTak
   // Update these only for a change that is meant to alter what `state` shows: each failure prints the
   // new value and the answer it came from.
   const std::vector<uint64_t> golden = {11554428877591477830ull, 10613665940795454635ull,
-                                        12850958071480814209ull};
+                                        4862258302229967864ull};
   TempDir first;
   TempDir second;
   const ScriptRun one = RunScript(first.Path(), GAMES, {"--seed", "7", "--lang", "en"});

@@ -11,7 +11,7 @@ namespace slugger {
 
 Collider::~Collider() {
   // Engine teardown frees objects without OnDisable: the body must not outlive its collider.
-  if (_world) _world->Remove(*this);
+  if (_world) _world->Release(*this);
 }
 
 Rigidbody* Collider::AttachedRigidbody() const {
@@ -32,7 +32,7 @@ void Collider::OnDisable() {
 }
 
 void Collider::LeaveWorld() {
-  if (_world) _world->Remove(*this);
+  if (_world) _world->Release(*this);
 }
 
 void Collider::RejoinWorld() {

@@ -44,6 +44,9 @@ class Collider : public Component {
 
   // The shape at the given world scale, in the collider's own frame around `center` (the world places it).
   virtual std::unique_ptr<btCollisionShape> BuildShape(const glm::vec3& scale) const = 0;
+  // Fits a shape this collider built to the given scale and its present values, in place; false when
+  // the shape has to be built again instead.
+  virtual bool Reshape(btCollisionShape& /*shape*/, const glm::vec3& /*scale*/) const { return false; }
   // The values the shape depends on besides the scale and the centre.
   virtual ShapeKey Key() const = 0;
   // The radius of a sphere around `center` holding the unscaled shape (sizes the swept test of a fast body).

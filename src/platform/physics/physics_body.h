@@ -15,11 +15,15 @@
 
 namespace slugger {
 
+class Object;
 class Rigidbody;
 
 struct PhysicsBody {
   uint64_t id = 0;   // never reused, so a pair of ids names a contact across steps
-  size_t index = 0;  // in the world's list
+  size_t index = 0;  // in the world's list of bodies in the world, or of those waiting outside it
+  bool inWorld = false;
+  // A kinematic body awake for the step after it came or moved, so that it wakes what it touches.
+  bool awakeForStep = false;
   Collider* collider = nullptr;
   LifeHandle life;                 // the collider's
   Rigidbody* rigidbody = nullptr;  // the rigid body this collider carries, or null
@@ -45,6 +49,11 @@ struct PhysicsBody {
   glm::quat syncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
   // The collider transform's PlacementStamp when its placement was last read; 0 before the first sync.
   uint64_t placementStamp = 0;
+  // The parent of the collider's object while the body is in the world, and its slot in the world's list
+  // of parents (NO_PARENT for an object at the root).
+  static constexpr size_t NO_PARENT = ~size_t{0};
+  const Object* parent = nullptr;
+  size_t parentSlot = NO_PARENT;
   // The body centre before the step, and its velocity then: the sweep's start and the contact's speed.
   glm::vec3 stepStart{0.0f};
   glm::vec3 velocityBefore{0.0f};

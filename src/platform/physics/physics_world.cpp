@@ -37,6 +37,39 @@ bool Selectable(const PhysicsBody* body, uint32_t layerMask, bool includeTrigger
 
 float MaxAbs(const glm::vec3& v) { return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}); }
 
+// Whether a component of the body's object has its own hook for triggers (or for solid contacts). Disabled
+// components count: they are told like the others.
+bool Hears(const PhysicsBody& body, bool triggers) {
+  for (const auto& component : body.collider->GetObject().Components()) {
+    if (!component->IsMarked() && (triggers ? component->HearsTriggers() : component->HearsCollisions())) return true;
+  }
+  return false;
+}
+
+// Whether the pair's contacts matter to anyone: a trigger pair to a side that hears triggers, a solid pair
+// to the dynamic body it pushes or to a side that hears contacts. Looked up afresh each step, so a hook
+// that comes later is heard at once.
+bool Heard(const PhysicsBody& a, const PhysicsBody& b) {
+  if (a.trigger || b.trigger) return Hears(a, true) || Hears(b, true);
+  return a.Dynamic() || b.Dynamic() || Hears(a, false) || Hears(b, false);
+}
+
+// Hands to the narrow phase (GJK, EPA, the box and sphere tests) only the pairs someone hears: the bat
+// stands inside the foul zones and the plate all game, and nothing listens to those pairs.
+class HeardPairsDispatcher : public btCollisionDispatcher {
+ public:
+  using btCollisionDispatcher::btCollisionDispatcher;
+  bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+    if (!btCollisionDispatcher::needsCollision(a, b)) return false;
+    const PhysicsBody* first = BodyOf(a);
+    const PhysicsBody* second = BodyOf(b);
+    if (first != nullptr && second != nullptr && !Heard(*first, *second)) return false;
+    ++pairs;
+    return true;
+  }
+  uint64_t pairs = 0;
+};
+
 struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
   ClosestRay(const btVector3& from, const btVector3& to, uint32_t mask, bool triggers)
       : ClosestRayResultCallback(from, to), layerMask(mask), includeTriggers(triggers) {}
@@ -72,7 +105,7 @@ struct TriggerSweep : btCollisionWorld::ConvexResultCallback {
   TriggerSweep(const PhysicsBody& self, std::vector<PhysicsBody*>& found) : mover(self), out(found) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const PhysicsBody* body = BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    return body != nullptr && body != &mover && body->trigger && body->life->alive;
+    return body != nullptr && body != &mover && body->trigger && body->life->alive && Heard(mover, *body);
   }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool) override {
     PhysicsBody* body = BodyOf(result.m_hitCollisionObject);
@@ -110,13 +143,28 @@ struct PhysicsWorld::Impl {
   };
 
   btDefaultCollisionConfiguration configuration;
-  btCollisionDispatcher dispatcher{&configuration};
+  HeardPairsDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
   glm::vec3 gravity = DEFAULT_GRAVITY;
 
-  std::vector<std::unique_ptr<PhysicsBody>> bodies;
+  std::vector<std::unique_ptr<PhysicsBody>> bodies;  // in Bullet's world
+  std::vector<std::unique_ptr<PhysicsBody>> parked;  // of colliders out of the world, kept for their return
+  std::vector<PhysicsBody*> awakeKinematic;         // kinematic bodies awake for the coming step
+
+  // The parents of the bodies' objects, each with its PlacementStamp as read in the sync numbered `sync`:
+  // bodies that share a parent (a stadium's walls, a city cell's blocks) have its chain walked once per
+  // sync. A stamp is read only for a body whose object still has that parent, so a parent that went is
+  // never touched.
+  struct ParentPlacement {
+    const Object* parent = nullptr;  // null for a free slot
+    uint64_t stamp = 0;
+    uint64_t sync = 0;
+    size_t users = 0;
+  };
+  std::vector<ParentPlacement> parents;
+  uint64_t syncCount = 0;
   uint64_t nextId = 1;
 
   std::vector<PairKey> previous;  // pairs in contact after the last step, sorted
@@ -125,33 +173,119 @@ struct PhysicsWorld::Impl {
   std::vector<PendingEvent> events;
   std::vector<Ref<Component>> receivers;
 
-  explicit Impl(const Engine& owner) : engine(owner) { world.setGravity(ToBt(gravity)); }
+  explicit Impl(const Engine& owner) : engine(owner) {
+    world.setGravity(ToBt(gravity));
+    // Bodies at rest keep their bounds: the world updates those of the bodies that move (Sync).
+    world.setForceUpdateAllAabbs(false);
+  }
   ~Impl() {
-    for (auto& body : bodies) Detach(*body);
+    for (auto& body : bodies) Unlink(*body);
+    for (auto& body : parked) Unlink(*body);
   }
 
+  void JoinParent(PhysicsBody& body) {
+    const Object* parent = body.collider->GetObject().Parent();
+    body.parent = parent;
+    body.parentSlot = PhysicsBody::NO_PARENT;
+    if (parent == nullptr) return;
+    size_t slot = parents.size();
+    for (size_t i = 0; i < parents.size(); ++i) {
+      if (parents[i].parent == parent) {
+        slot = i;
+        break;
+      }
+      if (parents[i].parent == nullptr && slot == parents.size()) slot = i;
+    }
+    if (slot == parents.size()) parents.emplace_back();
+    ParentPlacement& placement = parents[slot];
+    if (placement.parent != parent) placement = {parent, 0, 0, 0};
+    ++placement.users;
+    body.parentSlot = slot;
+  }
+
+  // The last body under a parent lets its slot go, before the parent itself can go.
+  void LeaveParent(PhysicsBody& body) {
+    if (body.parentSlot != PhysicsBody::NO_PARENT && --parents[body.parentSlot].users == 0) {
+      parents[body.parentSlot].parent = nullptr;
+    }
+    body.parent = nullptr;
+    body.parentSlot = PhysicsBody::NO_PARENT;
+  }
+
+  // Takes the body out of Bullet's world; the rigid body it carried keeps its speed for its next body.
   void Detach(PhysicsBody& body) {
     world.removeRigidBody(body.body.get());
-    body.collider->_body = nullptr;
-    body.collider->_world = nullptr;
+    LeaveParent(body);
+    body.inWorld = false;
+    if (body.awakeForStep) {
+      body.awakeForStep = false;
+      awakeKinematic.erase(std::find(awakeKinematic.begin(), awakeKinematic.end(), &body));
+    }
     if (body.rigidbody) {
       body.rigidbody->_velocity = ToGlm(body.body->getLinearVelocity());
       body.rigidbody->_angularVelocity = ToGlm(body.body->getAngularVelocity());
       body.rigidbody->_body = nullptr;
+      body.rigidbody = nullptr;
     }
   }
 
-  void RemoveBody(PhysicsBody& body) {
-    Detach(body);
+  void Unlink(PhysicsBody& body) {
+    if (body.inWorld) Detach(body);
+    body.collider->_body = nullptr;
+    body.collider->_world = nullptr;
+  }
+
+  // Moves the record out of its list (the last one takes its place) and hands it over.
+  static std::unique_ptr<PhysicsBody> TakeFrom(std::vector<std::unique_ptr<PhysicsBody>>& list, PhysicsBody& body) {
     const size_t index = body.index;
-    std::swap(bodies[index], bodies.back());
-    bodies[index]->index = index;
-    bodies.pop_back();
+    std::swap(list[index], list.back());
+    list[index]->index = index;
+    std::unique_ptr<PhysicsBody> taken = std::move(list.back());
+    list.pop_back();
+    return taken;
+  }
+
+  static void PutInto(std::vector<std::unique_ptr<PhysicsBody>>& list, std::unique_ptr<PhysicsBody> body) {
+    body->index = list.size();
+    list.push_back(std::move(body));
+  }
+
+  void RemoveBody(PhysicsBody& body) {
+    const bool inWorld = body.inWorld;
+    Unlink(body);
+    TakeFrom(inWorld ? bodies : parked, body);
+  }
+
+  // Out of the world, keeping its Bullet body and shape for the collider's return.
+  void Park(PhysicsBody& body) {
+    Detach(body);
+    PutInto(parked, TakeFrom(bodies, body));
   }
 
   // Puts the body into Bullet's world with the collision filter its kind calls for: Bullet picks the
   // static filter for a static or kinematic body and the dynamic one otherwise, when it is added.
-  void Insert(PhysicsBody& body) { world.addRigidBody(body.body.get()); }
+  void Insert(PhysicsBody& body) {
+    world.addRigidBody(body.body.get());
+    body.inWorld = true;
+  }
+
+  // Kinematic bodies sleep but for the step after they come or move: awake, they wake the bodies they
+  // touch; asleep, their pairs with sleeping bodies cost nothing.
+  void WakeForStep(PhysicsBody& body) {
+    body.body->forceActivationState(ACTIVE_TAG);
+    body.body->setDeactivationTime(0.0f);
+    if (body.awakeForStep) return;
+    body.awakeForStep = true;
+    awakeKinematic.push_back(&body);
+  }
+
+  void SleepAfterStep() {
+    for (PhysicsBody* body : awakeKinematic) {
+      body->awakeForStep = false;
+      if (body->rigidbody != nullptr && body->kinematic) body->body->forceActivationState(ISLAND_SLEEPING);
+    }
+    awakeKinematic.clear();
+  }
 
   void ApplyRigidSettings(PhysicsBody& body) {
     btRigidBody& rb = *body.body;
@@ -198,9 +332,9 @@ struct PhysicsWorld::Impl {
     } else {
       rb.setLinearVelocity(btVector3(0, 0, 0));
       rb.setAngularVelocity(btVector3(0, 0, 0));
-      // Code moves kinematic bodies: they stay awake to wake what they push. Static ones sleep; the world
-      // updates their bounding box itself when code moves them.
-      rb.forceActivationState(kinematic ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+      // Static bodies sleep; the world updates their bounding box itself when code moves them.
+      rb.forceActivationState(ISLAND_SLEEPING);
+      if (kinematic) WakeForStep(body);
     }
     ApplyContinuous(body);
 
@@ -231,13 +365,15 @@ struct PhysicsWorld::Impl {
   }
 
   void Rebuild(PhysicsBody& body, const glm::vec3& scale) {
-    auto shape = body.collider->BuildShape(scale);
-    if (!shape) return;  // keeps the old shape; the collider logged why
+    if (!body.collider->Reshape(*body.shape, scale)) {
+      auto shape = body.collider->BuildShape(scale);
+      if (!shape) return;  // keeps the old shape; the collider logged why
+      body.body->setCollisionShape(shape.get());
+      body.shape = std::move(shape);
+    }
     body.scale = scale;
     body.center = body.collider->center;
     body.key = body.collider->Key();
-    body.body->setCollisionShape(shape.get());
-    body.shape = std::move(shape);
     if (body.Dynamic()) {
       btVector3 inertia(0, 0, 0);
       const float mass = std::max(body.rigidbody->mass, Rigidbody::MIN_MASS);
@@ -247,8 +383,27 @@ struct PhysicsWorld::Impl {
     }
     ApplyContinuous(body);
     // The broadphase may hold pairs made with the old extent.
-    world.getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(body.body->getBroadphaseHandle(),
-                                                                          &dispatcher);
+    if (body.inWorld) {
+      world.getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(body.body->getBroadphaseHandle(),
+                                                                            &dispatcher);
+    }
+  }
+
+  // The transform's PlacementStamp, from its own stamp and its parent's as of this sync.
+  uint64_t PlacementStampOf(PhysicsBody& body) {
+    const Object& object = body.collider->GetObject();
+    if (object.Parent() != body.parent) {  // moved to another parent
+      LeaveParent(body);
+      JoinParent(body);
+    }
+    const uint64_t own = object.GetTransform().OwnStamp();
+    if (body.parentSlot == PhysicsBody::NO_PARENT) return own;
+    ParentPlacement& placement = parents[body.parentSlot];
+    if (placement.sync != syncCount) {
+      placement.stamp = placement.parent->GetTransform().PlacementStamp();
+      placement.sync = syncCount;
+    }
+    return std::max(own, placement.stamp);
   }
 
   // `transformsUnchanged`: no transform anywhere has changed since the last sync.
@@ -257,7 +412,7 @@ struct PhysicsWorld::Impl {
     const Transform& transform = collider.GetObject().GetTransform();
     // Most colliders (a stadium's, a city's) never move: their world placement is worked out again only
     // when a transform on their chain has changed.
-    const uint64_t stamp = transformsUnchanged ? body.placementStamp : transform.PlacementStamp();
+    const uint64_t stamp = transformsUnchanged ? body.placementStamp : PlacementStampOf(body);
     const bool placed = stamp == body.placementStamp;
     const glm::vec3 scale = placed ? body.scale : transform.LossyScale();
     bool moved = false;
@@ -297,7 +452,11 @@ struct PhysicsWorld::Impl {
       body.body->setInterpolationWorldTransform(placed);
       body.syncedPosition = position;
       body.syncedRotation = rotation;
-      if (body.Dynamic()) body.body->activate(true);
+      if (body.Dynamic()) {
+        body.body->activate(true);
+      } else if (body.rigidbody != nullptr) {
+        WakeForStep(body);
+      }
       world.updateSingleAabb(body.body.get());
     }
   }
@@ -308,6 +467,7 @@ struct PhysicsWorld::Impl {
     const uint64_t latest = engine.LatestPlacementStamp();
     const bool transformsUnchanged = latest == syncedTransformStamp;
     syncedTransformStamp = latest;
+    ++syncCount;
     for (size_t i = bodies.size(); i-- > 0;) {
       if (i >= bodies.size()) continue;
       PhysicsBody& body = *bodies[i];
@@ -345,6 +505,9 @@ struct PhysicsWorld::Impl {
       PhysicsBody* a = BodyOf(manifold->getBody0());
       PhysicsBody* b = BodyOf(manifold->getBody1());
       if (a == nullptr || b == nullptr || !a->life->alive || !b->life->alive) continue;
+      // A pair no one hears keeps the points of when it was last heard: it is out of contact until heard
+      // again, and then begins anew.
+      if (!Heard(*a, *b)) continue;
       const PairKey key = MakeKey(*a, *b);
       // Bullet keeps points a little apart as well; a contact begins only when the shapes meet, and then
       // lasts for as long as the manifold keeps points.
@@ -506,6 +669,7 @@ void PhysicsWorld::OnFixedStep(float stepSeconds) {
   // One step of exactly this length and no substeps: Bullet clears forces after every call, so its own
   // substepping would lose a force on a frame without a substep and double it on a frame with two.
   impl.world.stepSimulation(stepSeconds, 0, stepSeconds);
+  impl.SleepAfterStep();
   impl.WriteBack();
   impl.CollectTouches();
   impl.CollectEvents();
@@ -559,30 +723,44 @@ void PhysicsWorld::OverlapSphere(const glm::vec3& centre, float radius, uint32_t
 void PhysicsWorld::SyncTransforms() { _impl->SyncAll(); }
 
 void PhysicsWorld::Add(Collider& collider) {
-  if (collider._body != nullptr || collider.IsMarked()) return;
+  if (collider.IsMarked() || (collider._body != nullptr && collider._body->inWorld)) return;
   Impl& impl = *_impl;
   collider._world = this;
   const Transform& transform = collider.GetObject().GetTransform();
   const glm::vec3 scale = transform.LossyScale();
-  auto shape = collider.BuildShape(scale);
-  if (!shape) return;  // no shape yet (a mesh collider without a mesh): it joins when it gets one
-
-  auto record = std::make_unique<PhysicsBody>();
-  PhysicsBody& body = *record;
+  PhysicsBody* entering = collider._body;
+  if (entering != nullptr) {
+    // Back from the wait outside the world: the same Bullet body, its shape fitted to what changed.
+    PhysicsBody& body = *entering;
+    if (scale != body.scale || collider.center != body.center || collider.Key() != body.key) impl.Rebuild(body, scale);
+    Impl::PutInto(impl.bodies, Impl::TakeFrom(impl.parked, body));
+    body.placementStamp = 0;
+    body.configured = false;  // its rigid body may be another now: the settings are taken afresh
+    body.body->clearForces();
+    body.body->setDeactivationTime(0.0f);
+    body.body->setHitFraction(1.0f);
+  } else {
+    auto shape = collider.BuildShape(scale);
+    if (!shape) return;  // no shape yet (a mesh collider without a mesh): it joins when it gets one
+    auto record = std::make_unique<PhysicsBody>();
+    PhysicsBody& body = *record;
+    body.collider = &collider;
+    body.life = collider.Life();
+    body.scale = scale;
+    body.center = collider.center;
+    body.key = collider.Key();
+    body.shape = std::move(shape);
+    btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, body.shape.get());
+    body.body = std::make_unique<btRigidBody>(info);
+    body.body->setUserPointer(&body);
+    Impl::PutInto(impl.bodies, std::move(record));
+    entering = &body;
+  }
+  PhysicsBody& body = *entering;
+  // A new id: a contact from before the body left is not one that goes on.
   body.id = impl.nextId++;
-  body.index = impl.bodies.size();
-  body.collider = &collider;
-  body.life = collider.Life();
-  body.scale = scale;
-  body.center = collider.center;
-  body.key = collider.Key();
-  body.shape = std::move(shape);
   Rigidbody* rigidbody = collider.AttachedRigidbody();
-  if (rigidbody != nullptr && rigidbody->_body == nullptr) body.rigidbody = rigidbody;
-
-  btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, body.shape.get());
-  body.body = std::make_unique<btRigidBody>(info);
-  body.body->setUserPointer(&body);
+  body.rigidbody = (rigidbody != nullptr && rigidbody->_body == nullptr) ? rigidbody : nullptr;
   body.syncedPosition = transform.Position();
   body.syncedRotation = transform.Rotation();
   const btTransform placed = Impl::Placement(body, body.syncedPosition, body.syncedRotation);
@@ -598,15 +776,28 @@ void PhysicsWorld::Add(Collider& collider) {
   }
   collider._body = &body;
   impl.Insert(body);
-  impl.bodies.push_back(std::move(record));
+  impl.JoinParent(body);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
-  if (collider._body == nullptr) {
+  PhysicsBody* body = collider._body;
+  if (body == nullptr) {
     collider._world = nullptr;
     return;
   }
-  _impl->RemoveBody(*collider._body);
+  if (collider.IsMarked()) {
+    _impl->RemoveBody(*body);
+  } else if (body->inWorld) {
+    _impl->Park(*body);
+  }
+}
+
+void PhysicsWorld::Release(Collider& collider) {
+  if (collider._body != nullptr) {
+    _impl->RemoveBody(*collider._body);
+  } else {
+    collider._world = nullptr;
+  }
 }
 
 void PhysicsWorld::Refresh(Object& object) {
@@ -620,5 +811,7 @@ void PhysicsWorld::Refresh(Object& object) {
 }
 
 size_t PhysicsWorld::BodyCount() const { return _impl->bodies.size(); }
+
+uint64_t PhysicsWorld::NarrowPhasePairs() const { return _impl->dispatcher.pairs; }
 
 }  // namespace slugger

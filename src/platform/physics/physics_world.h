@@ -7,6 +7,11 @@
 // trigger (both sides are told). A fast body is swept from its last position to its new one against the
 // triggers, so it cannot skip a thin one. Callbacks may destroy anything, themselves included: they reach
 // components through references, and destroyed objects' colliders leave the world at once.
+// Contacts are worked out only for pairs that matter: a trigger pair while one of its objects has a
+// component with its own OnTriggerEnter, a solid pair while it pushes a dynamic body or one of its
+// objects has its own OnCollisionEnter. Whoever gains such a component is told from the next step on,
+// of a pair it already overlaps too. Unmoved static and kinematic bodies sleep; a collider that leaves the
+// world (disabled, or its object hidden) keeps its body and shape for when it comes back.
 #pragma once
 
 #include <cstdint>
@@ -50,13 +55,19 @@ class PhysicsWorld : public EngineSystem {
   // Takes in what code moved since the last step; the casts and each step call it.
   void SyncTransforms();
 
-  // Colliders and rigid bodies call these as they become active or stop being so.
+  // Colliders and rigid bodies call these as they become active or stop being so; a removed collider's
+  // body waits, outside the world, for the collider to come back.
   void Add(Collider& collider);
   void Remove(Collider& collider);
-  // Builds again the bodies of the object's colliders (a rigid body came or went).
+  // Frees the collider's body (the collider goes, or its shape's data is replaced).
+  void Release(Collider& collider);
+  // Puts the object's colliders in again, each with the rigid body it now carries (one came or went).
   void Refresh(Object& object);
 
+  // The bodies in the world (not those waiting outside it).
   size_t BodyCount() const;
+  // The pairs handed to the narrow phase so far, one per pair per step: the contact work done.
+  uint64_t NarrowPhasePairs() const;
 
  private:
   struct Impl;

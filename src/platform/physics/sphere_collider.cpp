@@ -12,9 +12,21 @@ void SphereCollider::Bind(Binder<SphereCollider>& b) {
   b.Field("radius", &SphereCollider::radius);
 }
 
+namespace {
+
+float ScaledRadius(float radius, const glm::vec3& scale) {
+  return std::fabs(radius) * std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+}
+
+}  // namespace
+
 std::unique_ptr<btCollisionShape> SphereCollider::BuildShape(const glm::vec3& scale) const {
-  const float largest = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
-  return std::make_unique<btSphereShape>(std::fabs(radius) * largest);
+  return std::make_unique<btSphereShape>(ScaledRadius(radius, scale));
+}
+
+bool SphereCollider::Reshape(btCollisionShape& shape, const glm::vec3& scale) const {
+  static_cast<btSphereShape&>(shape).setUnscaledRadius(ScaledRadius(radius, scale));
+  return true;
 }
 
 Collider::ShapeKey SphereCollider::Key() const { return {radius, 0, 0, 0, 0, 0, 0, 0}; }

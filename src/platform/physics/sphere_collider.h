@@ -13,6 +13,8 @@ class SphereCollider : public Collider {
   static void Bind(Binder<SphereCollider>& b);
 
   std::unique_ptr<btCollisionShape> BuildShape(const glm::vec3& scale) const override;
+  // A tween that grows the ball changes its radius every frame: the sphere takes the new one in place.
+  bool Reshape(btCollisionShape& shape, const glm::vec3& scale) const override;
   ShapeKey Key() const override;
   float BoundingRadius() const override;
 };

@@ -47,15 +47,22 @@ class Component {
 
   // Makes a component of class T, noting whether T has its own Update and LateUpdate: the engine's frame
   // steps walk only the components that have them, so a stadium of thousands of parts costs nothing
-  // per frame. Object::AddComponent and the content loader make every component through this.
+  // per frame. Object::AddComponent and the content loader make every component through this. Likewise
+  // for the contact hooks: the physics world works out contacts only for pairs someone hears.
   template <class T, class... A>
   static std::unique_ptr<T> Make(A&&... args) {
     auto made = std::make_unique<T>(std::forward<A>(args)...);
     Component& base = *made;
     base._hasUpdate = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
     base._hasLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+    base._hearsCollisions =
+        !std::is_same_v<decltype(&T::OnCollisionEnter), void (Component::*)(const Collision&)>;
+    base._hearsTriggers = !std::is_same_v<decltype(&T::OnTriggerEnter), void (Component::*)(Collider&)>;
     return made;
   }
+  // Whether the class has its own OnCollisionEnter or OnTriggerEnter.
+  bool HearsCollisions() const { return _hearsCollisions; }
+  bool HearsTriggers() const { return _hearsTriggers; }
 
   Object& GetObject() const { return *_object; }
   Transform& GetTransform() const;
@@ -87,6 +94,8 @@ class Component {
   size_t _orderIndex = ~size_t{0};  // its place in the engine's component order (Engine::SceneOrderOf)
   bool _hasUpdate = true;           // the class has its own Update
   bool _hasLateUpdate = true;       // the class has its own LateUpdate
+  bool _hearsCollisions = true;     // the class has its own OnCollisionEnter
+  bool _hearsTriggers = true;       // the class has its own OnTriggerEnter
   bool _enabledNow = false;         // OnEnable delivered and OnDisable not yet
   uint64_t _enabledFrame = 0;       // the frame during which it last became active and enabled
 };

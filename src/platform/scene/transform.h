@@ -38,6 +38,8 @@ class Transform {
   // to it or to any parent, or a move to another parent. Equal stamps mean the same world placement, so
   // a reader (the physics world syncing thousands of static colliders) can skip the matrix work.
   uint64_t PlacementStamp() const;
+  // The stamp of this transform's own latest change, its parents' left out.
+  uint64_t OwnStamp() const { return _stamp; }
   // Notes a change that affects the world placement (called by the setters and on a change of parent):
   // the next stamp of the owner's engine (Engine::NextPlacementStamp).
   void Touch();

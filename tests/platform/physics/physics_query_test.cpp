@@ -70,6 +70,33 @@ TEST_F(PhysicsQuery, CastsSeeWhereCodeMovedAStaticColliderAndMissADestroyedOne) 
   EXPECT_EQ(world.BodyCount(), 0u);
 }
 
+TEST_F(PhysicsQuery, CastsFollowAColliderWhoseParentMovesOrThatMovesToAnotherParent) {
+  Object& row = engine.CreateObject("Row");
+  Object& other = engine.CreateObject("Other");
+  other.GetTransform().SetPosition({0, 0, 10});
+  Object& post = Box("Post", {0, 0, 5}, {1, 4, 1}, "Wall120");
+  post.SetParent(&row);
+  Box("Neighbour", {0, 0, 40}, {1, 4, 1}, "Wall120").SetParent(&row);
+  Frames(1);
+  auto nearest = [] {
+    RaycastHit hit;
+    return Physics::Linecast({0, 0, 0}, {0, 0, 100}, Physics::ALL_LAYERS, &hit) ? hit.point.z : -1.0f;
+  };
+  EXPECT_NEAR(nearest(), 4.5f, 1e-3f);
+  row.GetTransform().SetPosition({0, 0, 2});  // the parent alone moves
+  EXPECT_NEAR(nearest(), 6.5f, 1e-3f);
+
+  // Moved under another parent, and the old one goes with its other child before any step: the post keeps
+  // its local place under the new parent, and follows it.
+  post.SetParent(&other);
+  engine.Destroy(row);
+  Frames(1);
+  EXPECT_EQ(world.BodyCount(), 1u);
+  EXPECT_NEAR(nearest(), 14.5f, 1e-3f);
+  other.GetTransform().SetPosition({0, 0, 20});
+  EXPECT_NEAR(nearest(), 24.5f, 1e-3f);
+}
+
 TEST_F(PhysicsQuery, OverlapSphereReturnsEachColliderWithItsAttachedBody) {
   Object& block = Box("Block", {3, 0, 0}, {1, 1, 1}, "Obstacle", 0);
   block.AddComponent<Rigidbody>().isKinematic = true;
