@@ -172,7 +172,10 @@ float FontLibrary::Width(std::string_view utf8, int pixelSize) {
   Initialise();
   pixelSize = std::max(pixelSize, 1);
   float width = 0.0f;
-  std::string run;  // consecutive characters of one face, measured together so kerning applies
+  // Consecutive characters of one face, measured together so kerning applies; kept from call to call
+  // so that measuring allocates nothing once it has held a run as long.
+  std::string& run = _run;
+  run.clear();
   Face* runFace = nullptr;
   const auto flush = [&] {
     int w = 0;

@@ -108,6 +108,7 @@ class FontLibrary {
   bool _initialised = false;
   bool _ttfStarted = false;
   std::vector<std::unique_ptr<Face>> _faces;
+  std::string _run;  // Width's run of one face's characters
 };
 
 }  // namespace slugger
