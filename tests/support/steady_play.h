@@ -24,10 +24,9 @@ inline Game::Settings SteadyPlaySettings() {
   return settings;
 }
 
-// Whether a ball is in play and moving.
-inline bool BallMoving(const Engine& engine) {
-  const Pitcher* pitcher = engine.FindComponent<Pitcher>();
-  const Ball* ball = pitcher != nullptr ? pitcher->ball.Get() : nullptr;
+// Whether the pitcher's ball is in play and moving.
+inline bool BallMoving(const Pitcher& pitcher) {
+  const Ball* ball = pitcher.ball.Get();
   return ball != nullptr && ball->GetObject().ActiveInHierarchy() &&
          (ball->state == Ball::State::Shoot || ball->state == Ball::State::Hit);
 }
@@ -48,12 +47,13 @@ inline int PlayBotGame(Game& game, SteadyFrames& steady) {
   game.Frame();
   AutoPlayer::Ensure(engine).timing = 0.0f;
   GameManager* manager = GameManager::Instance();
-  if (manager == nullptr) return 0;
+  const Pitcher* pitcher = engine.FindComponent<Pitcher>();
+  if (manager == nullptr || pitcher == nullptr) return 0;
   manager->GameStart();
   manager->PrepareStart();
   int frames = 1;
   for (; frames < STEADY_GAME_FRAME_LIMIT && manager->State != GameManager::GameState::Ending; ++frames) {
-    if (!BallMoving(engine)) {
+    if (!BallMoving(*pitcher)) {
       game.Frame();
       continue;
     }
@@ -63,7 +63,7 @@ inline int PlayBotGame(Game& game, SteadyFrames& steady) {
       game.Frame();
       counted = span.Counted();
     }
-    if (!BallMoving(engine)) continue;
+    if (!BallMoving(*pitcher)) continue;
     ++steady.frames;
     steady.allocations.count += counted.count;
     steady.allocations.bytes += counted.bytes;
