@@ -18,13 +18,17 @@ namespace {
 
 using testing::SteadyFrames;
 
-void BM_SteadyPlayAllocationsPerFrame(benchmark::State& state) {
+// Starts the game with its log kept off the report.
+bool StartQuietly(benchmark::State& state, Game& game) {
   Log::SetEcho(false);
+  if (game.Start()) return true;
+  state.SkipWithError("the scene \"Game\" did not load; run the game to see the content error");
+  return false;
+}
+
+void BM_SteadyPlayAllocationsPerFrame(benchmark::State& state) {
   Game game(testing::SteadyPlaySettings());
-  if (!game.Start()) {
-    state.SkipWithError("the scene \"Game\" did not load; run the game to see the content error");
-    return;
-  }
+  if (!StartQuietly(state, game)) return;
   UserData::SetPowerLevel(static_cast<int>(state.range(0)));
   SteadyFrames warmUp;
   testing::PlayBotGame(game, warmUp);  // the first game fills what every later game reuses
@@ -43,12 +47,8 @@ void BM_SteadyPlayAllocationsPerFrame(benchmark::State& state) {
 BENCHMARK(BM_SteadyPlayAllocationsPerFrame)->Arg(1)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_HeapHeldOver100Games(benchmark::State& state) {
-  Log::SetEcho(false);
   Game game(testing::SteadyPlaySettings());
-  if (!game.Start()) {
-    state.SkipWithError("the scene \"Game\" did not load; run the game to see the content error");
-    return;
-  }
+  if (!StartQuietly(state, game)) return;
   UserData::SetPowerLevel(30);
   double afterFirst = 0.0;
   double afterLast = 0.0;
