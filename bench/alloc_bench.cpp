@@ -2,21 +2,45 @@
 // raised-power home runs, and what their steady frames (a ball pitched or in flight, see
 // support/steady_play.h) allocate through operator new, per frame. SLUGGER_ALLOC_TRACE=1 prints the stack
 // of every such allocation to standard error. Also the heap bytes still held after each of 100 games,
-// which shows a leak or a pile-up as growth per game without the noise of resident pages.
+// which shows a leak or a pile-up as growth per game without the noise of resident pages. And what the
+// GL backend's drawing of those frames allocates, offscreen.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
 
 #include "app/game.h"
 #include "core/user_data.h"
 #include "platform/log/log.h"
+#include "platform/render/gl/frame_renderer.h"
+#include "platform/render/gl/offscreen_context.h"
+#include "platform/ui/font_library.h"
 #include "support/counting_new.h"
 #include "support/steady_play.h"
 
 namespace slugger {
 namespace {
 
+using testing::AllocationCount;
 using testing::SteadyFrames;
+
+constexpr int DRAW_WIDTH = 540;
+constexpr int DRAW_HEIGHT = 960;
+
+bool TraceRequested() {
+  const char* trace = std::getenv("SLUGGER_ALLOC_TRACE");
+  return trace != nullptr && *trace == '1';
+}
+
+void ReportPerFrame(benchmark::State& state, const SteadyFrames& steady) {
+  const double frames = static_cast<double>(std::max(steady.frames, 1L));
+  state.counters["steady_frames"] = static_cast<double>(steady.frames);
+  state.counters["allocations_per_frame"] = static_cast<double>(steady.allocations.count) / frames;
+  state.counters["bytes_per_frame"] = static_cast<double>(steady.allocations.bytes) / frames;
+}
 
 // Starts the game with its log kept off the report.
 bool StartQuietly(benchmark::State& state, Game& game) {
@@ -32,19 +56,59 @@ void BM_SteadyPlayAllocationsPerFrame(benchmark::State& state) {
   UserData::SetPowerLevel(static_cast<int>(state.range(0)));
   SteadyFrames warmUp;
   testing::PlayBotGame(game, warmUp);  // the first game fills what every later game reuses
-  const char* trace = std::getenv("SLUGGER_ALLOC_TRACE");
-  if (trace != nullptr && *trace == '1') testing::SetAllocationHook(testing::PrintAllocationBacktrace);
+  if (TraceRequested()) testing::SetAllocationHook(testing::PrintAllocationBacktrace);
   SteadyFrames steady;
   for (auto _ : state) testing::PlayBotGame(game, steady);
   testing::SetAllocationHook(nullptr);
-  const double frames = static_cast<double>(std::max(steady.frames, 1L));
-  state.counters["steady_frames"] = static_cast<double>(steady.frames);
-  state.counters["allocations_per_frame"] = static_cast<double>(steady.allocations.count) / frames;
-  state.counters["bytes_per_frame"] = static_cast<double>(steady.allocations.bytes) / frames;
+  ReportPerFrame(state, steady);
   Log::SetEcho(true);
 }
 // Power 1 (the start's) and 30 (every centred hit a home run over the city).
 BENCHMARK(BM_SteadyPlayAllocationsPerFrame)->Arg(1)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The same frames drawn by the GL backend, offscreen at 540x960: what a window's drawing adds.
+void BM_SteadyPlayDrawAllocationsPerFrame(benchmark::State& state) {
+  std::string error;
+  std::unique_ptr<OffscreenContext> gl = OffscreenContext::Create(DRAW_WIDTH, DRAW_HEIGHT, error);
+  if (gl == nullptr) {
+    state.SkipWithError(("no offscreen GL context: " + error).c_str());
+    return;
+  }
+  Game::Settings settings = testing::SteadyPlaySettings();
+  settings.screenWidth = DRAW_WIDTH;
+  settings.screenHeight = DRAW_HEIGHT;
+  Game game(settings);
+  if (!StartQuietly(state, game)) return;
+  std::unique_ptr<FrameRenderer> renderer = FrameRenderer::Create(game.GetResources(), FontLibrary::Instance(), error);
+  if (renderer == nullptr) {
+    state.SkipWithError(("no frame renderer: " + error).c_str());
+    return;
+  }
+  UserData::SetPowerLevel(30);
+  SteadyFrames drawn;
+  bool counting = false;
+  const std::function<void()> draw = [&] {
+    AllocationCount counted;
+    {
+      const testing::CountedSpan span;
+      renderer->Draw(game.GetEngine(), {DRAW_WIDTH, DRAW_HEIGHT});
+      counted = span.Counted();
+    }
+    if (!counting) return;
+    ++drawn.frames;
+    drawn.allocations.count += counted.count;
+    drawn.allocations.bytes += counted.bytes;
+  };
+  SteadyFrames ignored;
+  testing::PlayBotGame(game, ignored, draw);  // the first game's drawing fills the renderer's caches
+  counting = true;
+  if (TraceRequested()) testing::SetAllocationHook(testing::PrintAllocationBacktrace);
+  for (auto _ : state) testing::PlayBotGame(game, ignored, draw);
+  testing::SetAllocationHook(nullptr);
+  ReportPerFrame(state, drawn);
+  Log::SetEcho(true);
+}
+BENCHMARK(BM_SteadyPlayDrawAllocationsPerFrame)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_HeapHeldOver100Games(benchmark::State& state) {
   Game game(testing::SteadyPlaySettings());

@@ -4,6 +4,8 @@
 // reload, the game's start, the pitcher placing the next ball and the frame that judges a ball.
 #pragma once
 
+#include <functional>
+
 #include "app/game.h"
 #include "field/auto_player.h"
 #include "field/ball.h"
@@ -38,9 +40,10 @@ struct SteadyFrames {
 };
 
 // Reloads the scene (as the results do) and plays one game with the bot swinging centred, counting what
-// its steady frames allocate into `steady`. Returns the game's frames. An allocation hook also hears the
-// frames that turn out to judge a ball, since that is known only once they have run.
-inline int PlayBotGame(Game& game, SteadyFrames& steady) {
+// its steady frames allocate into `steady`, and calling `afterSteadyFrame` (when given) after each of
+// them, outside the count. Returns the game's frames. An allocation hook also hears the frames that turn
+// out to judge a ball, since that is known only once they have run.
+inline int PlayBotGame(Game& game, SteadyFrames& steady, const std::function<void()>& afterSteadyFrame = {}) {
   Engine& engine = game.GetEngine();
   engine.LoadScene(engine.ActiveScene().Name());
   engine.ApplyPendingSceneLoad();
@@ -67,6 +70,7 @@ inline int PlayBotGame(Game& game, SteadyFrames& steady) {
     ++steady.frames;
     steady.allocations.count += counted.count;
     steady.allocations.bytes += counted.bytes;
+    if (afterSteadyFrame) afterSteadyFrame();
   }
   return frames;
 }
