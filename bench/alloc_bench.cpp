@@ -66,7 +66,8 @@ void BM_SteadyPlayAllocationsPerFrame(benchmark::State& state) {
 // Power 1 (the start's) and 30 (every centred hit a home run over the city).
 BENCHMARK(BM_SteadyPlayAllocationsPerFrame)->Arg(1)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The same frames drawn by the GL backend, offscreen at 540x960: what a window's drawing adds.
+// Every frame drawn by the GL backend, offscreen at 540x960, as a window draws them, and what drawing the
+// steady ones allocates: what a window adds to steady play.
 void BM_SteadyPlayDrawAllocationsPerFrame(benchmark::State& state) {
   std::string error;
   std::unique_ptr<OffscreenContext> gl = OffscreenContext::Create(DRAW_WIDTH, DRAW_HEIGHT, error);
@@ -87,20 +88,20 @@ void BM_SteadyPlayDrawAllocationsPerFrame(benchmark::State& state) {
   UserData::SetPowerLevel(30);
   SteadyFrames drawn;
   bool counting = false;
-  const std::function<void()> draw = [&] {
+  const std::function<void(bool)> draw = [&](bool steady) {
     AllocationCount counted;
     {
       const testing::CountedSpan span;
       renderer->Draw(game.GetEngine(), {DRAW_WIDTH, DRAW_HEIGHT});
       counted = span.Counted();
     }
-    if (!counting) return;
+    if (!counting || !steady) return;
     ++drawn.frames;
     drawn.allocations.count += counted.count;
     drawn.allocations.bytes += counted.bytes;
   };
   SteadyFrames ignored;
-  testing::PlayBotGame(game, ignored, draw);  // the first game's drawing fills the renderer's caches
+  testing::PlayBotGame(game, ignored, draw);  // the first game's drawing fills what the renderer keeps
   counting = true;
   if (TraceRequested()) testing::SetAllocationHook(testing::PrintAllocationBacktrace);
   for (auto _ : state) testing::PlayBotGame(game, ignored, draw);

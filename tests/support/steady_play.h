@@ -40,10 +40,10 @@ struct SteadyFrames {
 };
 
 // Reloads the scene (as the results do) and plays one game with the bot swinging centred, counting what
-// its steady frames allocate into `steady`, and calling `afterSteadyFrame` (when given) after each of
-// them, outside the count. Returns the game's frames. An allocation hook also hears the frames that turn
-// out to judge a ball, since that is known only once they have run.
-inline int PlayBotGame(Game& game, SteadyFrames& steady, const std::function<void()>& afterSteadyFrame = {}) {
+// its steady frames allocate into `steady`, and calling `afterFrame(steady)` (when given) after each of
+// the game's frames, outside the count. Returns the game's frames. An allocation hook also hears the
+// frames that turn out to judge a ball, since that is known only once they have run.
+inline int PlayBotGame(Game& game, SteadyFrames& steady, const std::function<void(bool)>& afterFrame = {}) {
   Engine& engine = game.GetEngine();
   engine.LoadScene(engine.ActiveScene().Name());
   engine.ApplyPendingSceneLoad();
@@ -58,6 +58,7 @@ inline int PlayBotGame(Game& game, SteadyFrames& steady, const std::function<voi
   for (; frames < STEADY_GAME_FRAME_LIMIT && manager->State != GameManager::GameState::Ending; ++frames) {
     if (!BallMoving(*pitcher)) {
       game.Frame();
+      if (afterFrame) afterFrame(false);
       continue;
     }
     AllocationCount counted;
@@ -66,11 +67,13 @@ inline int PlayBotGame(Game& game, SteadyFrames& steady, const std::function<voi
       game.Frame();
       counted = span.Counted();
     }
-    if (!BallMoving(*pitcher)) continue;
-    ++steady.frames;
-    steady.allocations.count += counted.count;
-    steady.allocations.bytes += counted.bytes;
-    if (afterSteadyFrame) afterSteadyFrame();
+    const bool stillMoving = BallMoving(*pitcher);
+    if (stillMoving) {
+      ++steady.frames;
+      steady.allocations.count += counted.count;
+      steady.allocations.bytes += counted.bytes;
+    }
+    if (afterFrame) afterFrame(stillMoving);
   }
   return frames;
 }
