@@ -159,14 +159,19 @@ class Sink {
   };
 
   std::weak_ptr<detail::SinkEntryState> Add(Handler handler, LifeHandle life, detail::MemberKey key) {
-    CompactIfIdle();  // reset subscriptions of a signal that is rarely raised do not pile up
+    // Handlers whose owners are gone, and reset subscriptions, of a signal that is rarely raised must not
+    // pile up: a scene's labels subscribe to the language change at each load, and it may never be raised.
+    CompactIfIdle();
     _entries.push_back(std::make_shared<Entry>(std::move(handler), std::move(life), key));
     return _entries.back();
   }
 
+  // Drops the entries that will never be called again, unless a raise is walking them.
   void CompactIfIdle() {
     if (_raising > 0) return;
-    std::erase_if(_entries, [](const std::shared_ptr<Entry>& entry) { return entry->removed; });
+    std::erase_if(_entries, [](const std::shared_ptr<Entry>& entry) {
+      return entry->removed || (entry->life && !entry->life->alive);
+    });
   }
 
   std::vector<std::shared_ptr<Entry>> _entries;

@@ -3,6 +3,7 @@
 // camera into the fog colour, so the far city fades in rather than popping up.
 #pragma once
 
+#include "platform/render/render_slot.h"
 #include "platform/scene/binder.h"
 #include "platform/scene/color.h"
 #include "platform/scene/component.h"
@@ -27,6 +28,10 @@ class Atmosphere : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  friend class RenderWorld;
+  RenderSlot _renderSlot;
 };
 
 }  // namespace slugger

@@ -11,6 +11,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "platform/render/render_slot.h"
 #include "platform/scene/binder.h"
 #include "platform/scene/component.h"
 
@@ -45,6 +46,10 @@ class BlobShadowProjector : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  friend class RenderWorld;
+  RenderSlot _renderSlot;
 };
 
 void ReadValue(const nlohmann::json& value, BlobShadowProjector::Set& out, BindContext& context);

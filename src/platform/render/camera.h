@@ -6,6 +6,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/render/render_slot.h"
 #include "platform/scene/binder.h"
 #include "platform/scene/color.h"
 #include "platform/scene/component.h"
@@ -45,6 +46,10 @@ class Camera : public Component {
   // The renderer finds the cameras through the RenderWorld's list.
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  friend class RenderWorld;
+  RenderSlot _renderSlot;
 };
 
 void ReadValue(const nlohmann::json& value, Camera::ClearFlags& out, BindContext& context);

@@ -6,6 +6,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "platform/render/render_slot.h"
 #include "platform/scene/binder.h"
 #include "platform/scene/color.h"
 #include "platform/scene/component.h"
@@ -39,6 +40,10 @@ class LineRenderer : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  friend class RenderWorld;
+  RenderSlot _renderSlot;
 };
 
 }  // namespace slugger

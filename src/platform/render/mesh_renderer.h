@@ -5,6 +5,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/render/render_slot.h"
 #include "platform/scene/binder.h"
 #include "platform/scene/color.h"
 #include "platform/scene/component.h"
@@ -34,6 +35,10 @@ class MeshRenderer : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  friend class RenderWorld;
+  RenderSlot _renderSlot;
 };
 
 void ReadValue(const nlohmann::json& value, MeshRenderer::ShadowSet& out, BindContext& context);

@@ -14,6 +14,7 @@
 #include <glm/vec3.hpp>
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/render/render_slot.h"
 #include "platform/scene/binder.h"
 #include "platform/scene/color.h"
 #include "platform/scene/component.h"
@@ -115,6 +116,9 @@ class ParticleSystem : public Component {
   uint32_t _rng = 1;
   uint32_t _plays = 0;
   bool _seeded = false;
+
+  friend class RenderWorld;
+  RenderSlot _renderSlot;
 };
 
 void ReadValue(const nlohmann::json& value, ParticleSystem::Space& out, BindContext& context);

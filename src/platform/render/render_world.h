@@ -6,9 +6,9 @@
 #pragma once
 
 #include <algorithm>
-#include <unordered_map>
 #include <vector>
 
+#include "platform/render/render_slot.h"
 #include "platform/scene/engine_system.h"
 
 namespace slugger {
@@ -60,23 +60,28 @@ class RenderWorld : public EngineSystem {
   const std::vector<BlobShadowProjector*>& ShadowProjectors() const { return _shadowProjectors; }
 
   // Adding what is listed, or removing what is not, changes nothing. Both take constant time (a city
-  // block shown or hidden joins or leaves a hundred renderers among thousands), so a list's order is the
-  // order of joining only until something leaves: the last entry then takes the leaver's place.
+  // block shown or hidden joins or leaves a hundred renderers among thousands) and allocate nothing once
+  // a list has held as many (each component keeps its own place), so a list's order is the order of
+  // joining only until something leaves: the last entry then takes the leaver's place.
   template <class T>
   void Add(T& component) {
+    RenderSlot& slot = component._renderSlot;
+    if (slot._world == this) return;
     auto& list = ListOf(component);
-    if (_slots.emplace(&component, list.size()).second) list.push_back(&component);
+    slot._world = this;
+    slot._index = list.size();
+    list.push_back(&component);
   }
   template <class T>
   void Remove(T& component) {
-    const auto slot = _slots.find(&component);
-    if (slot == _slots.end()) return;
+    RenderSlot& slot = component._renderSlot;
+    if (slot._world != this) return;
     auto& list = ListOf(component);
-    const size_t index = slot->second;
-    _slots.erase(slot);
+    const size_t index = slot._index;
+    slot._world = nullptr;
     if (index + 1 != list.size()) {
       list[index] = list.back();
-      _slots[list[index]] = index;
+      list[index]->_renderSlot._index = index;
     }
     list.pop_back();
   }
@@ -97,8 +102,6 @@ class RenderWorld : public EngineSystem {
   std::vector<BlobShadowProjector*>& ListOf(BlobShadowProjector&) { return _shadowProjectors; }
 
   Engine& _engine;
-  // Where each listed component stands in its list.
-  std::unordered_map<const Component*, size_t> _slots;
   std::vector<MeshRenderer*> _meshRenderers;
   std::vector<ParticleSystem*> _particleSystems;
   std::vector<TrailRenderer*> _trails;

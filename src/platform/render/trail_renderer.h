@@ -8,6 +8,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "platform/render/render_slot.h"
 #include "platform/scene/binder.h"
 #include "platform/scene/color.h"
 #include "platform/scene/component.h"
@@ -65,6 +66,9 @@ class TrailRenderer : public Component {
   std::vector<Point> _ring;
   size_t _first = 0;  // index of the oldest point in the ring
   size_t _count = 0;
+
+  friend class RenderWorld;
+  RenderSlot _renderSlot;
 };
 
 }  // namespace slugger

@@ -11,10 +11,12 @@
 // at least until the next frame, even Wait(0), and resumes on the first frame that reaches its end time.
 // A sequence is owned by the component that started it and stops for good when that component is
 // deactivated or destroyed; a step already running then continues to its next wait or to the end, and
-// the coroutine frame is released after that. Sequences take their arguments by value (a reference
+// the coroutine frame is released after that. Frames are pooled: a sequence started every pitch
+// allocates nothing once one of its size has ended. Sequences take their arguments by value (a reference
 // parameter would dangle after the first wait).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -41,6 +43,10 @@ class Sequence {
     coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() noexcept {}
     void unhandled_exception() noexcept;
+    // Frames come from the sequence frame pool (sequence.cpp), so starting a sequence reuses the frame
+    // of one that has ended instead of asking the heap.
+    static void* operator new(size_t size);
+    static void operator delete(void* frame, size_t size) noexcept;
   };
   using Handle = coro::coroutine_handle<promise_type>;
 

@@ -1,13 +1,10 @@
 #include "platform/text/text_format.h"
 
-#include <vector>
-
 #include "platform/log/log.h"
 
 namespace slugger {
 
 std::string FormatText(std::string_view format, std::initializer_list<std::string_view> args) {
-  const std::vector<std::string_view> values(args);
   std::string out;
   out.reserve(format.size());
   bool faulty = false;
@@ -32,8 +29,8 @@ std::string FormatText(std::string_view format, std::initializer_list<std::strin
       index = index * 10 + static_cast<size_t>(format[end] - '0');
       ++end;
     }
-    if (end > i + 1 && end < format.size() && format[end] == '}' && index < values.size()) {
-      out += values[index];
+    if (end > i + 1 && end < format.size() && format[end] == '}' && index < args.size()) {
+      out += args.begin()[index];
       i = end + 1;
       continue;
     }
@@ -43,7 +40,7 @@ std::string FormatText(std::string_view format, std::initializer_list<std::strin
   }
   if (faulty) {
     Log::Error("format text \"" + std::string(format) + "\" has a placeholder with no value (" +
-               std::to_string(values.size()) + " given) or a stray brace: left as it stands");
+               std::to_string(args.size()) + " given) or a stray brace: left as it stands");
   }
   return out;
 }

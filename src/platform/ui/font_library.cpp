@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -171,8 +172,32 @@ FontLibrary::Face* FontLibrary::FaceFor(char32_t character, int pixelSize) {
 float FontLibrary::Width(std::string_view utf8, int pixelSize) {
   Initialise();
   pixelSize = std::max(pixelSize, 1);
+  if (utf8.empty()) return 0.0f;
+  if (utf8.size() > WIDTH_CACHE_TEXT_BYTES) return MeasureWidth(utf8, pixelSize);
+  // FNV-1a over the text and the size picks the slot; a slot holds the last text measured into it.
+  uint64_t hash = 14695981039346656037ull ^ static_cast<uint64_t>(pixelSize);
+  for (const char c : utf8) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 1099511628211ull;
+  }
+  CachedWidth& slot = _widths[hash % WIDTH_CACHE_SLOTS];
+  if (slot.pixelSize == pixelSize && slot.length == utf8.size() &&
+      std::memcmp(slot.text, utf8.data(), utf8.size()) == 0) {
+    return slot.width;
+  }
+  slot.width = MeasureWidth(utf8, pixelSize);
+  slot.pixelSize = pixelSize;
+  slot.length = static_cast<uint8_t>(utf8.size());
+  std::memcpy(slot.text, utf8.data(), utf8.size());
+  return slot.width;
+}
+
+float FontLibrary::MeasureWidth(std::string_view utf8, int pixelSize) {
   float width = 0.0f;
-  std::string run;  // consecutive characters of one face, measured together so kerning applies
+  // Consecutive characters of one face, measured together so kerning applies; kept from call to call
+  // so that measuring allocates nothing once it has held a run as long.
+  std::string& run = _run;
+  run.clear();
   Face* runFace = nullptr;
   const auto flush = [&] {
     int w = 0;

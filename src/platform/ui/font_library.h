@@ -107,7 +107,22 @@ class FontLibrary {
   std::vector<FaceSource> _sources;
   bool _initialised = false;
   bool _ttfStarted = false;
+  // Widths measured lately, by text and pixel size. Measuring through SDL2_ttf shapes the text on the
+  // heap each time, and labels ask for the same short texts again and again (a running distance, a
+  // score); a text too long for a slot is measured every time.
+  static constexpr size_t WIDTH_CACHE_SLOTS = 512;
+  static constexpr size_t WIDTH_CACHE_TEXT_BYTES = 32;
+  struct CachedWidth {
+    int pixelSize = 0;  // 0: an empty slot
+    uint8_t length = 0;
+    char text[WIDTH_CACHE_TEXT_BYTES] = {};
+    float width = 0.0f;
+  };
+  float MeasureWidth(std::string_view utf8, int pixelSize);
+
   std::vector<std::unique_ptr<Face>> _faces;
+  std::string _run;  // MeasureWidth's run of one face's characters
+  std::vector<CachedWidth> _widths = std::vector<CachedWidth>(WIDTH_CACHE_SLOTS);
 };
 
 }  // namespace slugger

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <optional>
 #include <utility>
 
 #include "platform/ui/enum_names.h"
@@ -30,8 +29,25 @@ struct Token {
   std::string_view text;
 };
 
-std::vector<Token> Tokenise(std::string_view text) {
+// What measuring works in, kept from one measurement to the next so that measuring a text no longer
+// than earlier ones allocates nothing (a running distance is measured every flight frame); lines short
+// enough for a string to hold in itself are copied without the heap too. Labels are measured on the
+// main thread only.
+struct Scratch {
   std::vector<Token> tokens;
+  std::string line;
+  std::string pendingSpace;
+  Layout layout;
+  Layout shrunk[2];  // the shrinking search's candidate and the best fit so far, taking turns
+};
+
+Scratch& MeasuringScratch() {
+  static Scratch scratch;
+  return scratch;
+}
+
+void Tokenise(std::string_view text, std::vector<Token>& tokens) {
+  tokens.clear();
   bool previousCjk = false;
   size_t position = 0;
   while (position < text.size()) {
@@ -61,16 +77,29 @@ std::vector<Token> Tokenise(std::string_view text) {
       tokens.push_back({kind, piece});
     }
   }
-  return tokens;
 }
 
 class Wrapper {
  public:
-  Wrapper(FontLibrary& fonts, int pixelSize, float maxWidth)
-      : _fonts(fonts), _pixelSize(pixelSize), _maxWidth(maxWidth) {}
+  // Lays the text out into `layout`, replacing what it held.
+  Wrapper(FontLibrary& fonts, int pixelSize, float maxWidth, Layout& layout, Scratch& scratch)
+      : _fonts(fonts),
+        _pixelSize(pixelSize),
+        _maxWidth(maxWidth),
+        _layout(layout),
+        _tokens(scratch.tokens),
+        _line(scratch.line),
+        _pendingSpace(scratch.pendingSpace) {
+    _layout.lines.clear();
+    _layout.width = 0.0f;
+    _layout.brokeWord = false;
+    _line.clear();
+    _pendingSpace.clear();
+  }
 
-  Layout Wrap(std::string_view text) {
-    for (const Token& token : Tokenise(text)) {
+  void Wrap(std::string_view text) {
+    Tokenise(text, _tokens);
+    for (const Token& token : _tokens) {
       switch (token.kind) {
         case Token::Kind::Break:
           EndLine();
@@ -85,7 +114,6 @@ class Wrapper {
       }
     }
     if (!_line.empty() || _lineOpen) EndLine();
-    return std::move(_layout);
   }
 
  private:
@@ -126,7 +154,7 @@ class Wrapper {
   void EndLine() {
     // Measured whole, so kerning between the pieces counts.
     _layout.width = std::max(_layout.width, Width(_line));
-    _layout.lines.push_back(std::move(_line));
+    _layout.lines.push_back(_line);  // a copy, so the scratch line keeps its room for the next
     _line.clear();
     _lineWidth = 0.0f;
     _lineOpen = false;
@@ -135,10 +163,11 @@ class Wrapper {
   FontLibrary& _fonts;
   int _pixelSize;
   float _maxWidth;
-  Layout _layout;
-  std::string _line;
+  Layout& _layout;
+  std::vector<Token>& _tokens;
+  std::string& _line;
   float _lineWidth = 0.0f;
-  std::string _pendingSpace;
+  std::string& _pendingSpace;
   bool _lineOpen = false;  // a line break opened a line that has no text yet (it still counts)
 };
 
@@ -237,48 +266,57 @@ void Label::Refresh() {
 
 void Label::Measure() {
   FontLibrary& fonts = FontLibrary::Instance();
+  Scratch& scratch = MeasuringScratch();
   const int full = std::max(fontSize, 1);
-  const auto layoutAt = [&](int pixelSize, float maxWidth) { return Wrapper(fonts, pixelSize, maxWidth).Wrap(text); };
+  const auto layoutAt = [&](Layout& into, int pixelSize, float maxWidth) {
+    Wrapper(fonts, pixelSize, maxWidth, into, scratch).Wrap(text);
+  };
   const auto heightOf = [&](const Layout& layout, int pixelSize) {
     return Height(layout.lines.size(), fonts.LineHeight(pixelSize), spacingY);
   };
 
   int printed = full;
-  Layout layout;
+  Layout* layout = &scratch.layout;
   switch (overflow) {
     case Overflow::ResizeFreely:
-      layout = layoutAt(full, NO_LIMIT);
-      size = {layout.width, heightOf(layout, full)};
+      layoutAt(*layout, full, NO_LIMIT);
+      size = {layout->width, heightOf(*layout, full)};
       break;
     case Overflow::ResizeHeight:
-      layout = layoutAt(full, size.x);
-      size.y = heightOf(layout, full);
+      layoutAt(*layout, full, size.x);
+      size.y = heightOf(*layout, full);
       break;
-    case Overflow::ClampContent: layout = layoutAt(full, size.x); break;
+    case Overflow::ClampContent: layoutAt(*layout, full, size.x); break;
     case Overflow::ShrinkContent: {
       const auto fits = [&](const Layout& candidate, int pixelSize) {
         return !candidate.brokeWord && heightOf(candidate, pixelSize) <= size.y;
       };
-      layout = layoutAt(full, size.x);
-      if (fits(layout, full)) break;
+      layoutAt(*layout, full, size.x);
+      if (fits(*layout, full)) break;
       // The largest size from the floor up that fits; halving the range keeps the fonts opened few.
       const int floor = std::max((full + 1) / 2, 1);
       int low = floor;
       int high = full - 1;
       printed = floor;
-      std::optional<Layout> best;
+      Layout* best = nullptr;
+      Layout* candidate = &scratch.shrunk[0];
       while (low <= high) {
         const int middle = low + (high - low) / 2;
-        Layout candidate = layoutAt(middle, size.x);
-        if (fits(candidate, middle)) {
+        layoutAt(*candidate, middle, size.x);
+        if (fits(*candidate, middle)) {
           printed = middle;
-          best = std::move(candidate);
+          best = candidate;
+          candidate = best == &scratch.shrunk[0] ? &scratch.shrunk[1] : &scratch.shrunk[0];
           low = middle + 1;
         } else {
           high = middle - 1;
         }
       }
-      layout = best ? std::move(*best) : layoutAt(floor, size.x);
+      if (best != nullptr) {
+        layout = best;
+      } else {
+        layoutAt(*layout, floor, size.x);
+      }
       break;
     }
   }
@@ -286,16 +324,17 @@ void Label::Measure() {
   // Wrapped labels of a fixed height keep the lines that fit (always the first one).
   if (overflow == Overflow::ShrinkContent || overflow == Overflow::ClampContent) {
     const float lineHeight = fonts.LineHeight(printed);
-    while (layout.lines.size() > 1 && Height(layout.lines.size(), lineHeight, spacingY) > size.y) {
-      layout.lines.pop_back();
+    while (layout->lines.size() > 1 && Height(layout->lines.size(), lineHeight, spacingY) > size.y) {
+      layout->lines.pop_back();
     }
-    layout.width = 0.0f;
-    for (const std::string& line : layout.lines) layout.width = std::max(layout.width, fonts.Width(line, printed));
+    layout->width = 0.0f;
+    for (const std::string& line : layout->lines) layout->width = std::max(layout->width, fonts.Width(line, printed));
   }
 
   _printedFontSize = static_cast<float>(printed);
-  _printedSize = {layout.width, heightOf(layout, printed)};
-  _printedLines = std::move(layout.lines);
+  _printedSize = {layout->width, heightOf(*layout, printed)};
+  // Copied into the lines already there, so both keep their room for the next measurement.
+  _printedLines.assign(layout->lines.begin(), layout->lines.end());
 }
 
 }  // namespace slugger

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/log/log.h"
 #include "platform/ui/utf8.h"
@@ -32,6 +35,31 @@ TEST(FontLibraryTest, CharactersTheFirstFaceLacksComeFromTheNext) {
   EXPECT_FLOAT_EQ(both.Width("COINS", 30), latinOnly.Width("COINS", 30));
   // Malformed UTF-8 is walked, not trusted.
   EXPECT_GT(both.Width(std::string_view("A\xE9\x80", 3), 30), 0.0f);
+}
+
+TEST(FontLibraryTest, RememberedWidthsAnswerAsMeasuringDoes) {
+  FontLibrary library;
+  ASSERT_TRUE(library.IsAvailable(FontLibrary::LATIN_FONT_PATH)) << "install fonts-dejavu-core";
+  // More texts and sizes than the library remembers, so slots are taken over, asked again in another
+  // order; a text too long to remember, and texts that differ only in their last byte or their size.
+  std::vector<std::pair<std::string, int>> asks;
+  for (int metres = 0; metres < 1500; ++metres) asks.emplace_back(std::to_string(metres) + "M", 20 + metres % 3);
+  asks.emplace_back("A LINE FAR TOO LONG FOR ANY REMEMBERED SLOT", 30);
+  asks.emplace_back("123M", 30);
+  asks.emplace_back("123W", 30);
+  asks.emplace_back("123M", 31);
+  std::vector<float> first;
+  for (const auto& [text, size] : asks) first.push_back(library.Width(text, size));
+  for (size_t i = asks.size(); i-- > 0;) {
+    EXPECT_EQ(library.Width(asks[i].first, asks[i].second), first[i]) << asks[i].first << " at " << asks[i].second;
+  }
+  // Each against a library that has measured nothing else.
+  const size_t n = asks.size();
+  for (const size_t i : {size_t{0}, size_t{700}, size_t{1499}, n - 4, n - 3, n - 2, n - 1}) {
+    EXPECT_EQ(FontLibrary().Width(asks[i].first, asks[i].second), first[i]) << asks[i].first << " at " << asks[i].second;
+  }
+  EXPECT_NE(first[first.size() - 3], first[first.size() - 2]);
+  EXPECT_EQ(library.Width("", 30), 0.0f);
 }
 
 TEST(FontLibraryTest, FacesFoundNowhereNameTheFontAndItsPackage) {

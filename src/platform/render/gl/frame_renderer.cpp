@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -133,8 +134,13 @@ void FrameRenderer::Draw(Engine& engine, glm::ivec2 frameSize, const ScreenRect&
     for (const Camera* camera : world->Cameras()) {
       if (camera->IsActiveAndEnabled()) _cameras.push_back(camera);
     }
-    std::stable_sort(_cameras.begin(), _cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // Sorted by insertion: a frame has a few cameras, and a stable sort would take a buffer from the
+    // heap every frame.
+    for (size_t i = 1; i < _cameras.size(); ++i) {
+      for (size_t j = i; j > 0 && _cameras[j]->depth < _cameras[j - 1]->depth; --j) {
+        std::swap(_cameras[j], _cameras[j - 1]);
+      }
+    }
     const float aspect = size.y > 0 ? static_cast<float>(size.x) / static_cast<float>(size.y) : 1.0f;
     for (const Camera* camera : _cameras) {
       const CameraView view = CameraView::Of(*camera, aspect);

@@ -6,7 +6,9 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <iterator>
+#include <new>
 #include <unordered_map>
 #include <vector>
 
@@ -135,6 +137,52 @@ struct Placement {
   uint64_t seenPass = 0;
 };
 
+// Gives the placement map's nodes back to a free list rather than the heap, so the renderers that come
+// and go (each new ball and effect, a pooled city block shown again after a sweep) take the nodes of
+// those swept: only nodes beyond the most the map ever held, and its bucket arrays, come from the heap.
+// One free list per type, kept for the run; drawing is main-thread only.
+template <class T>
+class RecyclingAllocator {
+ public:
+  using value_type = T;
+
+  RecyclingAllocator() = default;
+  template <class U>
+  RecyclingAllocator(const RecyclingAllocator<U>&) {}  // NOLINT(google-explicit-constructor): rebinding
+
+  T* allocate(size_t n) {
+    Free*& head = FreeList();
+    if (n == 1 && head != nullptr) {
+      Free* reused = head;
+      head = reused->next;
+      return reinterpret_cast<T*>(reused);
+    }
+    return static_cast<T*>(::operator new(n * sizeof(T)));
+  }
+  void deallocate(T* block, size_t n) noexcept {
+    if (n != 1 || sizeof(T) < sizeof(Free)) {
+      ::operator delete(block);
+      return;
+    }
+    Free* freed = reinterpret_cast<Free*>(block);
+    freed->next = FreeList();
+    FreeList() = freed;
+  }
+  template <class U>
+  bool operator==(const RecyclingAllocator<U>&) const {
+    return true;
+  }
+
+ private:
+  struct Free {
+    Free* next;
+  };
+  static Free*& FreeList() {
+    static Free* head = nullptr;
+    return head;
+  }
+};
+
 // Planes of the view volume from a GL view-projection matrix, facing inwards.
 struct Frustum {
   std::array<glm::vec4, 6> planes;
@@ -183,7 +231,10 @@ struct SceneRenderer::State {
   BlobShadowRenderer shadows;
   ParticleRenderer particles;
   RibbonRenderer ribbons;
-  std::unordered_map<const MeshRenderer*, Placement> placements;
+  std::unordered_map<const MeshRenderer*, Placement, std::hash<const MeshRenderer*>,
+                     std::equal_to<const MeshRenderer*>,
+                     RecyclingAllocator<std::pair<const MeshRenderer* const, Placement>>>
+      placements;
   uint64_t pass = 0;
   // Reused from pass to pass, so a steady scene allocates nothing.
   std::vector<Batch> batches;

@@ -361,8 +361,10 @@ void WidgetRenderer::State::CollectWidgets(Engine& engine) {
     const UIRoot* root = reference.Get();
     if (root && root->IsActiveAndEnabled()) s.Walk(root->GetObject(), order, nullptr);
   }
-  std::stable_sort(s.entries.begin(), s.entries.end(),
-                   [](const Entry& a, const Entry& b) { return a.depth < b.depth; });
+  // By depth, and equal depths in walking order: the order the walk numbered them in settles ties, so
+  // this is the stable order without the stable sort's buffer from the heap every frame.
+  std::sort(s.entries.begin(), s.entries.end(),
+            [](const Entry& a, const Entry& b) { return a.depth != b.depth ? a.depth < b.depth : a.order < b.order; });
 }
 
 void WidgetRenderer::State::Walk(const Object& object, size_t& order, const Object* branch) {
