@@ -12,6 +12,7 @@
 #include "core/user_data.h"
 #include "field/building_manager.h"
 #include "field/hit_classifier.h"
+#include "field/path_markers.h"
 #include "field/home_run_style.h"
 #include "game/ball_judgement.h"
 #include "game/game_manager.h"
@@ -328,11 +329,16 @@ void Ball::DecideHomeRun(float power) {
   const glm::vec3 g = Physics::Gravity();
   const glm::vec3 v = rig ? rig->Velocity() : glm::vec3(0.0f);
   if (debugPoint.empty()) Report("no path marker template (debugPoint)");
+  // The markers outlive the ball: they are kept where balls are placed, and the next ball moves them.
+  Object* markersHome = GetObject().Parent();
   for (int i = 0; i < PREDICTION_POINTS; ++i) {
     const float t = static_cast<float>(i) * PREDICTION_STEP + PREDICTION_START;
     const glm::vec3 q = (g / 2.0f * t) * t + v * t + pos0;
     if (!debugPoint.empty()) {
-      if (Object* marker = AssetLoader::PlaceTemplate(GetEngine(), debugPoint, GetObject().Parent(), "Ball")) {
+      Object* marker = markersHome != nullptr
+                           ? PathMarkers::Of(*markersHome).Take(static_cast<size_t>(i), debugPoint)
+                           : AssetLoader::PlaceTemplate(GetEngine(), debugPoint, nullptr, "Ball");
+      if (marker != nullptr) {
         marker->GetTransform().SetPosition(q);
         marker->GetTransform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
       }

@@ -50,8 +50,8 @@ class BallFixture : public GameFixture {
   void SetBatAngle(float degrees) { batPart->GetTransform().SetLocalEulerAngles({0.0f, degrees, 0.0f}); }
 
   // A ball as the pitcher's copy carries it: body, collider, trail on a child, scene references.
-  Ball& MakeBall(const glm::vec3& position) {
-    Object& object = _engine.CreateObject("Ball");
+  Ball& MakeBall(const glm::vec3& position, Object* parent = nullptr) {
+    Object& object = _engine.CreateObject("Ball", parent);
     object.GetTransform().SetPosition(position);
     object.AddComponent<Rigidbody>();
     object.AddComponent<SphereCollider>().radius = 0.1f;
@@ -69,8 +69,8 @@ class BallFixture : public GameFixture {
   }
 
   // Pitches a ball from in front of the bat and runs frames until it meets the bat (false if it never does).
-  bool PitchToContact(Ball*& out) {
-    out = &MakeBall({0.0f, 1.0f, -12.0f});
+  bool PitchToContact(Ball*& out, Object* parent = nullptr) {
+    out = &MakeBall({0.0f, 1.0f, -12.0f}, parent);
     for (int i = 0; i < 120 && out->state != Ball::State::Hit; ++i) RunFrames(1);
     return out->state == Ball::State::Hit;
   }

@@ -152,6 +152,30 @@ TEST_F(BallTest, ABadlyTimedContactEmptiesTheEnergyAndLaunchesWithTheReducedForc
   EXPECT_EQ(grow->to, glm::vec3(7.0f));
 }
 
+TEST_F(BallTest, ALaterBallUnderTheSameParentMovesTheMarkersAnEarlierOneLeft) {
+  Object& field = _engine.CreateObject("Field");
+  int markersPerPrediction = 0;
+  for (int pitch = 0; pitch < 2; ++pitch) {
+    SCOPED_TRACE(pitch);
+    Run().SetPower(14.0f);
+    Run().SetEnergyInGame(0.0f);
+    SetBatAngle(180.0f);
+    Ball* ball = nullptr;
+    ASSERT_TRUE(PitchToContact(ball, &field));
+    RunFrames(2);
+    ASSERT_TRUE(ball->CheckHomeRun);
+    const int markers = CountNamed(_engine, "Marker");
+    if (pitch == 0) {
+      markersPerPrediction = markers;
+      ASSERT_GT(markers, 0) << "the prediction placed no markers; it tests nothing";
+    } else {
+      EXPECT_EQ(markers, markersPerPrediction) << "the second prediction placed copies of its own";
+    }
+    _engine.Destroy(ball->GetObject());
+    RunFrames(1);
+  }
+}
+
 TEST_F(BallTest, TheHomeRunDecisionWaitsForTheStepThatAppliesTheLaunchForces) {
   struct Case {
     float power;
