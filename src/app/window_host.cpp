@@ -292,6 +292,7 @@ void WindowHost::Draw() {
   }
   CaptureScreenshots(width, height);
   SDL_GL_SwapWindow(_window);
+  _firstFrameMark.FrameShown();
 }
 
 void WindowHost::CaptureScreenshots(int width, int height) {
