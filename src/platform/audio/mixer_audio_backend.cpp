@@ -87,56 +87,124 @@ int ChannelVolume(float volume) {
 
 std::unique_ptr<AudioBackend> MixerAudioBackend::Open() {
   std::string failure;
-  if (auto mixer = TryOpen(nullptr, failure)) return mixer;
-  std::string dummyFailure;
-  if (auto mixer = TryOpen("dummy", dummyFailure)) {
-    Log::Warning("no sound device (" + failure + "): sound plays through SDL's dummy driver and is not heard");
-    return mixer;
-  }
-  Log::Warning("no sound device (" + failure + "; SDL's dummy driver: " + dummyFailure + "): the game runs silent");
-  return std::make_unique<SilentAudioBackend>();
+  std::optional<DeviceSpec> device = OpenDevice(nullptr, failure);
+  if (!device) device = FallBackOnDummy(failure);
+  if (!device) return std::make_unique<SilentAudioBackend>();
+  return std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend(std::move(device)));
 }
 
-std::unique_ptr<MixerAudioBackend> MixerAudioBackend::TryOpen(const char* driver, std::string& error) {
+std::unique_ptr<MixerAudioBackend> MixerAudioBackend::OpenInBackground(std::function<void()> beforeOpening) {
+  auto mixer = std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend(std::nullopt));
+  mixer->_opener = std::make_unique<Opener>();
+  Opener& opener = *mixer->_opener;
+  opener.thread = std::thread([&opener, beforeOpening = std::move(beforeOpening)] {
+    if (beforeOpening) beforeOpening();
+    opener.spec = OpenDevice(nullptr, opener.error);
+    opener.done.store(true, std::memory_order_release);
+  });
+  return mixer;
+}
+
+std::optional<MixerAudioBackend::DeviceSpec> MixerAudioBackend::FallBackOnDummy(const std::string& failure) {
+  std::string dummyFailure;
+  std::optional<DeviceSpec> device = OpenDevice("dummy", dummyFailure);
+  if (device) {
+    Log::Warning("no sound device (" + failure + "): sound plays through SDL's dummy driver and is not heard");
+  } else {
+    Log::Warning("no sound device (" + failure + "; SDL's dummy driver: " + dummyFailure + "): the game runs silent");
+  }
+  return device;
+}
+
+std::optional<MixerAudioBackend::DeviceSpec> MixerAudioBackend::OpenDevice(const char* driver, std::string& error) {
   // The override beats an SDL_AUDIODRIVER of the environment, which may name the disk driver.
   if (driver != nullptr) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
   const int initialised = SDL_InitSubSystem(SDL_INIT_AUDIO);
   if (driver != nullptr) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
   if (initialised != 0) {
     error = SDL_GetError();
-    return nullptr;
+    return std::nullopt;
   }
   const char* current = SDL_GetCurrentAudioDriver();
-  const std::string name = current != nullptr ? current : "";
+  DeviceSpec device;
+  device.driver = current != nullptr ? current : "";
   // The disk driver writes everything played to a file in the working directory: never open a device on it.
-  if (name == "disk") {
+  if (device.driver == "disk") {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     error = "SDL chose its disk driver, which writes the sound to a file";
-    return nullptr;
+    return std::nullopt;
   }
   if (Mix_OpenAudio(DEVICE_RATE, AUDIO_S16SYS, DEVICE_CHANNELS, DEVICE_BUFFER_FRAMES) != 0) {
     error = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return nullptr;
+    return std::nullopt;
   }
-  int rate = 0;
-  Uint16 format = 0;
-  int channels = 0;
-  Mix_QuerySpec(&rate, &format, &channels);
-  return std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend(name, rate, format, channels));
+  Mix_QuerySpec(&device.rate, &device.format, &device.channels);
+  return device;
 }
 
-MixerAudioBackend::MixerAudioBackend(std::string driver, int rate, uint16_t format, int channels)
-    : _driver(std::move(driver)), _rate(rate), _format(format), _channels(channels) {}
+MixerAudioBackend::MixerAudioBackend(std::optional<DeviceSpec> device)
+    : _device(device.value_or(DeviceSpec{})), _deviceOpen(device.has_value()) {}
 
 MixerAudioBackend::~MixerAudioBackend() {
+  // A device still opening is waited for, so that it is closed before SDL is shut down.
+  if (_opener) {
+    _opener->thread.join();
+    _deviceOpen = _opener->spec.has_value();
+  }
+  if (!_deviceOpen) return;
   Mix_HaltChannel(-1);
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void MixerAudioBackend::TakeDevice() { TakeDeviceIfReady(/*wait=*/true); }
+
+void MixerAudioBackend::TakeDeviceIfReady(bool wait) {
+  if (!_opener || (!wait && !_opener->done.load(std::memory_order_acquire))) return;
+  _opener->thread.join();
+  std::optional<DeviceSpec> device = std::move(_opener->spec);
+  const std::string failure = std::move(_opener->error);
+  _opener.reset();
+  if (!device) device = FallBackOnDummy(failure);
+  if (device) {
+    _device = std::move(*device);
+    _deviceOpen = true;
+    StartWaitingSounds();
+  }
+  _waiting.clear();
+  _waiting.shrink_to_fit();
+}
+
+void MixerAudioBackend::StartWaitingSounds() {
+  for (const WaitingSound& sound : _waiting) {
+    const AudioSource* source = sound.source.Get();
+    // A source destroyed meanwhile stopped with its object.
+    if (source == nullptr) continue;
+    const SilentAudioBackend::Voice* voice = _account.Find(*source);
+    // Gone from the account unstopped: a one-shot that has already run its length. A looping one gone
+    // from it was let go (its loop switched off, then over) and sounds no more.
+    if (voice == nullptr && sound.loop) continue;
+    const int channel = TakeChannel();
+    if (!StartChannel(*source, *sound.clip, sound.pitch, sound.loop, channel)) {
+      _free.push_back(channel);
+      continue;
+    }
+    if (voice != nullptr && voice->paused) Mix_Pause(channel);
+    // One that is over in the account sounds out once with no source to follow, as a clip's tail does.
+    _busy.push_back({voice != nullptr ? source : nullptr, channel, sound.loop});
+  }
+}
+
 void MixerAudioBackend::Play(AudioSource& source) {
   _account.Play(source);
+  if (!_deviceOpen) {
+    if (_opener) {
+      std::erase_if(_waiting, [&source](const WaitingSound& sound) { return sound.source.Get() == &source; });
+      _waiting.push_back({source, source.clip, source.pitch, source.loop});
+    }
+    return;
+  }
   for (size_t i = 0; i < _busy.size(); ++i) {
     if (_busy[i].source == &source) {
       ReleaseChannel(i, /*halt=*/true);
@@ -153,6 +221,7 @@ void MixerAudioBackend::Play(AudioSource& source) {
 
 void MixerAudioBackend::Stop(const AudioSource& source) {
   _account.Stop(source);
+  std::erase_if(_waiting, [&source](const WaitingSound& sound) { return sound.source.Get() == &source; });
   for (size_t i = 0; i < _busy.size(); ++i) {
     if (_busy[i].source == &source) {
       ReleaseChannel(i, /*halt=*/true);
@@ -174,6 +243,7 @@ void MixerAudioBackend::UnPause(const AudioSource& source) {
 }
 
 void MixerAudioBackend::Step(int64_t ticks) {
+  TakeDeviceIfReady(/*wait=*/false);
   _account.Step(ticks);
   for (size_t i = _busy.size(); i-- > 0;) {
     Channel& channel = _busy[i];
@@ -257,20 +327,20 @@ void MixerAudioBackend::ReleaseChannel(size_t index, bool halt) {
   _busy.erase(_busy.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
-bool MixerAudioBackend::StartChannel(const AudioSource& source, int channel) {
-  if (!(source.pitch > 0.0f)) return false;
-  const AudioClip& clip = *source.clip;
+bool MixerAudioBackend::StartChannel(const AudioSource& source, const AudioClip& clip, float pitch, bool loop,
+                                     int channel) {
+  if (!(pitch > 0.0f)) return false;
   auto* data = dynamic_cast<MixerClipData*>(clip.GetBackendData());
-  if (data == nullptr || !data->IsFor(_rate, _format, _channels)) {
-    auto made = std::make_unique<MixerClipData>(_rate, _format, _channels);
+  if (data == nullptr || !data->IsFor(_device.rate, _device.format, _device.channels)) {
+    auto made = std::make_unique<MixerClipData>(_device.rate, _device.format, _device.channels);
     data = made.get();
     clip.SetBackendData(std::move(made));
   }
-  const int readRate = static_cast<int>(std::lrint(static_cast<double>(clip.SampleRate()) * source.pitch));
+  const int readRate = static_cast<int>(std::lrint(static_cast<double>(clip.SampleRate()) * pitch));
   Mix_Chunk* chunk = data->Chunk(clip, readRate);
   if (chunk == nullptr) return false;
   Mix_Volume(channel, VolumeOf(source));
-  if (Mix_PlayChannel(channel, chunk, source.loop ? -1 : 0) < 0) {
+  if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
     Log::Error("sound clip " + clip.Name() + " cannot be played (" + Mix_GetError() + ")");
     return false;
   }
