@@ -134,7 +134,8 @@ std::optional<MixerAudioBackend::DeviceSpec> MixerAudioBackend::OpenDevice(const
     error = "SDL chose its disk driver, which writes the sound to a file";
     return std::nullopt;
   }
-  if (Mix_OpenAudio(DEVICE_RATE, AUDIO_S16SYS, DEVICE_CHANNELS, DEVICE_BUFFER_FRAMES) != 0) {
+  const int bufferFrames = device.driver == "dummy" ? DUMMY_BUFFER_FRAMES : DEVICE_BUFFER_FRAMES;
+  if (Mix_OpenAudio(DEVICE_RATE, AUDIO_S16SYS, DEVICE_CHANNELS, bufferFrames) != 0) {
     error = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return std::nullopt;

@@ -41,6 +41,9 @@ class MixerAudioBackend final : public AudioBackend {
   static constexpr int DEVICE_RATE = 44100;
   static constexpr int DEVICE_CHANNELS = 2;
   static constexpr int DEVICE_BUFFER_FRAMES = 1024;
+  // The dummy driver's device plays to nowhere, so its buffer's length is never heard; its thread sleeps a
+  // buffer's length at a time, and closing the device waits out that sleep.
+  static constexpr int DUMMY_BUFFER_FRAMES = 256;
 
   // The mixer on the first driver that opens a device, or, after one logged line, the silent backend.
   static std::unique_ptr<AudioBackend> Open();
