@@ -4,6 +4,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "app/app_options.h"
 #include "app/engine_script_hooks.h"
@@ -17,6 +18,7 @@
 #include "platform/log/log.h"
 #include "platform/scene/engine.h"
 #include "platform/script/script_registry.h"
+#include "platform/ui/font_library.h"
 
 namespace slugger {
 namespace {
@@ -75,6 +77,9 @@ int RunHeadless(const AppOptions& options) {
 int RunWindowed(const AppOptions& options) {
   std::unique_ptr<ScriptSource> script = OpenScript(options);
   if (script && !script->Ok()) return 2;
+  // Finding the game's faces through fontconfig takes milliseconds the window's opening can hide; the
+  // library is first used once the window is open (and the thread joined).
+  std::jthread findFaces([] { FontLibrary::Instance(); });
   std::string error;
   std::unique_ptr<WindowHost> window =
       WindowHost::Open(options.width, options.height, options.fullscreen, script != nullptr, error);
@@ -83,6 +88,7 @@ int RunWindowed(const AppOptions& options) {
                  error.c_str());
     return 1;
   }
+  findFaces.join();
   std::optional<Log::Capture> log;
   if (script) log.emplace(SCRIPT_LOG_WINDOW);
   Game::Settings settings = SettingsFor(options, /*headless=*/false);
