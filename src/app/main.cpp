@@ -4,6 +4,8 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <string>
+#include <system_error>
 #include <thread>
 
 #include "app/app_options.h"
@@ -78,17 +80,23 @@ int RunWindowed(const AppOptions& options) {
   std::unique_ptr<ScriptSource> script = OpenScript(options);
   if (script && !script->Ok()) return 2;
   // Finding the game's faces through fontconfig takes milliseconds the window's opening can hide; the
-  // library is first used once the window is open (and the thread joined).
-  std::jthread findFaces([] { FontLibrary::Instance(); });
+  // library is first used once the window is open (and the thread joined). Without a thread they are
+  // found when first needed, as before.
+  std::thread findFaces;
+  try {
+    findFaces = std::thread([] { FontLibrary::Instance(); });
+  } catch (const std::system_error& failure) {
+    Log::Warning(std::string("no thread to look for the fonts while the window opens (") + failure.what() + ")");
+  }
   std::string error;
   std::unique_ptr<WindowHost> window =
       WindowHost::Open(options.width, options.height, options.fullscreen, script != nullptr, error);
+  if (findFaces.joinable()) findFaces.join();
   if (!window) {
     std::fprintf(stderr, "slugger: %s, so there is no window; run slugger --headless to play without one (--help).\n",
                  error.c_str());
     return 1;
   }
-  findFaces.join();
   std::optional<Log::Capture> log;
   if (script) log.emplace(SCRIPT_LOG_WINDOW);
   Game::Settings settings = SettingsFor(options, /*headless=*/false);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <system_error>
 
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
@@ -86,22 +87,32 @@ int ChannelVolume(float volume) {
 }  // namespace
 
 std::unique_ptr<AudioBackend> MixerAudioBackend::Open() {
-  std::string failure;
-  std::optional<DeviceSpec> device = OpenDevice(nullptr, failure);
-  if (!device) device = FallBackOnDummy(failure);
+  std::optional<DeviceSpec> device = OpenAnyDevice();
   if (!device) return std::make_unique<SilentAudioBackend>();
   return std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend(std::move(device)));
+}
+
+std::optional<MixerAudioBackend::DeviceSpec> MixerAudioBackend::OpenAnyDevice() {
+  std::string failure;
+  std::optional<DeviceSpec> device = OpenDevice(nullptr, failure);
+  return device ? device : FallBackOnDummy(failure);
 }
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::OpenInBackground(std::function<void()> beforeOpening) {
   auto mixer = std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend(std::nullopt));
   mixer->_opener = std::make_unique<Opener>();
   Opener& opener = *mixer->_opener;
-  opener.thread = std::thread([&opener, beforeOpening = std::move(beforeOpening)] {
-    if (beforeOpening) beforeOpening();
-    opener.spec = OpenDevice(nullptr, opener.error);
-    opener.done.store(true, std::memory_order_release);
-  });
+  try {
+    opener.thread = std::thread([&opener, beforeOpening = std::move(beforeOpening)] {
+      if (beforeOpening) beforeOpening();
+      opener.spec = OpenDevice(nullptr, opener.error);
+      opener.done.store(true, std::memory_order_release);
+    });
+  } catch (const std::system_error& failure) {
+    Log::Warning(std::string("no thread to open the sound device on (") + failure.what() + "); it is opened now");
+    mixer->_opener.reset();
+    if (std::optional<DeviceSpec> device = OpenAnyDevice()) mixer->UseDevice(std::move(*device));
+  }
   return mixer;
 }
 
@@ -159,6 +170,11 @@ MixerAudioBackend::~MixerAudioBackend() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void MixerAudioBackend::UseDevice(DeviceSpec device) {
+  _device = std::move(device);
+  _deviceOpen = true;
+}
+
 void MixerAudioBackend::TakeDevice() { TakeDeviceIfReady(/*wait=*/true); }
 
 void MixerAudioBackend::TakeDeviceIfReady(bool wait) {
@@ -169,8 +185,7 @@ void MixerAudioBackend::TakeDeviceIfReady(bool wait) {
   _opener.reset();
   if (!device) device = FallBackOnDummy(failure);
   if (device) {
-    _device = std::move(*device);
-    _deviceOpen = true;
+    UseDevice(std::move(*device));
     StartWaitingSounds();
   }
   _waiting.clear();

@@ -111,8 +111,11 @@ class MixerAudioBackend final : public AudioBackend {
   static std::optional<DeviceSpec> OpenDevice(const char* driver, std::string& error);
   // After the default driver failed with `failure`: the dummy driver's device, or none; logged either way.
   static std::optional<DeviceSpec> FallBackOnDummy(const std::string& failure);
+  // The default driver's device, else the dummy driver's (logged), else none (logged).
+  static std::optional<DeviceSpec> OpenAnyDevice();
   explicit MixerAudioBackend(std::optional<DeviceSpec> device);
 
+  void UseDevice(DeviceSpec device);
   // Takes the opened device if the opener is done (or, waiting, once it is).
   void TakeDeviceIfReady(bool wait);
   void StartWaitingSounds();
