@@ -106,6 +106,8 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::OpenInBackground(std::func
     opener.thread = std::thread([&opener, beforeOpening = std::move(beforeOpening)] {
       if (beforeOpening) beforeOpening();
       opener.spec = OpenDevice(nullptr, opener.error);
+      // SDL frees what it keeps for a thread (its error text) only for the threads it started itself.
+      SDL_TLSCleanup();
       opener.done.store(true, std::memory_order_release);
     });
   } catch (const std::system_error& failure) {

@@ -181,12 +181,13 @@ TEST_F(MixerChannelsTest, ChannelsAreAddedAsMoreSourcesPlayAndFollowTheAccountTo
 // The device held back until the game has played, paused, stopped and ended sounds in the account alone.
 TEST(MixerOpeningTest, SoundsPlayedBeforeTheDeviceOpensStartOnItOnceEach) {
   EnvGuard driver("SDL_AUDIODRIVER", "dummy");
+  Engine engine;
+  InstallSystems(engine);
+  // Gone before the engine, so that a test that stops early still lets the opener finish.
   std::promise<void> release;
   std::shared_future<void> released = release.get_future().share();
   std::unique_ptr<MixerAudioBackend> backend = MixerAudioBackend::OpenInBackground([released] { released.wait(); });
   MixerAudioBackend& mixer = *backend;
-  Engine engine;
-  InstallSystems(engine);
   engine.GetSystem<AudioSystem>()->SetBackend(std::move(backend));
   const AudioClip shortClip{"Click", 44100, 1, std::vector<int16_t>(4410)};  // 0.1 s
   const AudioClip longClip{"Song", 44100, 1, std::vector<int16_t>(441000)};  // 10 s
