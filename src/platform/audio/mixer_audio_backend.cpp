@@ -21,9 +21,10 @@ namespace {
 // device has closed.
 class MixerClipData final : public AudioClip::BackendData {
  public:
-  MixerClipData(int rate, uint16_t format, int channels) : _rate(rate), _format(format), _channels(channels) {}
+  MixerClipData(const MixerLibrary& mixer, int rate, uint16_t format, int channels)
+      : _mixer(mixer), _rate(rate), _format(format), _channels(channels) {}
   ~MixerClipData() override {
-    for (Variant& variant : _variants) Mix_FreeChunk(variant.chunk);
+    for (Variant& variant : _variants) _mixer.FreeChunk(variant.chunk);
   }
   MixerClipData(const MixerClipData&) = delete;
   MixerClipData& operator=(const MixerClipData&) = delete;
@@ -60,7 +61,7 @@ class MixerClipData final : public AudioClip::BackendData {
       converted = static_cast<size_t>(convert.len_cvt);
     }
     variant.buffer.resize(converted);
-    variant.chunk = Mix_QuickLoad_RAW(variant.buffer.data(), static_cast<Uint32>(converted));
+    variant.chunk = _mixer.QuickLoadRaw(variant.buffer.data(), static_cast<Uint32>(converted));
     if (variant.chunk == nullptr) {
       Log::Error("sound clip " + clip.Name() + " cannot be given to the mixer (" + Mix_GetError() + ")");
     }
@@ -74,6 +75,7 @@ class MixerClipData final : public AudioClip::BackendData {
     Mix_Chunk* chunk = nullptr;
   };
 
+  const MixerLibrary& _mixer;
   int _rate;
   uint16_t _format;
   int _channels;
@@ -130,6 +132,8 @@ std::optional<MixerAudioBackend::DeviceSpec> MixerAudioBackend::FallBackOnDummy(
 }
 
 std::optional<MixerAudioBackend::DeviceSpec> MixerAudioBackend::OpenDevice(const char* driver, std::string& error) {
+  const MixerLibrary* mixer = MixerLibrary::Get(error);
+  if (mixer == nullptr) return std::nullopt;
   // The override beats an SDL_AUDIODRIVER of the environment, which may name the disk driver.
   if (driver != nullptr) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
   const int initialised = SDL_InitSubSystem(SDL_INIT_AUDIO);
@@ -140,6 +144,7 @@ std::optional<MixerAudioBackend::DeviceSpec> MixerAudioBackend::OpenDevice(const
   }
   const char* current = SDL_GetCurrentAudioDriver();
   DeviceSpec device;
+  device.mixer = mixer;
   device.driver = current != nullptr ? current : "";
   // The disk driver writes everything played to a file in the working directory: never open a device on it.
   if (device.driver == "disk") {
@@ -148,12 +153,12 @@ std::optional<MixerAudioBackend::DeviceSpec> MixerAudioBackend::OpenDevice(const
     return std::nullopt;
   }
   const int bufferFrames = device.driver == "dummy" ? DUMMY_BUFFER_FRAMES : DEVICE_BUFFER_FRAMES;
-  if (Mix_OpenAudio(DEVICE_RATE, AUDIO_S16SYS, DEVICE_CHANNELS, bufferFrames) != 0) {
+  if (mixer->OpenAudio(DEVICE_RATE, AUDIO_S16SYS, DEVICE_CHANNELS, bufferFrames) != 0) {
     error = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return std::nullopt;
   }
-  Mix_QuerySpec(&device.rate, &device.format, &device.channels);
+  mixer->QuerySpec(&device.rate, &device.format, &device.channels);
   return device;
 }
 
@@ -164,11 +169,11 @@ MixerAudioBackend::~MixerAudioBackend() {
   // A device still opening is waited for, so that it is closed before SDL is shut down.
   if (_opener) {
     _opener->thread.join();
-    _deviceOpen = _opener->spec.has_value();
+    if (_opener->spec) UseDevice(std::move(*_opener->spec));
   }
   if (!_deviceOpen) return;
-  Mix_HaltChannel(-1);
-  Mix_CloseAudio();
+  _device.mixer->HaltChannel(-1);
+  _device.mixer->CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -208,7 +213,7 @@ void MixerAudioBackend::StartWaitingSounds() {
       _free.push_back(channel);
       continue;
     }
-    if (voice != nullptr && voice->paused) Mix_Pause(channel);
+    if (voice != nullptr && voice->paused) _device.mixer->Pause(channel);
     // One that is over in the account sounds out once with no source to follow, as a clip's tail does.
     _busy.push_back({voice != nullptr ? source : nullptr, channel, sound.loop});
   }
@@ -251,13 +256,13 @@ void MixerAudioBackend::Stop(const AudioSource& source) {
 void MixerAudioBackend::Pause(const AudioSource& source) {
   if (!_account.IsPlaying(source)) return;
   _account.Pause(source);
-  if (Channel* channel = FindChannel(source)) Mix_Pause(channel->channel);
+  if (Channel* channel = FindChannel(source)) _device.mixer->Pause(channel->channel);
 }
 
 void MixerAudioBackend::UnPause(const AudioSource& source) {
   if (!_account.IsPaused(source)) return;
   _account.UnPause(source);
-  if (Channel* channel = FindChannel(source); channel != nullptr && !_suspended) Mix_Resume(channel->channel);
+  if (Channel* channel = FindChannel(source); channel != nullptr && !_suspended) _device.mixer->Resume(channel->channel);
 }
 
 void MixerAudioBackend::Step(int64_t ticks) {
@@ -266,7 +271,7 @@ void MixerAudioBackend::Step(int64_t ticks) {
   for (size_t i = _busy.size(); i-- > 0;) {
     Channel& channel = _busy[i];
     if (channel.source == nullptr) {
-      if (Mix_Playing(channel.channel) == 0) ReleaseChannel(i, /*halt=*/false);
+      if (_device.mixer->Playing(channel.channel) == 0) ReleaseChannel(i, /*halt=*/false);
       continue;
     }
     // The account never keeps a voice of a destroyed source, so a voice found means a live source.
@@ -282,9 +287,9 @@ void MixerAudioBackend::Step(int64_t ticks) {
       continue;
     }
     const AudioSource& source = *voice->source.Get();
-    Mix_Volume(channel.channel, VolumeOf(source));
+    _device.mixer->Volume(channel.channel, VolumeOf(source));
     // Looping switched on after the clip began: its channel ran out while the account went round.
-    if (source.loop && !channel.looping && !voice->paused && Mix_Playing(channel.channel) == 0) {
+    if (source.loop && !channel.looping && !voice->paused && _device.mixer->Playing(channel.channel) == 0) {
       channel.looping = StartChannel(source, channel.channel);
     }
   }
@@ -297,7 +302,7 @@ int MixerAudioBackend::VolumeOf(const AudioSource& source) const {
 void MixerAudioBackend::SetMuted(bool muted) {
   _muted = muted;
   for (const Channel& channel : _busy) {
-    if (channel.source != nullptr) Mix_Volume(channel.channel, VolumeOf(*channel.source));
+    if (channel.source != nullptr) _device.mixer->Volume(channel.channel, VolumeOf(*channel.source));
   }
 }
 
@@ -305,9 +310,9 @@ void MixerAudioBackend::SetSuspended(bool suspended) {
   _suspended = suspended;
   for (const Channel& channel : _busy) {
     if (suspended) {
-      Mix_Pause(channel.channel);
+      _device.mixer->Pause(channel.channel);
     } else if (channel.source == nullptr || !_account.IsPaused(*channel.source)) {
-      Mix_Resume(channel.channel);
+      _device.mixer->Resume(channel.channel);
     }
   }
 }
@@ -329,7 +334,7 @@ MixerAudioBackend::Channel* MixerAudioBackend::FindChannel(const AudioSource& so
 int MixerAudioBackend::TakeChannel() {
   if (_free.empty()) {
     const int before = _allocatedChannels;
-    _allocatedChannels = Mix_AllocateChannels(std::max(2 * before, 32));
+    _allocatedChannels = _device.mixer->AllocateChannels(std::max(2 * before, 32));
     // Highest first, so that the lowest free channel is taken next.
     for (int channel = _allocatedChannels - 1; channel >= before; --channel) _free.push_back(channel);
   }
@@ -340,7 +345,7 @@ int MixerAudioBackend::TakeChannel() {
 
 void MixerAudioBackend::ReleaseChannel(size_t index, bool halt) {
   const int channel = _busy[index].channel;
-  if (halt) Mix_HaltChannel(channel);
+  if (halt) _device.mixer->HaltChannel(channel);
   _free.push_back(channel);
   _busy.erase(_busy.begin() + static_cast<std::ptrdiff_t>(index));
 }
@@ -350,19 +355,19 @@ bool MixerAudioBackend::StartChannel(const AudioSource& source, const AudioClip&
   if (!(pitch > 0.0f)) return false;
   auto* data = dynamic_cast<MixerClipData*>(clip.GetBackendData());
   if (data == nullptr || !data->IsFor(_device.rate, _device.format, _device.channels)) {
-    auto made = std::make_unique<MixerClipData>(_device.rate, _device.format, _device.channels);
+    auto made = std::make_unique<MixerClipData>(*_device.mixer, _device.rate, _device.format, _device.channels);
     data = made.get();
     clip.SetBackendData(std::move(made));
   }
   const int readRate = static_cast<int>(std::lrint(static_cast<double>(clip.SampleRate()) * pitch));
   Mix_Chunk* chunk = data->Chunk(clip, readRate);
   if (chunk == nullptr) return false;
-  Mix_Volume(channel, VolumeOf(source));
-  if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
+  _device.mixer->Volume(channel, VolumeOf(source));
+  if (_device.mixer->PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
     Log::Error("sound clip " + clip.Name() + " cannot be played (" + Mix_GetError() + ")");
     return false;
   }
-  if (_suspended) Mix_Pause(channel);
+  if (_suspended) _device.mixer->Pause(channel);
   return true;
 }
 

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "platform/audio/audio_backend.h"
+#include "platform/audio/mixer_library.h"
 #include "platform/audio/silent_audio_backend.h"
 #include "platform/scene/ref.h"
 
@@ -80,6 +81,7 @@ class MixerAudioBackend final : public AudioBackend {
  private:
   // What a driver gave: the format its device plays.
   struct DeviceSpec {
+    const MixerLibrary* mixer = nullptr;
     std::string driver;
     int rate = 0;
     uint16_t format = 0;
