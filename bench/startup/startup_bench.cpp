@@ -153,8 +153,8 @@ int main(int argc, char** argv) {
   std::ofstream(quitScript) << "quit\n";
 
   const std::vector<std::string> gamePlay{game, "--data-dir", dataDir.string(), "--size", "540x960"};
-  const std::vector<std::string> gameQuit{game, "--script", quitScript.string(), "--data-dir", dataDir.string(),
-                                          "--size", "540x960"};
+  std::vector<std::string> gameQuit = gamePlay;
+  gameQuit.insert(gameQuit.begin() + 1, {"--script", quitScript.string()});
   const std::vector<std::string> barePlay{bare};
 
   // Unmeasured once each: the store is made and the system's libraries are in the page cache for all.

@@ -262,7 +262,9 @@ void MixerAudioBackend::Pause(const AudioSource& source) {
 void MixerAudioBackend::UnPause(const AudioSource& source) {
   if (!_account.IsPaused(source)) return;
   _account.UnPause(source);
-  if (Channel* channel = FindChannel(source); channel != nullptr && !_suspended) _device.mixer->Resume(channel->channel);
+  if (Channel* channel = FindChannel(source); channel != nullptr && !_suspended) {
+    _device.mixer->Resume(channel->channel);
+  }
 }
 
 void MixerAudioBackend::Step(int64_t ticks) {

@@ -21,8 +21,8 @@
 // heard twice. The dummy driver is tried, and failures logged, on the main thread when the device is taken.
 #pragma once
 
-#include <cstdint>
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>

@@ -11,9 +11,9 @@ namespace {
 
 #ifdef __EMSCRIPTEN__
 std::optional<MixerLibrary> Load(std::string& /*error*/) {
-  return MixerLibrary{&Mix_OpenAudio,    &Mix_QuerySpec, &Mix_CloseAudio,   &Mix_AllocateChannels,
+  return MixerLibrary{&Mix_OpenAudio,     &Mix_QuerySpec, &Mix_CloseAudio,  &Mix_AllocateChannels,
                       &Mix_QuickLoad_RAW, &Mix_FreeChunk, &Mix_PlayChannel, &Mix_Volume,
-                      &Mix_HaltChannel,  &Mix_Pause,     &Mix_Resume,       &Mix_Playing};
+                      &Mix_HaltChannel,   &Mix_Pause,     &Mix_Resume,      &Mix_Playing};
 }
 #else
 // Points `function` at the library's symbol `name`; false, with `error` set, when it has none.
@@ -33,18 +33,17 @@ std::optional<MixerLibrary> Load(std::string& error) {
     return std::nullopt;
   }
   MixerLibrary library{};
-  const bool found = Find(handle, "Mix_OpenAudio", library.OpenAudio, error) &&
-                     Find(handle, "Mix_QuerySpec", library.QuerySpec, error) &&
-                     Find(handle, "Mix_CloseAudio", library.CloseAudio, error) &&
-                     Find(handle, "Mix_AllocateChannels", library.AllocateChannels, error) &&
-                     Find(handle, "Mix_QuickLoad_RAW", library.QuickLoadRaw, error) &&
-                     Find(handle, "Mix_FreeChunk", library.FreeChunk, error) &&
-                     Find(handle, "Mix_PlayChannel", library.PlayChannel, error) &&
-                     Find(handle, "Mix_Volume", library.Volume, error) &&
-                     Find(handle, "Mix_HaltChannel", library.HaltChannel, error) &&
-                     Find(handle, "Mix_Pause", library.Pause, error) &&
-                     Find(handle, "Mix_Resume", library.Resume, error) &&
-                     Find(handle, "Mix_Playing", library.Playing, error);
+  const bool found =
+      Find(handle, "Mix_OpenAudio", library.OpenAudio, error) &&
+      Find(handle, "Mix_QuerySpec", library.QuerySpec, error) &&
+      Find(handle, "Mix_CloseAudio", library.CloseAudio, error) &&
+      Find(handle, "Mix_AllocateChannels", library.AllocateChannels, error) &&
+      Find(handle, "Mix_QuickLoad_RAW", library.QuickLoadRaw, error) &&
+      Find(handle, "Mix_FreeChunk", library.FreeChunk, error) &&
+      Find(handle, "Mix_PlayChannel", library.PlayChannel, error) &&
+      Find(handle, "Mix_Volume", library.Volume, error) &&
+      Find(handle, "Mix_HaltChannel", library.HaltChannel, error) && Find(handle, "Mix_Pause", library.Pause, error) &&
+      Find(handle, "Mix_Resume", library.Resume, error) && Find(handle, "Mix_Playing", library.Playing, error);
   if (!found) return std::nullopt;
   return library;
 }

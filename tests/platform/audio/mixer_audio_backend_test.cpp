@@ -227,9 +227,8 @@ TEST(MixerOpeningTest, SoundsPlayedBeforeTheDeviceOpensStartOnItOnceEach) {
     bool onAChannel;
   };
   for (const Expected& expected : {Expected{"music", &music, true}, Expected{"paused", &paused, true},
-                                   Expected{"played twice", &playedTwice, true},
-                                   Expected{"ended", &ended, false}, Expected{"stopped", &stopped, false},
-                                   Expected{"pitch 0", &silentPitch, false}}) {
+                                   Expected{"played twice", &playedTwice, true}, Expected{"ended", &ended, false},
+                                   Expected{"stopped", &stopped, false}, Expected{"pitch 0", &silentPitch, false}}) {
     SCOPED_TRACE(expected.name);
     EXPECT_EQ(mixer.ChannelOf(*expected.source) >= 0, expected.onAChannel);
   }
