@@ -4,6 +4,9 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <string>
+#include <system_error>
+#include <thread>
 
 #include "app/app_options.h"
 #include "app/engine_script_hooks.h"
@@ -17,6 +20,7 @@
 #include "platform/log/log.h"
 #include "platform/scene/engine.h"
 #include "platform/script/script_registry.h"
+#include "platform/ui/font_library.h"
 
 namespace slugger {
 namespace {
@@ -75,9 +79,19 @@ int RunHeadless(const AppOptions& options) {
 int RunWindowed(const AppOptions& options) {
   std::unique_ptr<ScriptSource> script = OpenScript(options);
   if (script && !script->Ok()) return 2;
+  // Finding the game's faces through fontconfig takes milliseconds the window's opening can hide; the
+  // library is first used once the window is open (and the thread joined). Without a thread they are
+  // found when first needed, as before.
+  std::thread findFaces;
+  try {
+    findFaces = std::thread([] { FontLibrary::Instance(); });
+  } catch (const std::system_error& failure) {
+    Log::Warning(std::string("no thread to look for the fonts while the window opens (") + failure.what() + ")");
+  }
   std::string error;
   std::unique_ptr<WindowHost> window =
       WindowHost::Open(options.width, options.height, options.fullscreen, script != nullptr, error);
+  if (findFaces.joinable()) findFaces.join();
   if (!window) {
     std::fprintf(stderr, "slugger: %s, so there is no window; run slugger --headless to play without one (--help).\n",
                  error.c_str());

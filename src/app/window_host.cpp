@@ -129,8 +129,16 @@ void WindowHost::Attach(Game& game) {
   game.GetDevice().SetClipboardHandler([](const std::string& text) {
     if (SDL_SetClipboardText(text.c_str()) != 0) Log::Error(std::string("cannot set the clipboard: ") + SDL_GetError());
   });
-  // Audio starts on its own, after video; the game has not started yet, so nothing is playing.
-  if (AudioSystem* audio = game.GetEngine().GetSystem<AudioSystem>()) audio->SetBackend(MixerAudioBackend::Open());
+  // Audio starts on its own, after video; the game has not started yet, so nothing is playing. Finding a
+  // sound device can take longer than the game's whole start, so it is looked for while the game starts
+  // (the browser has no threads for it, and its audio opens at once).
+  if (AudioSystem* audio = game.GetEngine().GetSystem<AudioSystem>()) {
+#ifdef __EMSCRIPTEN__
+    audio->SetBackend(MixerAudioBackend::Open());
+#else
+    audio->SetBackend(MixerAudioBackend::OpenInBackground());
+#endif
+  }
   std::string error;
   _renderer = FrameRenderer::Create(game.GetResources(), FontLibrary::Instance(), error);
   if (_renderer == nullptr) Log::Error("the scene cannot be drawn, the window shows only the sky: " + error);
@@ -294,6 +302,7 @@ void WindowHost::Draw() {
   }
   CaptureScreenshots(width, height);
   SDL_GL_SwapWindow(_window);
+  _firstFrameMark.FrameShown();
 }
 
 void WindowHost::CaptureScreenshots(int width, int height) {

@@ -12,6 +12,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "app/first_frame_mark.h"
 #include "app/frame_host.h"
 
 struct SDL_Window;
@@ -75,6 +76,7 @@ class WindowHost : public FrameHost {
   bool _redrawPending = false;
   uint64_t _lastFrame = 0;  // performance counter ticks at the start of the last played frame
   std::unique_ptr<FrameRenderer> _renderer;  // null when its programs did not build
+  FirstFrameMark _firstFrameMark;
 };
 
 }  // namespace slugger

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <system_error>
 
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
@@ -20,9 +21,10 @@ namespace {
 // device has closed.
 class MixerClipData final : public AudioClip::BackendData {
  public:
-  MixerClipData(int rate, uint16_t format, int channels) : _rate(rate), _format(format), _channels(channels) {}
+  MixerClipData(const MixerLibrary& mixer, int rate, uint16_t format, int channels)
+      : _mixer(mixer), _rate(rate), _format(format), _channels(channels) {}
   ~MixerClipData() override {
-    for (Variant& variant : _variants) Mix_FreeChunk(variant.chunk);
+    for (Variant& variant : _variants) _mixer.FreeChunk(variant.chunk);
   }
   MixerClipData(const MixerClipData&) = delete;
   MixerClipData& operator=(const MixerClipData&) = delete;
@@ -59,7 +61,7 @@ class MixerClipData final : public AudioClip::BackendData {
       converted = static_cast<size_t>(convert.len_cvt);
     }
     variant.buffer.resize(converted);
-    variant.chunk = Mix_QuickLoad_RAW(variant.buffer.data(), static_cast<Uint32>(converted));
+    variant.chunk = _mixer.QuickLoadRaw(variant.buffer.data(), static_cast<Uint32>(converted));
     if (variant.chunk == nullptr) {
       Log::Error("sound clip " + clip.Name() + " cannot be given to the mixer (" + Mix_GetError() + ")");
     }
@@ -73,6 +75,7 @@ class MixerClipData final : public AudioClip::BackendData {
     Mix_Chunk* chunk = nullptr;
   };
 
+  const MixerLibrary& _mixer;
   int _rate;
   uint16_t _format;
   int _channels;
@@ -86,57 +89,145 @@ int ChannelVolume(float volume) {
 }  // namespace
 
 std::unique_ptr<AudioBackend> MixerAudioBackend::Open() {
-  std::string failure;
-  if (auto mixer = TryOpen(nullptr, failure)) return mixer;
-  std::string dummyFailure;
-  if (auto mixer = TryOpen("dummy", dummyFailure)) {
-    Log::Warning("no sound device (" + failure + "): sound plays through SDL's dummy driver and is not heard");
-    return mixer;
-  }
-  Log::Warning("no sound device (" + failure + "; SDL's dummy driver: " + dummyFailure + "): the game runs silent");
-  return std::make_unique<SilentAudioBackend>();
+  std::optional<DeviceSpec> device = OpenAnyDevice();
+  if (!device) return std::make_unique<SilentAudioBackend>();
+  return std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend(std::move(device)));
 }
 
-std::unique_ptr<MixerAudioBackend> MixerAudioBackend::TryOpen(const char* driver, std::string& error) {
+std::optional<MixerAudioBackend::DeviceSpec> MixerAudioBackend::OpenAnyDevice() {
+  std::string failure;
+  std::optional<DeviceSpec> device = OpenDevice(nullptr, failure);
+  return device ? device : FallBackOnDummy(failure);
+}
+
+std::unique_ptr<MixerAudioBackend> MixerAudioBackend::OpenInBackground(std::function<void()> beforeOpening) {
+  auto mixer = std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend(std::nullopt));
+  mixer->_opener = std::make_unique<Opener>();
+  Opener& opener = *mixer->_opener;
+  try {
+    opener.thread = std::thread([&opener, beforeOpening = std::move(beforeOpening)] {
+      if (beforeOpening) beforeOpening();
+      opener.spec = OpenDevice(nullptr, opener.error);
+      // SDL frees what it keeps for a thread (its error text) only for the threads it started itself.
+      SDL_TLSCleanup();
+      opener.done.store(true, std::memory_order_release);
+    });
+  } catch (const std::system_error& failure) {
+    Log::Warning(std::string("no thread to open the sound device on (") + failure.what() + "); it is opened now");
+    mixer->_opener.reset();
+    if (std::optional<DeviceSpec> device = OpenAnyDevice()) mixer->UseDevice(std::move(*device));
+  }
+  return mixer;
+}
+
+std::optional<MixerAudioBackend::DeviceSpec> MixerAudioBackend::FallBackOnDummy(const std::string& failure) {
+  std::string dummyFailure;
+  std::optional<DeviceSpec> device = OpenDevice("dummy", dummyFailure);
+  if (device) {
+    Log::Warning("no sound device (" + failure + "): sound plays through SDL's dummy driver and is not heard");
+  } else {
+    Log::Warning("no sound device (" + failure + "; SDL's dummy driver: " + dummyFailure + "): the game runs silent");
+  }
+  return device;
+}
+
+std::optional<MixerAudioBackend::DeviceSpec> MixerAudioBackend::OpenDevice(const char* driver, std::string& error) {
+  const MixerLibrary* mixer = MixerLibrary::Get(error);
+  if (mixer == nullptr) return std::nullopt;
   // The override beats an SDL_AUDIODRIVER of the environment, which may name the disk driver.
   if (driver != nullptr) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
   const int initialised = SDL_InitSubSystem(SDL_INIT_AUDIO);
   if (driver != nullptr) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
   if (initialised != 0) {
     error = SDL_GetError();
-    return nullptr;
+    return std::nullopt;
   }
   const char* current = SDL_GetCurrentAudioDriver();
-  const std::string name = current != nullptr ? current : "";
+  DeviceSpec device;
+  device.mixer = mixer;
+  device.driver = current != nullptr ? current : "";
   // The disk driver writes everything played to a file in the working directory: never open a device on it.
-  if (name == "disk") {
+  if (device.driver == "disk") {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     error = "SDL chose its disk driver, which writes the sound to a file";
-    return nullptr;
+    return std::nullopt;
   }
-  if (Mix_OpenAudio(DEVICE_RATE, AUDIO_S16SYS, DEVICE_CHANNELS, DEVICE_BUFFER_FRAMES) != 0) {
+  const int bufferFrames = device.driver == "dummy" ? DUMMY_BUFFER_FRAMES : DEVICE_BUFFER_FRAMES;
+  if (mixer->OpenAudio(DEVICE_RATE, AUDIO_S16SYS, DEVICE_CHANNELS, bufferFrames) != 0) {
     error = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return nullptr;
+    return std::nullopt;
   }
-  int rate = 0;
-  Uint16 format = 0;
-  int channels = 0;
-  Mix_QuerySpec(&rate, &format, &channels);
-  return std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend(name, rate, format, channels));
+  mixer->QuerySpec(&device.rate, &device.format, &device.channels);
+  return device;
 }
 
-MixerAudioBackend::MixerAudioBackend(std::string driver, int rate, uint16_t format, int channels)
-    : _driver(std::move(driver)), _rate(rate), _format(format), _channels(channels) {}
+MixerAudioBackend::MixerAudioBackend(std::optional<DeviceSpec> device)
+    : _device(device.value_or(DeviceSpec{})), _deviceOpen(device.has_value()) {}
 
 MixerAudioBackend::~MixerAudioBackend() {
-  Mix_HaltChannel(-1);
-  Mix_CloseAudio();
+  // A device still opening is waited for, so that it is closed before SDL is shut down.
+  if (_opener) {
+    _opener->thread.join();
+    if (_opener->spec) UseDevice(std::move(*_opener->spec));
+  }
+  if (!_deviceOpen) return;
+  _device.mixer->HaltChannel(-1);
+  _device.mixer->CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MixerAudioBackend::UseDevice(DeviceSpec device) {
+  _device = std::move(device);
+  _deviceOpen = true;
+}
+
+void MixerAudioBackend::TakeDevice() { TakeDeviceIfReady(/*wait=*/true); }
+
+void MixerAudioBackend::TakeDeviceIfReady(bool wait) {
+  if (!_opener || (!wait && !_opener->done.load(std::memory_order_acquire))) return;
+  _opener->thread.join();
+  std::optional<DeviceSpec> device = std::move(_opener->spec);
+  const std::string failure = std::move(_opener->error);
+  _opener.reset();
+  if (!device) device = FallBackOnDummy(failure);
+  if (device) {
+    UseDevice(std::move(*device));
+    StartWaitingSounds();
+  }
+  _waiting.clear();
+  _waiting.shrink_to_fit();
+}
+
+void MixerAudioBackend::StartWaitingSounds() {
+  for (const WaitingSound& sound : _waiting) {
+    const AudioSource* source = sound.source.Get();
+    // A source destroyed meanwhile stopped with its object.
+    if (source == nullptr) continue;
+    const SilentAudioBackend::Voice* voice = _account.Find(*source);
+    // Gone from the account unstopped: a one-shot that has already run its length. A looping one gone
+    // from it was let go (its loop switched off, then over) and sounds no more.
+    if (voice == nullptr && sound.loop) continue;
+    const int channel = TakeChannel();
+    if (!StartChannel(*source, *sound.clip, sound.pitch, sound.loop, channel)) {
+      _free.push_back(channel);
+      continue;
+    }
+    if (voice != nullptr && voice->paused) _device.mixer->Pause(channel);
+    // One that is over in the account sounds out once with no source to follow, as a clip's tail does.
+    _busy.push_back({voice != nullptr ? source : nullptr, channel, sound.loop});
+  }
 }
 
 void MixerAudioBackend::Play(AudioSource& source) {
   _account.Play(source);
+  if (!_deviceOpen) {
+    if (_opener) {
+      std::erase_if(_waiting, [&source](const WaitingSound& sound) { return sound.source.Get() == &source; });
+      _waiting.push_back({source, source.clip, source.pitch, source.loop});
+    }
+    return;
+  }
   for (size_t i = 0; i < _busy.size(); ++i) {
     if (_busy[i].source == &source) {
       ReleaseChannel(i, /*halt=*/true);
@@ -153,6 +244,7 @@ void MixerAudioBackend::Play(AudioSource& source) {
 
 void MixerAudioBackend::Stop(const AudioSource& source) {
   _account.Stop(source);
+  std::erase_if(_waiting, [&source](const WaitingSound& sound) { return sound.source.Get() == &source; });
   for (size_t i = 0; i < _busy.size(); ++i) {
     if (_busy[i].source == &source) {
       ReleaseChannel(i, /*halt=*/true);
@@ -164,21 +256,24 @@ void MixerAudioBackend::Stop(const AudioSource& source) {
 void MixerAudioBackend::Pause(const AudioSource& source) {
   if (!_account.IsPlaying(source)) return;
   _account.Pause(source);
-  if (Channel* channel = FindChannel(source)) Mix_Pause(channel->channel);
+  if (Channel* channel = FindChannel(source)) _device.mixer->Pause(channel->channel);
 }
 
 void MixerAudioBackend::UnPause(const AudioSource& source) {
   if (!_account.IsPaused(source)) return;
   _account.UnPause(source);
-  if (Channel* channel = FindChannel(source); channel != nullptr && !_suspended) Mix_Resume(channel->channel);
+  if (Channel* channel = FindChannel(source); channel != nullptr && !_suspended) {
+    _device.mixer->Resume(channel->channel);
+  }
 }
 
 void MixerAudioBackend::Step(int64_t ticks) {
+  TakeDeviceIfReady(/*wait=*/false);
   _account.Step(ticks);
   for (size_t i = _busy.size(); i-- > 0;) {
     Channel& channel = _busy[i];
     if (channel.source == nullptr) {
-      if (Mix_Playing(channel.channel) == 0) ReleaseChannel(i, /*halt=*/false);
+      if (_device.mixer->Playing(channel.channel) == 0) ReleaseChannel(i, /*halt=*/false);
       continue;
     }
     // The account never keeps a voice of a destroyed source, so a voice found means a live source.
@@ -194,9 +289,9 @@ void MixerAudioBackend::Step(int64_t ticks) {
       continue;
     }
     const AudioSource& source = *voice->source.Get();
-    Mix_Volume(channel.channel, VolumeOf(source));
+    _device.mixer->Volume(channel.channel, VolumeOf(source));
     // Looping switched on after the clip began: its channel ran out while the account went round.
-    if (source.loop && !channel.looping && !voice->paused && Mix_Playing(channel.channel) == 0) {
+    if (source.loop && !channel.looping && !voice->paused && _device.mixer->Playing(channel.channel) == 0) {
       channel.looping = StartChannel(source, channel.channel);
     }
   }
@@ -209,7 +304,7 @@ int MixerAudioBackend::VolumeOf(const AudioSource& source) const {
 void MixerAudioBackend::SetMuted(bool muted) {
   _muted = muted;
   for (const Channel& channel : _busy) {
-    if (channel.source != nullptr) Mix_Volume(channel.channel, VolumeOf(*channel.source));
+    if (channel.source != nullptr) _device.mixer->Volume(channel.channel, VolumeOf(*channel.source));
   }
 }
 
@@ -217,9 +312,9 @@ void MixerAudioBackend::SetSuspended(bool suspended) {
   _suspended = suspended;
   for (const Channel& channel : _busy) {
     if (suspended) {
-      Mix_Pause(channel.channel);
+      _device.mixer->Pause(channel.channel);
     } else if (channel.source == nullptr || !_account.IsPaused(*channel.source)) {
-      Mix_Resume(channel.channel);
+      _device.mixer->Resume(channel.channel);
     }
   }
 }
@@ -241,7 +336,7 @@ MixerAudioBackend::Channel* MixerAudioBackend::FindChannel(const AudioSource& so
 int MixerAudioBackend::TakeChannel() {
   if (_free.empty()) {
     const int before = _allocatedChannels;
-    _allocatedChannels = Mix_AllocateChannels(std::max(2 * before, 32));
+    _allocatedChannels = _device.mixer->AllocateChannels(std::max(2 * before, 32));
     // Highest first, so that the lowest free channel is taken next.
     for (int channel = _allocatedChannels - 1; channel >= before; --channel) _free.push_back(channel);
   }
@@ -252,29 +347,29 @@ int MixerAudioBackend::TakeChannel() {
 
 void MixerAudioBackend::ReleaseChannel(size_t index, bool halt) {
   const int channel = _busy[index].channel;
-  if (halt) Mix_HaltChannel(channel);
+  if (halt) _device.mixer->HaltChannel(channel);
   _free.push_back(channel);
   _busy.erase(_busy.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
-bool MixerAudioBackend::StartChannel(const AudioSource& source, int channel) {
-  if (!(source.pitch > 0.0f)) return false;
-  const AudioClip& clip = *source.clip;
+bool MixerAudioBackend::StartChannel(const AudioSource& source, const AudioClip& clip, float pitch, bool loop,
+                                     int channel) {
+  if (!(pitch > 0.0f)) return false;
   auto* data = dynamic_cast<MixerClipData*>(clip.GetBackendData());
-  if (data == nullptr || !data->IsFor(_rate, _format, _channels)) {
-    auto made = std::make_unique<MixerClipData>(_rate, _format, _channels);
+  if (data == nullptr || !data->IsFor(_device.rate, _device.format, _device.channels)) {
+    auto made = std::make_unique<MixerClipData>(*_device.mixer, _device.rate, _device.format, _device.channels);
     data = made.get();
     clip.SetBackendData(std::move(made));
   }
-  const int readRate = static_cast<int>(std::lrint(static_cast<double>(clip.SampleRate()) * source.pitch));
+  const int readRate = static_cast<int>(std::lrint(static_cast<double>(clip.SampleRate()) * pitch));
   Mix_Chunk* chunk = data->Chunk(clip, readRate);
   if (chunk == nullptr) return false;
-  Mix_Volume(channel, VolumeOf(source));
-  if (Mix_PlayChannel(channel, chunk, source.loop ? -1 : 0) < 0) {
+  _device.mixer->Volume(channel, VolumeOf(source));
+  if (_device.mixer->PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
     Log::Error("sound clip " + clip.Name() + " cannot be played (" + Mix_GetError() + ")");
     return false;
   }
-  if (_suspended) Mix_Pause(channel);
+  if (_suspended) _device.mixer->Pause(channel);
   return true;
 }
 

@@ -129,8 +129,13 @@ void FontLibrary::Initialise() {
   for (const FaceSource& source : _sources) {
     auto face = std::make_unique<Face>();
     face->source = source;
-    std::ifstream file(source.path, std::ios::binary);
-    if (file) face->bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    // Read in one go: the Chinese face alone is 5 MB, which a character at a time takes milliseconds.
+    std::ifstream file(source.path, std::ios::binary | std::ios::ate);
+    if (file) {
+      face->bytes.resize(static_cast<size_t>(std::max<std::streamoff>(file.tellg(), 0)));
+      file.seekg(0);
+      file.read(face->bytes.data(), static_cast<std::streamsize>(face->bytes.size()));
+    }
     face->available = file && !face->bytes.empty();
     if (!face->available) {
       if (source.package.empty()) {

@@ -1,11 +1,13 @@
 #include "platform/audio/mixer_audio_backend.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,22 +49,48 @@ class EnvGuard {
 };
 
 TEST(MixerAudioBackendTest, OpensWithoutASoundCardInOneLineAndNeverOnTheDiskDriver) {
-  testing_support::ScratchDir dir;
-  const auto diskFile = dir / "sdlaudio.raw";
-  // Even when the environment asks for the disk driver, nothing is written.
-  EnvGuard driver("SDL_AUDIODRIVER", "disk");
-  EnvGuard file("SDL_DISKAUDIOFILE", diskFile.string());
-  Log::Capture log;
-  std::unique_ptr<AudioBackend> backend = MixerAudioBackend::Open();
-  ASSERT_NE(backend, nullptr);
-  EXPECT_LE(log.Lines().size(), 1u);
-  if (auto* mixer = dynamic_cast<MixerAudioBackend*>(backend.get())) {
-    EXPECT_NE(mixer->Driver(), "disk");
-  } else {
-    EXPECT_TRUE(log.Contains("the game runs silent"));
+  // At once, and in the background, where the line comes when the device is taken.
+  for (const bool background : {false, true}) {
+    SCOPED_TRACE(background ? "in the background" : "at once");
+    testing_support::ScratchDir dir;
+    const auto diskFile = dir / "sdlaudio.raw";
+    // Even when the environment asks for the disk driver, nothing is written.
+    EnvGuard driver("SDL_AUDIODRIVER", "disk");
+    EnvGuard file("SDL_DISKAUDIOFILE", diskFile.string());
+    Log::Capture log;
+    std::unique_ptr<AudioBackend> backend;
+    if (background) {
+      std::unique_ptr<MixerAudioBackend> opening = MixerAudioBackend::OpenInBackground();
+      EXPECT_TRUE(opening->Opening());
+      opening->TakeDevice();
+      EXPECT_FALSE(opening->Opening());
+      if (opening->Driver().empty()) {
+        EXPECT_TRUE(log.Contains("the game runs silent"));
+      }
+      backend = std::move(opening);
+    } else {
+      backend = MixerAudioBackend::Open();
+    }
+    ASSERT_NE(backend, nullptr);
+    EXPECT_LE(log.Lines().size(), 1u);
+    if (auto* mixer = dynamic_cast<MixerAudioBackend*>(backend.get())) {
+      EXPECT_NE(mixer->Driver(), "disk");
+    } else {
+      EXPECT_TRUE(log.Contains("the game runs silent"));
+    }
+    backend.reset();
+    EXPECT_FALSE(std::filesystem::exists(diskFile));
   }
-  backend.reset();
-  EXPECT_FALSE(std::filesystem::exists(diskFile));
+}
+
+TEST(MixerAudioBackendTest, ABackendGoneWhileItsDeviceOpensClosesTheDevice) {
+  EnvGuard driver("SDL_AUDIODRIVER", "dummy");
+  MixerAudioBackend::OpenInBackground().reset();
+  int rate = 0;
+  Uint16 format = 0;
+  int channels = 0;
+  EXPECT_EQ(Mix_QuerySpec(&rate, &format, &channels), 0);
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 
 class MixerChannelsTest : public ::testing::Test {
@@ -148,6 +176,73 @@ TEST_F(MixerChannelsTest, ChannelsAreAddedAsMoreSourcesPlayAndFollowTheAccountTo
     EXPECT_FALSE(source->IsPlaying());
     EXPECT_EQ(_mixer->ChannelOf(*source), -1);
   }
+}
+
+// The device held back until the game has played, paused, stopped and ended sounds in the account alone.
+TEST(MixerOpeningTest, SoundsPlayedBeforeTheDeviceOpensStartOnItOnceEach) {
+  EnvGuard driver("SDL_AUDIODRIVER", "dummy");
+  Engine engine;
+  InstallSystems(engine);
+  // Gone before the engine, so that a test that stops early still lets the opener finish.
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::unique_ptr<MixerAudioBackend> backend = MixerAudioBackend::OpenInBackground([released] { released.wait(); });
+  MixerAudioBackend& mixer = *backend;
+  engine.GetSystem<AudioSystem>()->SetBackend(std::move(backend));
+  const AudioClip shortClip{"Click", 44100, 1, std::vector<int16_t>(4410)};  // 0.1 s
+  const AudioClip longClip{"Song", 44100, 1, std::vector<int16_t>(441000)};  // 10 s
+  auto newSource = [&engine](const AudioClip& clip, bool loop) -> AudioSource& {
+    AudioSource& source = engine.CreateObject("Speaker").AddComponent<AudioSource>();
+    source.clip = &clip;
+    source.loop = loop;
+    return source;
+  };
+  AudioSource& music = newSource(longClip, true);
+  AudioSource& ended = newSource(shortClip, false);
+  AudioSource& stopped = newSource(longClip, false);
+  AudioSource& playedTwice = newSource(longClip, false);
+  AudioSource& paused = newSource(longClip, true);
+  AudioSource& destroyed = newSource(longClip, true);
+  AudioSource& silentPitch = newSource(longClip, false);
+  for (AudioSource* source : {&music, &ended, &stopped, &playedTwice, &paused, &destroyed}) source->Play();
+  silentPitch.pitch = 0.0f;
+  silentPitch.Play();
+  stopped.Stop();
+  playedTwice.Play();
+  paused.Pause();
+  engine.Destroy(destroyed.GetObject());
+  for (int frame = 0; frame < 12; ++frame) engine.Frame(FRAME);  // 0.2 s: the click is over in the account
+  EXPECT_TRUE(mixer.Opening());
+  EXPECT_FALSE(ended.IsPlaying());
+  EXPECT_TRUE(music.IsPlaying());
+  EXPECT_EQ(mixer.ChannelOf(music), -1);
+
+  release.set_value();
+  mixer.TakeDevice();
+  if (mixer.Driver().empty()) GTEST_SKIP() << "not even SDL's dummy driver opens a device here";
+  // What plays in the account plays on the device, paused where paused; the click sounds out once.
+  struct Expected {
+    const char* name;
+    const AudioSource* source;
+    bool onAChannel;
+  };
+  for (const Expected& expected : {Expected{"music", &music, true}, Expected{"paused", &paused, true},
+                                   Expected{"played twice", &playedTwice, true}, Expected{"ended", &ended, false},
+                                   Expected{"stopped", &stopped, false}, Expected{"pitch 0", &silentPitch, false}}) {
+    SCOPED_TRACE(expected.name);
+    EXPECT_EQ(mixer.ChannelOf(*expected.source) >= 0, expected.onAChannel);
+  }
+  EXPECT_EQ(Mix_Paused(mixer.ChannelOf(paused)), 1);
+  EXPECT_EQ(Mix_Paused(mixer.ChannelOf(music)), 0);
+  // music, paused, played twice (once) and the click's tail.
+  EXPECT_EQ(Mix_Playing(-1), 4);
+  // The account is the same as without a device.
+  EXPECT_FALSE(ended.IsPlaying());
+  EXPECT_TRUE(paused.IsPaused());
+
+  // From now on sounds go straight to the device.
+  ended.Play();
+  EXPECT_GE(mixer.ChannelOf(ended), 0);
 }
 
 }  // namespace

@@ -150,6 +150,8 @@ struct WidgetRenderer::State {
   void DrawFilled(const Sprite& sprite, const glm::mat4& matrix, const Mapping& mapping);
   void DrawLabel(Label& label, const glm::mat4& matrix, float alpha);
   const Atlas& AtlasOf(const std::string& path);
+  // The address of the picture the atlas description at `path` names, beside it.
+  static std::string ImageOf(const std::string& path, const nlohmann::json& description);
 
   GlyphAtlas& glyphs;
   Resources& resources;
@@ -196,6 +198,13 @@ WidgetRenderer::~WidgetRenderer() {
 
 bool WidgetRenderer::Init(std::string& error) {
   State& s = *_state;
+  // The interface's own atlas is drawn from the first frame: its picture, the largest, is decoded while the
+  // scene loads. A description that cannot be read is logged when the atlas is first drawn.
+  std::string unread;
+  const nlohmann::json* description = s.resources.Read(DEFAULT_ATLAS, unread);
+  if (description != nullptr && description->is_object()) {
+    s.textures.Prefetch(State::ImageOf(DEFAULT_ATLAS, *description));
+  }
   if (!s.program.Build("interface", VERTEX_SOURCE, FRAGMENT_SOURCE, error)) return false;
   glGenVertexArrays(1, &s.vao);
   glBindVertexArray(s.vao);
@@ -626,6 +635,12 @@ void WidgetRenderer::State::DrawLabel(Label& label, const glm::mat4& matrix, flo
   std::copy(std::begin(textColor), std::end(textColor), s.color);
 }
 
+std::string WidgetRenderer::State::ImageOf(const std::string& path, const nlohmann::json& description) {
+  const size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+  return folder + description.value("image", std::string());
+}
+
 const Atlas& WidgetRenderer::State::AtlasOf(const std::string& path) {
   const auto known = atlases.find(path);
   if (known != atlases.end()) return known->second;
@@ -640,11 +655,8 @@ const Atlas& WidgetRenderer::State::AtlasOf(const std::string& path) {
     return atlas;
   }
   const nlohmann::json& d = *description;
-  const std::string image = d.value("image", std::string());
-  const size_t slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
   glm::ivec2 pixels{0};
-  atlas.texture = textures.Get(folder + image, &pixels);
+  atlas.texture = textures.Get(ImageOf(path, d), &pixels);
   if (atlas.texture == 0) return atlas;
   atlas.pixels = glm::vec2(glm::max(pixels, glm::ivec2(1)));
   if (const auto list = d.find("sprites"); list != d.end() && list->is_array()) {

@@ -308,5 +308,37 @@ TEST_F(WidgetRendererTest, ATextureShowsItsPictureAndAnUnsafeAddressIsRefusedUno
   std::filesystem::remove_all(root);
 }
 
+// The interface's own atlas is decoded ahead, from the renderer's start: its sprites draw from the first
+// frame as any other's, and a picture that does not decode says so once, when first drawn, not before.
+TEST_F(WidgetRendererTest, TheInterfaceAtlasDecodedAheadDrawsAndAFailureIsToldWhenDrawn) {
+  for (const bool damaged : {false, true}) {
+    SCOPED_TRACE(damaged ? "damaged picture" : "picture");
+    const std::filesystem::path root = FolderWithGreenPictures("ahead", {"content/UI/Atlas.png"});
+    if (damaged) std::ofstream(root / "content/UI/Atlas.png", std::ios::trunc) << "no picture";
+    std::ofstream(root / "content/UI/Atlas.json")
+        << R"({"image": "Atlas.png", "sprites": [{"name": "block", "x": 0, "y": 0, "width": 4, "height": 4}]})";
+    Log::Capture log;
+    Start(64, 96, std::make_unique<Resources>((root / "content").string()));
+    EXPECT_TRUE(log.Lines().empty());
+    Sprite& sprite = Rect({0.0f, 0.0f}, {300.0f, 300.0f}, Color{1.0f, 1.0f, 1.0f, 1.0f});
+    sprite.spriteName = "block";
+    Draw();
+    Draw();
+    if (damaged) {
+      EXPECT_EQ(LitShare({-140.0f, -140.0f}, {140.0f, 140.0f}), 0.0f);
+      ASSERT_EQ(log.Lines().size(), 1u);
+      EXPECT_TRUE(log.Contains("cannot be decoded"));
+    } else {
+      EXPECT_GT(LitShare({-140.0f, -140.0f}, {140.0f, 140.0f}, 1), 0.9f);
+      EXPECT_TRUE(log.Lines().empty());
+    }
+    // The next case starts afresh: a new context, atlas and renderer.
+    renderer.reset();
+    glyphs.reset();
+    engine.Destroy(*ui);
+    std::filesystem::remove_all(root);
+  }
+}
+
 }  // namespace
 }  // namespace slugger
