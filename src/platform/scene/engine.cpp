@@ -111,7 +111,7 @@ void Engine::ActivateComponent(Component& component) {
   if (component.IsMarked() || !component._object->ActiveInHierarchy()) return;
   if (component._enabled && !component._enabledNow) {
     component._enabledNow = true;
-    ++_activationVersion;
+    JoinStepLists(component);
     component._enabledFrame = _clock.FrameIndex();
     component.OnEnable();
   }
@@ -121,8 +121,20 @@ void Engine::DeactivateComponent(Component& component) {
   _sequences.StopAll(component);
   if (component._enabledNow) {
     component._enabledNow = false;
-    ++_activationVersion;
     component.OnDisable();
+  }
+}
+
+void Engine::JoinStepLists(Component& component) {
+  // After a change of the tree the lists are made again from the new order, this one with them.
+  if (_orderDirty) return;
+  for (size_t step = 0; step < _stepLists.size(); ++step) {
+    std::vector<Component*>& list = _stepLists[step];
+    if (!Needs(static_cast<Step>(step), component)) continue;
+    const auto at = std::lower_bound(list.begin(), list.end(), component._orderIndex,
+                                     [](const Component* c, size_t index) { return c->_orderIndex < index; });
+    // One that went inactive and came back before a walk dropped it is still there.
+    if (at == list.end() || *at != &component) list.insert(at, &component);
   }
 }
 
@@ -164,18 +176,31 @@ Object* Engine::Find(std::string_view path) const {
 }
 
 const std::vector<Component*>& Engine::Ordered() {
-  if (_orderDirty) {
-    _ordered.clear();
-    ForEachObjectUntil([&](Object& object) {
-      for (auto& component : object._components) {
+  if (!_orderDirty) return _ordered;
+  _ordered.clear();
+  for (auto& list : _stepLists) list.clear();
+  // The step lists are made in the same pass: each is the order filtered by what its step needs.
+  _orderStack.clear();
+  for (const Scene* scene : {_persistentScene.get(), _activeScene.get()}) {
+    for (auto it = scene->_roots.rbegin(); it != scene->_roots.rend(); ++it) _orderStack.push_back(it->get());
+    while (!_orderStack.empty()) {
+      Object* object = _orderStack.back();
+      _orderStack.pop_back();
+      if (object->IsMarked()) continue;
+      for (auto& owned : object->_components) {
+        Component* component = owned.get();
         component->_orderIndex = _ordered.size();
-        _ordered.push_back(component.get());
+        _ordered.push_back(component);
+        for (size_t step = 0; step < _stepLists.size(); ++step) {
+          if (Needs(static_cast<Step>(step), *component)) _stepLists[step].push_back(component);
+        }
       }
-      return false;
-    });
-    _orderDirty = false;
-    ++_orderVersion;
+      for (auto it = object->_children.rbegin(); it != object->_children.rend(); ++it) {
+        _orderStack.push_back(it->get());
+      }
+    }
   }
+  _orderDirty = false;
   return _ordered;
 }
 
@@ -195,21 +220,14 @@ bool Engine::Needs(Step step, const Component& component) {
 }
 
 const std::vector<Component*>& Engine::FrameWalk(Step step) {
-  const std::vector<Component*>& all = Ordered();
-  StepList& list = _stepLists[static_cast<size_t>(step)];
-  if (list.orderVersion != _orderVersion || list.activationVersion != _activationVersion) {
-    list.components.clear();
-    std::copy_if(all.begin(), all.end(), std::back_inserter(list.components),
-                 [step](const Component* component) { return Needs(step, *component); });
-    list.orderVersion = _orderVersion;
-    list.activationVersion = _activationVersion;
-  } else {
-    // remove_if keeps the order of what stays and allocates nothing.
-    list.components.erase(std::remove_if(list.components.begin(), list.components.end(),
-                                         [step](const Component* component) { return !Needs(step, *component); }),
-                          list.components.end());
-  }
-  _walk = list.components;  // same capacity from frame to frame: no allocation once warmed up
+  Ordered();
+  std::vector<Component*>& list = _stepLists[static_cast<size_t>(step)];
+  // Those that stopped needing the step (went inactive, or started) drop out here; remove_if keeps the
+  // order of what stays and allocates nothing.
+  list.erase(std::remove_if(list.begin(), list.end(),
+                            [step](const Component* component) { return !Needs(step, *component); }),
+             list.end());
+  _walk = list;  // same capacity from frame to frame: no allocation once warmed up
   return _walk;
 }
 

@@ -180,10 +180,11 @@ class Engine {
   enum class Step { Start, Update, LateUpdate };
   static bool Needs(Step step, const Component& component);
   // The copy a frame step walks (only Frame's steps use it, and they never nest): the active components
-  // that may need the step. Each step's list is filtered again from the whole order after the tree
-  // changed or a component was activated or deactivated, and otherwise only loses the components that
-  // no longer need it (started ones), which never come back.
+  // that may need the step, in scene order. Each step's list is made with the order when the tree
+  // changed; between changes a component that becomes active joins it at its place, and those that no
+  // longer need the step are dropped when it is next walked.
   const std::vector<Component*>& FrameWalk(Step step);
+  void JoinStepLists(Component& component);
   void RunStarts();
   void RunUpdates();
   void RunLateUpdates();
@@ -208,16 +209,12 @@ class Engine {
   std::vector<std::function<void()>> _postedRunning;
 
   std::vector<Component*> _ordered;  // depth-first order, rebuilt when the tree changed
+  std::vector<Object*> _orderStack;  // the rebuild's walk of the tree
   std::vector<Component*> _walk;     // the copy a step walks, so callbacks may change the tree
   bool _orderDirty = true;
-  uint64_t _orderVersion = 0;       // counts the rebuilds of _ordered
-  uint64_t _activationVersion = 0;  // counts components becoming active or inactive
-  struct StepList {
-    std::vector<Component*> components;
-    uint64_t orderVersion = ~uint64_t{0};
-    uint64_t activationVersion = ~uint64_t{0};
-  };
-  std::array<StepList, 3> _stepLists;
+  // Per step, in scene order (ascending _orderIndex): every component that needed it when the order was
+  // made or that became active since, less those dropped by walks.
+  std::array<std::vector<Component*>, 3> _stepLists;
   uint64_t _structureVersion = 0;
   uint64_t _placementClock = 0;
   int64_t _fixedAccumulator = 0;

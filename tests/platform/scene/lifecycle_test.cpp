@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/scene/engine.h"
 #include "support/recorder.h"
@@ -210,6 +214,45 @@ TEST(Lifecycle, DisablingAComponentKeepsItsObjectRunning) {
   recorder.SetEnabled(true);
   engine.Frame(FRAME);
   EXPECT_EQ(journal, (Journal{"A:OnDisable", "A:OnEnable", "A:Update", "A:LateUpdate"}));
+}
+
+// Objects shown and hidden in any order between frames, the tree itself unchanged, still update in scene
+// order, each once, whatever happened to them before the next walk.
+TEST(Lifecycle, ShownAndHiddenObjectsUpdateInSceneOrderOnce) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, bool>> changes;  // object A=0, B=1, C=2, D=3 set active or not, in this order
+    Journal updates;
+  };
+  const std::vector<Case> cases = {
+      {"shown backwards", {{2, true}, {1, true}, {0, true}}, {"A:Update", "B:Update", "D:Update", "C:Update"}},
+      {"shown, hidden and shown again", {{2, true}, {2, false}, {2, true}, {0, true}}, {"A:Update", "C:Update"}},
+      {"shown then hidden", {{2, true}, {2, false}, {0, true}}, {"A:Update"}},
+      {"a child hidden before its parent is shown", {{3, false}, {1, true}, {3, true}, {3, false}},
+       {"B:Update"}},
+  };
+  for (const Case& c : cases) {
+    Engine engine;
+    Journal journal;
+    // A, B (with its child D), C; all hidden after their first frame.
+    Object& a = engine.CreateObject("A");
+    Object& b = engine.CreateObject("B");
+    Object& d = engine.CreateObject("D", &b);
+    Object& cc = engine.CreateObject("C");
+    Object* objects[] = {&a, &b, &cc, &d};
+    for (Object* object : objects) object->AddComponent<Recorder>(journal);
+    engine.Frame(FRAME);
+    for (Object* object : objects) object->SetActive(false);
+    d.SetActive(true);  // hidden through its parent only
+    engine.Frame(FRAME);
+    for (const auto& [index, active] : c.changes) objects[index]->SetActive(active);
+    journal.clear();
+    engine.Frame(FRAME);
+    Journal updates;
+    std::copy_if(journal.begin(), journal.end(), std::back_inserter(updates),
+                 [](const std::string& line) { return line.ends_with(":Update"); });
+    EXPECT_EQ(updates, c.updates) << c.name;
+  }
 }
 
 TEST(Lifecycle, FixedStepsFallInFiveOfEverySixFrames) {
