@@ -76,16 +76,29 @@ void Engine::DontDestroyOnLoad(Object& object) {
     return;
   }
   if (object._scene == _persistentScene.get()) return;
-  auto& roots = _activeScene->_roots;
+  MoveRoot(object, *_activeScene, *_persistentScene);
+}
+
+void Engine::MoveToActiveScene(Object& object) {
+  if (object._parent != nullptr || object._scene != _persistentScene.get()) {
+    Log::Warning("Only roots of the persistent scene can move to the active scene: \"" + object.Path() +
+                 "\" is not one");
+    return;
+  }
+  MoveRoot(object, *_persistentScene, *_activeScene);
+}
+
+void Engine::MoveRoot(Object& object, Scene& from, Scene& to) {
+  auto& roots = from._roots;
   auto it = std::find_if(roots.begin(), roots.end(), [&](const auto& r) { return r.get() == &object; });
   if (it == roots.end()) return;
-  _persistentScene->_roots.push_back(std::move(*it));
+  to._roots.push_back(std::move(*it));
   roots.erase(it);
   std::vector<Object*> stack{&object};
   while (!stack.empty()) {
     Object* o = stack.back();
     stack.pop_back();
-    o->_scene = _persistentScene.get();
+    o->_scene = &to;
     for (auto& child : o->_children) stack.push_back(child.get());
   }
   StructureChanged();
@@ -356,6 +369,7 @@ void Engine::ApplyPendingSceneLoad() {
   const std::string name = std::exchange(_pendingScene, {});
   auto it = std::find_if(_registeredScenes.begin(), _registeredScenes.end(),
                          [&](const RegisteredScene& s) { return s.name == name; });
+  _sceneUnloading.Raise();
   for (auto& system : _systems) system->OnSceneUnload();
   for (auto& root : _activeScene->_roots) Destroy(*root);
   FlushDestroys();

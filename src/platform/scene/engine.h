@@ -50,6 +50,9 @@ class Engine {
   void Destroy(Object& object, float delaySeconds);
   // Moves a root object into the persistent scene so that it survives scene loads.
   void DontDestroyOnLoad(Object& object);
+  // Moves a root object of the persistent scene back to the end of the active scene's roots, where a
+  // new root would go; it then goes with the active scene.
+  void MoveToActiveScene(Object& object);
 
   // While a build is open (the content loader building a tree), activation hooks wait; when the
   // outermost build closes, every active object's pending Awake and OnEnable run, depth-first.
@@ -76,6 +79,9 @@ class Engine {
   Scene& PersistentScene() { return *_persistentScene; }
   // Raised after the new scene's Awakes and before its first Start; carries the build index.
   Sink<int>& SceneLoaded() { return _sceneLoaded; }
+  // Raised when a scene load begins, while the outgoing scene is still whole: what should outlive it
+  // can still be moved to the persistent scene.
+  Sink<>& SceneUnloading() { return _sceneUnloading; }
 
   // An object by path from a scene root, the active scene first; marked objects are not found.
   Object* Find(std::string_view path) const;
@@ -173,6 +179,8 @@ class Engine {
     ++_structureVersion;
   }
   void ActivatePending();
+  // Moves a root object from one scene's roots to the end of the other's, with its whole tree.
+  void MoveRoot(Object& object, Scene& from, Scene& to);
 
   void ForEachObjectUntil(const std::function<bool(Object&)>& visit) const;
   const std::vector<Component*>& Ordered();
@@ -223,6 +231,7 @@ class Engine {
   bool _paused = false;
   bool _quitRequested = false;
   Signal<int> _sceneLoaded;
+  Signal<> _sceneUnloading;
   Signal<bool> _applicationPauseDelivered;
   Signal<> _applicationQuitDelivered;
 };
