@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "game/game_manager.h"
 #include "platform/assets/asset_loader.h"
@@ -131,10 +132,12 @@ Object* BuildingManager::TakePoolBlock(const std::string& address, AssetHandle h
 void BuildingManager::KeepPool() {
   Engine& engine = GetEngine();
   auto& kept = engine.RunState<KeptPool>().blocks;
-  for (const KeptPool::Block& stale : kept) {
-    if (Object* block = stale.object.Get()) engine.Destroy(*block);
-  }
-  kept.clear();
+  // What this game did not take stays for the next one, the oldest going first once there are more
+  // than the pool again.
+  std::erase_if(kept, [](const KeptPool::Block& block) { return !block.object; });
+  const size_t leftovers = kept.size() > static_cast<size_t>(POOL_SIZE) ? kept.size() - POOL_SIZE : 0;
+  for (size_t i = 0; i < leftovers; ++i) engine.Destroy(*kept[i].object);
+  kept.erase(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(leftovers));
   for (size_t i = 0; i < BuildingList.size() && i < _poolEntries.size(); ++i) {
     Object* block = BuildingList[i].Get();
     // A block that stood in the city may have had parts knocked loose by the ball; only one that never

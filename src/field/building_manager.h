@@ -13,7 +13,8 @@
 // into the scene at the moment a fresh one would be placed, instead of building it again. A block that
 // never left its parking is what a fresh one is at that moment (hidden, parked, its parts as the template
 // made them); one that stood in the city may have had parts knocked loose, and goes with its scene.
-// Kept blocks that the next game did not draw are destroyed when it unloads in turn.
+// Kept blocks that the next game did not draw wait for the games after it, at most a pool's worth of them
+// besides the blocks of the game that just ended.
 #pragma once
 
 #include <array>
@@ -90,8 +91,8 @@ class BuildingManager : public Component {
   // The pool block of a completed pool load: a kept one of its pattern when there is one, else one
   // placed from the template.
   Object* TakePoolBlock(const std::string& address, AssetHandle handle, bool succeeded);
-  // Keeps the pool's blocks that never stood in the city for the next game, dropping what was kept
-  // before and not taken.
+  // Keeps the pool's blocks that never stood in the city for the next game, with up to a pool's worth of
+  // blocks kept before and not taken.
   void KeepPool();
   // Puts a loaded instance in the scene, or nothing (logged by the loader) when the load failed.
   Object* Place(AssetHandle handle, bool succeeded);

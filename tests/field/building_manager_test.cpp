@@ -173,7 +173,7 @@ size_t PersistentRoots(Engine& engine) { return engine.PersistentScene().Roots()
 // The pool outlives its game: the next game's pool takes the blocks of the patterns it drew from the last
 // one, each at the root of the new scene and just as a block built afresh would be there, and builds only
 // the rest; a block that stood in the city (where the ball may knock its parts loose) is never taken, and
-// what the next game did not take goes when it unloads in turn, so nothing piles up over games.
+// no more than a pool's worth of blocks not taken waits besides the last game's, so nothing piles up.
 TEST(BuildingPool, TheNextGameTakesTheUntouchedBlocksAsFreshOnesAndNothingPilesUp) {
   Resources resources{SLUGGER_TEST_FIXTURES "/content"};
   SceneLoader loader{resources};
@@ -198,7 +198,7 @@ TEST(BuildingPool, TheNextGameTakesTheUntouchedBlocksAsFreshOnesAndNothingPilesU
 
     engine.LoadScene("City");
     run(1);
-    EXPECT_LE(PersistentRoots(engine), static_cast<size_t>(BuildingManager::POOL_SIZE)) << "game " << game;
+    EXPECT_LE(PersistentRoots(engine), static_cast<size_t>(2 * BuildingManager::POOL_SIZE)) << "game " << game;
     run(12);
     EXPECT_FALSE(shown) << "game " << game << ": a block that stood in the city went with its scene";
     const auto& pool = manager()->BuildingList;
