@@ -59,7 +59,9 @@ void Engine::Destroy(Object& object) {
   if (object.IsMarked()) return;
   object.MarkTree();
   _destroyQueue.push_back(&object);
-  StructureChanged();
+  // The order stays as it is: every walk passes over marked components, and the deletion flush takes
+  // them out of it.
+  ++_structureVersion;
 }
 
 void Engine::Destroy(Object& object, float delaySeconds) {
@@ -346,7 +348,14 @@ void Engine::FlushDestroys() {
     }
   }
   _destroyQueue.clear();
-  StructureChanged();
+  ++_structureVersion;
+  // What the flush frees leaves the order and the step lists while it can still be asked whether it is
+  // marked; the rest keep their places.
+  if (!_orderDirty) {
+    const auto marked = [](const Component* component) { return component->IsMarked(); };
+    std::erase_if(_ordered, marked);
+    for (auto& list : _stepLists) std::erase_if(list, marked);
+  }
   graveyard.clear();
 }
 

@@ -115,8 +115,9 @@ class Engine {
   // LatestPlacementStamp means no transform of this engine has changed since it was read.
   uint64_t NextPlacementStamp() { return ++_placementClock; }
   uint64_t LatestPlacementStamp() const { return _placementClock; }
-  // The component's place in the depth-first order of every live component (persistent scene first);
-  // components added since are placed after all others until the order is next rebuilt.
+  // The component's place in the depth-first order of every live component (persistent scene first), as
+  // a number that only compares: destroyed components leave gaps; components added since are placed
+  // after all others until the order is next rebuilt.
   size_t SceneOrderOf(const Component& component);
 
   // Runs a callback in the input step of the next frame (native callbacks arrive this way).

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -216,20 +215,27 @@ TEST(Lifecycle, DisablingAComponentKeepsItsObjectRunning) {
   EXPECT_EQ(journal, (Journal{"A:OnDisable", "A:OnEnable", "A:Update", "A:LateUpdate"}));
 }
 
-// Objects shown and hidden in any order between frames, the tree itself unchanged, still update in scene
-// order, each once, whatever happened to them before the next walk.
-TEST(Lifecycle, ShownAndHiddenObjectsUpdateInSceneOrderOnce) {
+// Objects shown, hidden and destroyed in any order between frames, with a frame between the steps so
+// that each destruction is flushed before the next change, still update in scene order, each once.
+TEST(Lifecycle, ShownHiddenAndDestroyedObjectsLeaveTheRestUpdatingInSceneOrderOnce) {
+  enum class Op { Show, Hide, Destroy, Flush };
   struct Case {
     const char* name;
-    std::vector<std::pair<int, bool>> changes;  // object A=0, B=1, C=2, D=3 set active or not, in this order
+    std::vector<std::pair<int, Op>> changes;  // on object A=0, B=1, C=2, D=3 (D is B's child)
     Journal updates;
   };
   const std::vector<Case> cases = {
-      {"shown backwards", {{2, true}, {1, true}, {0, true}}, {"A:Update", "B:Update", "D:Update", "C:Update"}},
-      {"shown, hidden and shown again", {{2, true}, {2, false}, {2, true}, {0, true}}, {"A:Update", "C:Update"}},
-      {"shown then hidden", {{2, true}, {2, false}, {0, true}}, {"A:Update"}},
-      {"a child hidden before its parent is shown", {{3, false}, {1, true}, {3, true}, {3, false}},
-       {"B:Update"}},
+      {"shown backwards", {{2, Op::Show}, {1, Op::Show}, {0, Op::Show}}, {"A", "B", "D", "C"}},
+      {"shown, hidden and shown again", {{2, Op::Show}, {2, Op::Hide}, {2, Op::Show}, {0, Op::Show}}, {"A", "C"}},
+      {"shown then hidden", {{2, Op::Show}, {2, Op::Hide}, {0, Op::Show}}, {"A"}},
+      {"a child hidden before its parent is shown", {{3, Op::Hide}, {1, Op::Show}, {3, Op::Show}, {3, Op::Hide}},
+       {"B"}},
+      {"destroyed, then the rest shown", {{1, Op::Destroy}, {0, Op::Flush}, {2, Op::Show}, {0, Op::Show}},
+       {"A", "C"}},
+      {"shown, then its neighbour destroyed", {{2, Op::Show}, {1, Op::Show}, {0, Op::Destroy}, {0, Op::Flush}},
+       {"B", "D", "C"}},
+      {"a child destroyed under a shown parent", {{1, Op::Show}, {3, Op::Destroy}, {0, Op::Flush}, {2, Op::Show}},
+       {"B", "C"}},
   };
   for (const Case& c : cases) {
     Engine engine;
@@ -245,12 +251,20 @@ TEST(Lifecycle, ShownAndHiddenObjectsUpdateInSceneOrderOnce) {
     for (Object* object : objects) object->SetActive(false);
     d.SetActive(true);  // hidden through its parent only
     engine.Frame(FRAME);
-    for (const auto& [index, active] : c.changes) objects[index]->SetActive(active);
+    for (const auto& [index, op] : c.changes) {
+      switch (op) {
+        case Op::Show: objects[index]->SetActive(true); break;
+        case Op::Hide: objects[index]->SetActive(false); break;
+        case Op::Destroy: engine.Destroy(*objects[index]); break;
+        case Op::Flush: engine.Frame(FRAME); break;
+      }
+    }
     journal.clear();
     engine.Frame(FRAME);
     Journal updates;
-    std::copy_if(journal.begin(), journal.end(), std::back_inserter(updates),
-                 [](const std::string& line) { return line.ends_with(":Update"); });
+    for (const std::string& line : journal) {
+      if (line.ends_with(":Update")) updates.push_back(line.substr(0, line.find(':')));
+    }
     EXPECT_EQ(updates, c.updates) << c.name;
   }
 }
