@@ -51,7 +51,8 @@ Object& Engine::CreateObject(std::string name, Object* parent) {
     created._activeInHierarchy = true;
     _activeScene->_roots.push_back(std::move(object));
   }
-  StructureChanged();
+  // An object without components takes no place in the order; its components find theirs as they come.
+  ++_structureVersion;
   return created;
 }
 
@@ -137,6 +138,28 @@ void Engine::DeactivateComponent(Component& component) {
   if (component._enabledNow) {
     component._enabledNow = false;
     component.OnDisable();
+  }
+}
+
+void Engine::ComponentAdded(Component& component) {
+  ++_structureVersion;
+  if (_orderDirty) return;
+  if (!EndsTheOrder(component.GetObject())) {
+    _orderDirty = true;
+    return;
+  }
+  // A template placed at the end of the active scene is built depth-first, each part the last one of the
+  // tree when it gets its components: they go after everything, and nothing needs ordering again.
+  component._orderIndex = _ordered.empty() ? 0 : _ordered.back()->_orderIndex + 1;
+  _ordered.push_back(&component);
+}
+
+bool Engine::EndsTheOrder(const Object& object) const {
+  if (!object._children.empty()) return false;
+  for (const Object* o = &object;; o = o->_parent) {
+    const auto& siblings = o->_parent != nullptr ? o->_parent->_children : o->_scene->_roots;
+    if (siblings.empty() || siblings.back().get() != o) return false;
+    if (o->_parent == nullptr) return o->_scene == _activeScene.get();
   }
 }
 

@@ -194,6 +194,11 @@ class Engine {
   // longer need the step are dropped when it is next walked.
   const std::vector<Component*>& FrameWalk(Step step);
   void JoinStepLists(Component& component);
+  // A component was added to its object: it takes its place in the order.
+  void ComponentAdded(Component& component);
+  // Whether a component added to `object` now comes last in the order: the object has no children and
+  // it, and every object above it, is the last of its siblings, in the active scene.
+  bool EndsTheOrder(const Object& object) const;
   void RunStarts();
   void RunUpdates();
   void RunLateUpdates();

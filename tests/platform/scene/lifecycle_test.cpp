@@ -269,6 +269,41 @@ TEST(Lifecycle, ShownHiddenAndDestroyedObjectsLeaveTheRestUpdatingInSceneOrderOn
   }
 }
 
+// Objects made between frames, at the end of the scene and inside it, take their places in scene order.
+TEST(Lifecycle, ObjectsMadeAtTheEndAndInsideTheSceneUpdateInSceneOrder) {
+  Engine engine;
+  Journal journal;
+  Object& a = engine.CreateObject("A");
+  a.AddComponent<Recorder>(journal);
+  Object& b = engine.CreateObject("B");
+  b.AddComponent<Recorder>(journal);
+  engine.Frame(FRAME);
+  {
+    Engine::Build build(engine);  // as a template is placed: the root, then its parts depth-first
+    Object& e = engine.CreateObject("E");
+    e.AddComponent<Recorder>(journal);
+    Object& f = engine.CreateObject("F", &e);
+    f.AddComponent<Recorder>(journal);
+    engine.CreateObject("G", &f).AddComponent<Recorder>(journal);
+    e.AddComponent<Recorder>(journal);  // a second part on a root that already has children
+  }
+  const auto updates = [&engine, &journal] {
+    engine.Frame(FRAME);
+    journal.clear();
+    engine.Frame(FRAME);
+    Journal updated;
+    for (const std::string& line : journal) {
+      if (line.ends_with(":Update")) updated.push_back(line.substr(0, line.find(':')));
+    }
+    return updated;
+  };
+  EXPECT_EQ(updates(), (Journal{"A", "B", "E", "E", "F", "G"}));
+  engine.CreateObject("I").AddComponent<Recorder>(journal);
+  EXPECT_EQ(updates(), (Journal{"A", "B", "E", "E", "F", "G", "I"}));
+  engine.CreateObject("H", &a).AddComponent<Recorder>(journal);
+  EXPECT_EQ(updates(), (Journal{"A", "H", "B", "E", "E", "F", "G", "I"}));
+}
+
 TEST(Lifecycle, FixedStepsFallInFiveOfEverySixFrames) {
   class Counter : public EngineSystem {
    public:
