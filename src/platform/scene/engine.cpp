@@ -144,14 +144,32 @@ void Engine::DeactivateComponent(Component& component) {
 void Engine::ComponentAdded(Component& component) {
   ++_structureVersion;
   if (_orderDirty) return;
-  if (!EndsTheOrder(component.GetObject())) {
-    _orderDirty = true;
+  const Object& object = component.GetObject();
+  if (EndsTheOrder(object)) {
+    // A template placed at the end of the active scene is built depth-first, each part the last one of
+    // the tree when it gets its components: they go after everything.
+    component._orderIndex = _ordered.empty() ? 0 : _ordered.back()->_orderIndex + ORDER_GAP;
+    _ordered.push_back(&component);
     return;
   }
-  // A template placed at the end of the active scene is built depth-first, each part the last one of the
-  // tree when it gets its components: they go after everything, and nothing needs ordering again.
-  component._orderIndex = _ordered.empty() ? 0 : _ordered.back()->_orderIndex + 1;
-  _ordered.push_back(&component);
+  // A part added to an object that has parts already (a tween on a moving object) goes right after its
+  // object's last one, between the numbers of its neighbours while there is room.
+  const size_t count = object._components.size();
+  if (count >= 2) {
+    const size_t before = object._components[count - 2]->_orderIndex;
+    const auto at = std::lower_bound(_ordered.begin(), _ordered.end(), before,
+                                     [](const Component* c, size_t index) { return c->_orderIndex < index; });
+    if (at != _ordered.end() && (*at)->_orderIndex == before) {
+      const size_t after = at + 1 != _ordered.end() ? (*(at + 1))->_orderIndex : before + 2 * ORDER_GAP;
+      const size_t between = before + (after - before) / 2;
+      if (between != before) {
+        component._orderIndex = between;
+        _ordered.insert(at + 1, &component);
+        return;
+      }
+    }
+  }
+  _orderDirty = true;
 }
 
 bool Engine::EndsTheOrder(const Object& object) const {
@@ -227,7 +245,7 @@ const std::vector<Component*>& Engine::Ordered() {
       if (object->IsMarked()) continue;
       for (auto& owned : object->_components) {
         Component* component = owned.get();
-        component->_orderIndex = _ordered.size();
+        component->_orderIndex = _ordered.size() * ORDER_GAP;
         _ordered.push_back(component);
         for (size_t step = 0; step < _stepLists.size(); ++step) {
           if (Needs(static_cast<Step>(step), *component)) _stepLists[step].push_back(component);

@@ -194,7 +194,10 @@ class Engine {
   // longer need the step are dropped when it is next walked.
   const std::vector<Component*>& FrameWalk(Step step);
   void JoinStepLists(Component& component);
-  // A component was added to its object: it takes its place in the order.
+  // Between the order numbers of neighbours when the order is made, so that a component added later
+  // can be numbered between them.
+  static constexpr size_t ORDER_GAP = size_t{1} << 20;
+  // A component was added to its object: it takes its place in the order, or the order is made again.
   void ComponentAdded(Component& component);
   // Whether a component added to `object` now comes last in the order: the object has no children and
   // it, and every object above it, is the last of its siblings, in the active scene.

@@ -269,8 +269,9 @@ TEST(Lifecycle, ShownHiddenAndDestroyedObjectsLeaveTheRestUpdatingInSceneOrderOn
   }
 }
 
-// Objects made between frames, at the end of the scene and inside it, take their places in scene order.
-TEST(Lifecycle, ObjectsMadeAtTheEndAndInsideTheSceneUpdateInSceneOrder) {
+// Objects and parts made between frames, at the end of the scene and inside it, take their places in
+// scene order.
+TEST(Lifecycle, ObjectsAndPartsMadeAtTheEndAndInsideTheSceneUpdateInSceneOrder) {
   Engine engine;
   Journal journal;
   Object& a = engine.CreateObject("A");
@@ -302,6 +303,12 @@ TEST(Lifecycle, ObjectsMadeAtTheEndAndInsideTheSceneUpdateInSceneOrder) {
   EXPECT_EQ(updates(), (Journal{"A", "B", "E", "E", "F", "G", "I"}));
   engine.CreateObject("H", &a).AddComponent<Recorder>(journal);
   EXPECT_EQ(updates(), (Journal{"A", "H", "B", "E", "E", "F", "G", "I"}));
+  // A part added to an object inside the scene, as a tween is: after the object's parts, before its children.
+  a.AddComponent<Recorder>(journal);
+  EXPECT_EQ(updates(), (Journal{"A", "A", "H", "B", "E", "E", "F", "G", "I"}));
+  b.AddComponent<Recorder>(journal);
+  a.AddComponent<Recorder>(journal);
+  EXPECT_EQ(updates(), (Journal{"A", "A", "A", "H", "B", "B", "E", "E", "F", "G", "I"}));
 }
 
 TEST(Lifecycle, FixedStepsFallInFiveOfEverySixFrames) {
