@@ -23,6 +23,7 @@
 #include "platform/log/log.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/button.h"
 #include "screens/title_manager.h"
 #include "support/scratch_dir.h"
@@ -126,11 +127,26 @@ void BM_BotGamesRealTimeRatio(benchmark::State& state) {
   Game game(BenchSettings());
   if (!StartGame(state, game)) return;
   long frames = 0;
+  // The heaviest frames of a round: the one that reloads the scene, and of the others the one that
+  // places the city's pool.
+  double reloadSeconds = 0.0;
+  double worstOther = 0.0;
+  const auto frame = [&game, &reloadSeconds, &worstOther] {
+    const Scene* before = &game.GetEngine().ActiveScene();
+    const auto start = Clock::now();
+    game.Frame();
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    if (&game.GetEngine().ActiveScene() != before) {
+      reloadSeconds += seconds;
+    } else {
+      worstOther = std::max(worstOther, seconds);
+    }
+  };
   const auto start = Clock::now();
   for (auto _ : state) {
-    const int played = PlayRound(game);
+    const int played = PlayRound(game, frame);
     if (played == 0) {
-      state.SkipWithError(("a round did not reach the title again after " + std::to_string(frames)).c_str());
+      state.SkipWithError("a round did not reach the title again");
       return;
     }
     frames += played;
@@ -138,6 +154,9 @@ void BM_BotGamesRealTimeRatio(benchmark::State& state) {
   const double wall = std::chrono::duration<double>(Clock::now() - start).count();
   state.counters["game_time_over_wall_time"] = wall > 0.0 ? static_cast<double>(frames) / 60.0 / wall : 0.0;
   state.counters["frames_per_round"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+  state.counters["reload_frame_budget_ratio_mean"] =
+      reloadSeconds / static_cast<double>(state.iterations()) / bench::FRAME_BUDGET_SECONDS;
+  state.counters["other_frame_budget_ratio_worst"] = worstOther / bench::FRAME_BUDGET_SECONDS;
   Log::SetEcho(true);
 }
 BENCHMARK(BM_BotGamesRealTimeRatio)->Unit(benchmark::kMillisecond)->Iterations(20);
