@@ -205,8 +205,9 @@ void Engine::ActivatePending() {
   }
 }
 
-void Engine::ForEachObjectUntil(const std::function<bool(Object&)>& visit) const {
-  std::vector<Object*> stack;
+template <class Visit>
+void Engine::WalkObjects(std::vector<Object*>& stack, Visit&& visit) const {
+  stack.clear();
   for (const Scene* scene : {_persistentScene.get(), _activeScene.get()}) {
     for (auto it = scene->_roots.rbegin(); it != scene->_roots.rend(); ++it) stack.push_back(it->get());
     while (!stack.empty()) {
@@ -217,6 +218,11 @@ void Engine::ForEachObjectUntil(const std::function<bool(Object&)>& visit) const
       for (auto it = object->_children.rbegin(); it != object->_children.rend(); ++it) stack.push_back(it->get());
     }
   }
+}
+
+void Engine::ForEachObjectUntil(const std::function<bool(Object&)>& visit) const {
+  std::vector<Object*> stack;
+  WalkObjects(stack, visit);
 }
 
 void Engine::ForEachObject(const std::function<void(Object&)>& visit, bool includeInactive) const {
@@ -236,26 +242,17 @@ const std::vector<Component*>& Engine::Ordered() {
   _ordered.clear();
   for (auto& list : _stepLists) list.clear();
   // The step lists are made in the same pass: each is the order filtered by what its step needs.
-  _orderStack.clear();
-  for (const Scene* scene : {_persistentScene.get(), _activeScene.get()}) {
-    for (auto it = scene->_roots.rbegin(); it != scene->_roots.rend(); ++it) _orderStack.push_back(it->get());
-    while (!_orderStack.empty()) {
-      Object* object = _orderStack.back();
-      _orderStack.pop_back();
-      if (object->IsMarked()) continue;
-      for (auto& owned : object->_components) {
-        Component* component = owned.get();
-        component->_orderIndex = _ordered.size() * ORDER_GAP;
-        _ordered.push_back(component);
-        for (size_t step = 0; step < _stepLists.size(); ++step) {
-          if (Needs(static_cast<Step>(step), *component)) _stepLists[step].push_back(component);
-        }
-      }
-      for (auto it = object->_children.rbegin(); it != object->_children.rend(); ++it) {
-        _orderStack.push_back(it->get());
+  WalkObjects(_orderStack, [this](Object& object) {
+    for (auto& owned : object._components) {
+      Component* component = owned.get();
+      component->_orderIndex = _ordered.size() * ORDER_GAP;
+      _ordered.push_back(component);
+      for (size_t step = 0; step < _stepLists.size(); ++step) {
+        if (Needs(static_cast<Step>(step), *component)) _stepLists[step].push_back(component);
       }
     }
-  }
+    return false;
+  });
   _orderDirty = false;
   return _ordered;
 }

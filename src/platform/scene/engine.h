@@ -184,6 +184,10 @@ class Engine {
   void MoveRoot(Object& object, Scene& from, Scene& to);
 
   void ForEachObjectUntil(const std::function<bool(Object&)>& visit) const;
+  // Visits every live object depth-first, the persistent scene first, until `visit` returns true;
+  // `stack` holds the walk.
+  template <class Visit>
+  void WalkObjects(std::vector<Object*>& stack, Visit&& visit) const;
   const std::vector<Component*>& Ordered();
   // The frame's steps walk only the components that may still need them, in scene order.
   enum class Step { Start, Update, LateUpdate };
