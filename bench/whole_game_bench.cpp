@@ -1,24 +1,32 @@
-// Whole games played by the bot, headless, in the real scene: how much faster than real time they run,
-// what the heaviest frames cost (a home run over the streamed city with the stands full) as a share of
-// the 16.7 ms frame, whether the city creates objects during a flight, and whether resident memory
-// stays level over 100 games.
+// Whole games played by the bot, headless, in the real scene, each a round from the title's Play through
+// the results, the coins, the advert and the reload: how much faster than real time they run (in one
+// process, and one game per process), what the heaviest frames cost (a home run over the streamed city
+// with the stands full) as a share of the 16.7 ms frame, whether the city creates objects during a
+// flight, and whether resident memory stays level over 100 games.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 
 #include "app/game.h"
+#include "app/slugger_process.h"
 #include "core/user_data.h"
 #include "field/auto_player.h"
 #include "field/ball.h"
 #include "frame_budget.h"
 #include "game/game_manager.h"
+#include "platform/event/event.h"
 #include "platform/log/log.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/button.h"
+#include "screens/title_manager.h"
+#include "support/scratch_dir.h"
 
 namespace slugger {
 namespace {
@@ -27,6 +35,8 @@ using Clock = std::chrono::steady_clock;
 
 // Frames of a game's end, after which nothing moves on without the results screen.
 constexpr int GAME_FRAME_LIMIT = 60 * 120;
+// Frames a round waits at most for the next step (Play tappable, the results' claim, the reload).
+constexpr int STEP_FRAME_LIMIT = 60 * 30;
 
 Game::Settings BenchSettings() {
   Game::Settings settings;  // no data directory: the store stays in memory and nothing touches the disk
@@ -43,31 +53,73 @@ double ResidentMegabytes() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-// Reloads the scene (as the results do) and plays one game with the bot; returns its frames.
-int PlayOneGame(Game& game) {
-  Engine& engine = game.GetEngine();
-  engine.LoadScene(engine.ActiveScene().Name());
-  engine.ApplyPendingSceneLoad();
-  game.Frame();
-  GameManager* manager = GameManager::Instance();
-  if (manager == nullptr) return 0;
-  manager->GameStart();
-  manager->PrepareStart();
-  int frames = 1;
-  while (frames < GAME_FRAME_LIMIT && manager->State != GameManager::GameState::Ending) {
-    game.Frame();
-    ++frames;
-  }
-  return frames;
+// Taps the button at `path` as a player would; false when it is absent or cannot be tapped yet.
+bool ClickIfTappable(Engine& engine, std::string_view path) {
+  Object* object = engine.Find(path);
+  Button* button = object != nullptr && object->ActiveInHierarchy() ? object->GetComponent<Button>() : nullptr;
+  if (button == nullptr || !button->UntappableReason().empty()) return false;
+  button->Click();
+  return true;
 }
 
+// One round as a player has it, every frame run through `frame`: the title's Play, the bot's five pitches
+// to the game's end (declining the drink offer of every fifth game), the results' plain claim of the coins, the advert after the game (which the native
+// stand-in closes by itself) and the reload to the title. Returns the frames run; 0 when a step never came.
+template <class RunFrame>
+int PlayRound(Game& game, RunFrame&& frame) {
+  Engine& engine = game.GetEngine();
+  int frames = 0;
+  auto runUntil = [&](int limit, auto&& done) {
+    for (int waited = 0; !done(); ++waited) {
+      if (waited >= limit) return false;
+      frame();
+      ++frames;
+    }
+    return true;
+  };
+  if (!runUntil(STEP_FRAME_LIMIT, [&] { return TitleManager::PressPlay(engine).empty(); })) return 0;
+  // Every fifth game waits for the player's answer to the power-up drink offer: the bot declines it.
+  const auto ended = [&engine] {
+    const GameManager* manager = GameManager::Instance();
+    if (manager == nullptr) return false;
+    if (manager->State == GameManager::GameState::Ending) return true;
+    ClickIfTappable(engine, "UI/PowerUp/Panel/ButtonLater");
+    return false;
+  };
+  if (!runUntil(GAME_FRAME_LIMIT, ended)) return 0;
+  if (!runUntil(STEP_FRAME_LIMIT, [&] { return ClickIfTappable(engine, "UI/Results/Panel/ButtonGetCoin"); })) return 0;
+  bool reloaded = false;
+  const ScopedSubscription loads = engine.SceneLoaded().Listen([&reloaded](int) { reloaded = true; });
+  if (!runUntil(STEP_FRAME_LIMIT, [&] { return reloaded; })) return 0;
+  // The reload's frame, as the script driver's reload runs it: the title has had its first frame.
+  frame();
+  return frames + 1;
+}
+
+int PlayRound(Game& game) {
+  return PlayRound(game, [&game] { game.Frame(); });
+}
+
+// A fresh player in the bench's store: the privacy dialog answered, and neither the level-up chain nor a
+// special character's unlock between the game and its results, so every round is the same five steps.
 bool StartGame(benchmark::State& state, Game& game) {
   Log::SetEcho(false);
   if (!game.Start()) {
     state.SkipWithError("the scene \"Game\" did not load; run the game to see the content error");
     return false;
   }
-  AutoPlayer::Ensure(game.GetEngine()).timing = 0.0f;
+  Engine& engine = game.GetEngine();
+  game.Frame();
+  if (!ClickIfTappable(engine, "UI/Consent/Frame/Popup0/ButtonAccept")) {
+    state.SkipWithError("the privacy dialog of the first start was not there to answer");
+    return false;
+  }
+  UserData::SetIsUnlockedAllSpecial(1);
+  game.Store().SetFloat("Lvl_B", 1000000.0f);
+  engine.LoadScene(engine.ActiveScene().Name());
+  engine.ApplyPendingSceneLoad();
+  game.Frame();
+  AutoPlayer::Ensure(engine).timing = 0.0f;
   return true;
 }
 
@@ -75,14 +127,67 @@ void BM_BotGamesRealTimeRatio(benchmark::State& state) {
   Game game(BenchSettings());
   if (!StartGame(state, game)) return;
   long frames = 0;
+  // The heaviest frames of a round: the one that reloads the scene, and of the others the one that
+  // places the city's pool.
+  double reloadSeconds = 0.0;
+  double worstOther = 0.0;
+  const auto frame = [&game, &reloadSeconds, &worstOther] {
+    const Scene* before = &game.GetEngine().ActiveScene();
+    const auto start = Clock::now();
+    game.Frame();
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    if (&game.GetEngine().ActiveScene() != before) {
+      reloadSeconds += seconds;
+    } else {
+      worstOther = std::max(worstOther, seconds);
+    }
+  };
   const auto start = Clock::now();
-  for (auto _ : state) frames += PlayOneGame(game);
+  for (auto _ : state) {
+    const int played = PlayRound(game, frame);
+    if (played == 0) {
+      state.SkipWithError("a round did not reach the title again");
+      return;
+    }
+    frames += played;
+  }
   const double wall = std::chrono::duration<double>(Clock::now() - start).count();
   state.counters["game_time_over_wall_time"] = wall > 0.0 ? static_cast<double>(frames) / 60.0 / wall : 0.0;
-  state.counters["frames_per_game"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+  state.counters["frames_per_round"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+  state.counters["reload_frame_budget_ratio_mean"] =
+      reloadSeconds / static_cast<double>(state.iterations()) / bench::FRAME_BUDGET_SECONDS;
+  state.counters["other_frame_budget_ratio_worst"] = worstOther / bench::FRAME_BUDGET_SECONDS;
   Log::SetEcho(true);
 }
-BENCHMARK(BM_BotGamesRealTimeRatio)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_BotGamesRealTimeRatio)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// One game per process, as a player's run of `slugger --headless` without a script has it: the
+// program starts in a fresh data folder, the bot presses the title's Play and plays to the game's end,
+// and the program quits and saves. The wall time is the whole process's, exec to exit; the game time is
+// what the program says it ran.
+void BM_BotGameOneProcessRealTimeRatio(benchmark::State& state) {
+  double gameSeconds = 0.0;
+  double wallSeconds = 0.0;
+  for (auto _ : state) {
+    const testing_support::ScratchDir dir;
+    const auto start = Clock::now();
+    app_testing::SluggerProcess process({"--headless", "--seed", "5", "--data-dir", dir.Path().string()},
+                                        dir / "stderr.txt");
+    const std::string said = process.ReadLine();
+    const int status = process.Wait();
+    wallSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+    // "slugger: ran N headless frames (S s of game time) ..."
+    const size_t open = said.find('(');
+    if (status != 0 || open == std::string::npos) {
+      state.SkipWithError(("the headless run failed: " + said).c_str());
+      return;
+    }
+    gameSeconds += std::strtod(said.c_str() + open + 1, nullptr);
+  }
+  state.counters["game_time_over_wall_time"] = wallSeconds > 0.0 ? gameSeconds / wallSeconds : 0.0;
+  state.counters["game_seconds_per_process"] = gameSeconds / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_BotGameOneProcessRealTimeRatio)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The frames of home-run flights over the city (the ball in free flight beyond z = 126.61), with power
 // raised so every centred hit clears the wall.
@@ -90,42 +195,39 @@ void BM_HomeRunOverTheCityFrame(benchmark::State& state) {
   Game game(BenchSettings());
   if (!StartGame(state, game)) return;
   UserData::SetPowerLevel(30);
+  Engine& engine = game.GetEngine();
   double worst = 0.0;
   double total = 0.0;
   long measured = 0;
   long createdDuringFlights = 0;
-  for (auto _ : state) {
-    Engine& engine = game.GetEngine();
-    engine.LoadScene(engine.ActiveScene().Name());
-    engine.ApplyPendingSceneLoad();
-    game.Frame();
-    GameManager* manager = GameManager::Instance();
-    if (manager == nullptr) break;
-    manager->GameStart();
-    manager->PrepareStart();
-    int obstaclesAtTakeOff = -1;
-    for (int frame = 0; frame < GAME_FRAME_LIMIT && manager->State != GameManager::GameState::Ending; ++frame) {
-      const Ball* ball = engine.FindComponent<Ball>();
-      const bool overCity =
-          ball != nullptr && ball->state == Ball::State::Hit && ball->GetTransform().Position().z > Ball::LANDING_Z;
-      int obstacles = 0;
-      if (overCity || obstaclesAtTakeOff >= 0) {
-        engine.ForEachObject([&obstacles](Object& object) { obstacles += object.Tag() == "Obstacle" ? 1 : 0; });
-      }
-      if (overCity && obstaclesAtTakeOff < 0) obstaclesAtTakeOff = obstacles;
-      if (!overCity && obstaclesAtTakeOff >= 0) {
-        createdDuringFlights += std::max(0, obstacles - obstaclesAtTakeOff);
-        obstaclesAtTakeOff = -1;
-      }
-      const auto start = Clock::now();
-      game.Frame();
-      const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-      if (overCity) {
-        worst = std::max(worst, seconds);
-        total += seconds;
-        ++measured;
-      }
+  int obstaclesAtTakeOff = -1;
+  const auto frame = [&] {
+    const GameManager* manager = GameManager::Instance();
+    const Ball* ball = manager != nullptr && manager->State == GameManager::GameState::Playing
+                           ? engine.FindComponent<Ball>()
+                           : nullptr;
+    const bool overCity =
+        ball != nullptr && ball->state == Ball::State::Hit && ball->GetTransform().Position().z > Ball::LANDING_Z;
+    int obstacles = 0;
+    if (overCity || obstaclesAtTakeOff >= 0) {
+      engine.ForEachObject([&obstacles](Object& object) { obstacles += object.Tag() == "Obstacle" ? 1 : 0; });
     }
+    if (overCity && obstaclesAtTakeOff < 0) obstaclesAtTakeOff = obstacles;
+    if (!overCity && obstaclesAtTakeOff >= 0) {
+      createdDuringFlights += std::max(0, obstacles - obstaclesAtTakeOff);
+      obstaclesAtTakeOff = -1;
+    }
+    const auto start = Clock::now();
+    game.Frame();
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    if (overCity) {
+      worst = std::max(worst, seconds);
+      total += seconds;
+      ++measured;
+    }
+  };
+  for (auto _ : state) {
+    if (PlayRound(game, frame) == 0) break;
   }
   if (measured == 0) {
     state.SkipWithError("no ball flew over the city");
@@ -145,9 +247,9 @@ void BM_ResidentMemoryOver100Games(benchmark::State& state) {
   double afterFirst = 0.0;
   double afterLast = 0.0;
   for (auto _ : state) {
-    PlayOneGame(game);
+    PlayRound(game);
     afterFirst = ResidentMegabytes();
-    for (int i = 1; i < 100; ++i) PlayOneGame(game);
+    for (int i = 1; i < 100; ++i) PlayRound(game);
     afterLast = ResidentMegabytes();
   }
   state.counters["resident_mb_after_first"] = afterFirst;

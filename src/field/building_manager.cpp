@@ -1,6 +1,8 @@
 #include "field/building_manager.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "game/game_manager.h"
 #include "platform/assets/asset_loader.h"
@@ -10,6 +12,19 @@
 #include "platform/text/text_format.h"
 
 namespace slugger {
+namespace {
+
+// The pool blocks kept from the last game, with the addresses they were built from; for as long as the
+// engine runs, so a second engine never meets the first one's blocks.
+struct KeptPool {
+  struct Block {
+    std::string address;
+    Ref<Object> object;
+  };
+  std::vector<Block> blocks;
+};
+
+}  // namespace
 
 void BuildingManager::Bind(Binder<BuildingManager>& b) {
   b.Field("FirstGrid", &BuildingManager::FirstGrid);
@@ -22,6 +37,7 @@ void BuildingManager::Start() {
   } else {
     Log::Warning("BuildingManager: no GameManager in the scene; the pool is never cleared between balls");
   }
+  GetEngine().SceneUnloading().Subscribe(this, &BuildingManager::KeepPool);
   LoadNearBlock(0, &BuildingManager::Init12);
 }
 
@@ -85,16 +101,50 @@ void BuildingManager::PreLoadBuilding() {
   AssetLoader* loader = Loader();
   if (loader == nullptr) return;
   BuildingList.reserve(POOL_SIZE);
+  _poolEntries.reserve(POOL_SIZE);
   for (int i = 0; i < POOL_SIZE; ++i) {
     const int pattern = GetEngine().Random().Range(1, PATTERN_COUNT);
-    loader->LoadTemplateAsync(FormatText(PATTERN_ADDRESS_FORMAT, pattern), *this,
-                              [this](AssetHandle handle, bool succeeded) {
-                                Object* block = Place(handle, succeeded);
-                                if (block == nullptr) return;
-                                block->SetActive(false);
-                                block->GetTransform().SetPosition(POOL_PARKING);
-                                BuildingList.emplace_back(block);
-                              });
+    std::string address = FormatText(PATTERN_ADDRESS_FORMAT, pattern);
+    loader->LoadTemplateAsync(address, *this, [this, address](AssetHandle handle, bool succeeded) {
+      Object* block = TakePoolBlock(address, handle, succeeded);
+      if (block == nullptr) return;
+      block->SetActive(false);
+      block->GetTransform().SetPosition(POOL_PARKING);
+      BuildingList.emplace_back(block);
+      _poolEntries.push_back({address});
+    });
+  }
+}
+
+Object* BuildingManager::TakePoolBlock(const std::string& address, AssetHandle handle, bool succeeded) {
+  auto& kept = GetEngine().RunState<KeptPool>().blocks;
+  const auto match = std::find_if(kept.begin(), kept.end(), [&address](const KeptPool::Block& block) {
+    return block.address == address && block.object;
+  });
+  if (!succeeded || match == kept.end()) return Place(handle, succeeded);
+  if (AssetLoader* loader = Loader()) loader->Release(handle);
+  Object* block = match->object.Get();
+  kept.erase(match);
+  GetEngine().MoveToActiveScene(*block);
+  return block;
+}
+
+void BuildingManager::KeepPool() {
+  Engine& engine = GetEngine();
+  auto& kept = engine.RunState<KeptPool>().blocks;
+  // What this game did not take stays for the next one, the oldest going first once there are more
+  // than the pool again.
+  std::erase_if(kept, [](const KeptPool::Block& block) { return !block.object; });
+  const size_t leftovers = kept.size() > static_cast<size_t>(POOL_SIZE) ? kept.size() - POOL_SIZE : 0;
+  for (size_t i = 0; i < leftovers; ++i) engine.Destroy(*kept[i].object);
+  kept.erase(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(leftovers));
+  for (size_t i = 0; i < BuildingList.size() && i < _poolEntries.size(); ++i) {
+    Object* block = BuildingList[i].Get();
+    // A block that stood in the city may have had parts knocked loose by the ball; only one that never
+    // left its parking, still at the scene's root, is as it was built.
+    if (block == nullptr || _poolEntries[i].shown || block->Parent() != nullptr) continue;
+    engine.DontDestroyOnLoad(*block);
+    kept.push_back({_poolEntries[i].address, Ref<Object>(*block)});
   }
 }
 
@@ -144,6 +194,7 @@ void BuildingManager::Active(Cell cell) {
   } else {
     block->GetTransform().SetPosition(CellPosition(cell));
     block->SetActive(true);
+    if (entry < _poolEntries.size()) _poolEntries[entry].shown = true;
   }
   if (!known) {
     IdxList.push_back(cell);

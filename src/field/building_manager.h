@@ -7,6 +7,14 @@
 // A cell (i, j) sits at (i x 93, -23.9, j x 93 + 77). A load that yields nothing is skipped and the chain
 // carries on, so a failed pool load only costs the pool that one block. Requests that arrive while the
 // pool is still empty are dropped.
+//
+// The pool outlives its game: when the scene unloads, the blocks that never stood in the city are kept for
+// the engine's run, and the next game's pool loads take a kept block of the pattern they drew, moved back
+// into the scene at the moment a fresh one would be placed, instead of building it again. A block that
+// never left its parking is what a fresh one is at that moment (hidden, parked, its parts as the template
+// made them); one that stood in the city may have had parts knocked loose, and goes with its scene.
+// Kept blocks that the next game did not draw wait for the games after it, at most a pool's worth of them
+// besides the blocks of the game that just ended.
 #pragma once
 
 #include <array>
@@ -56,7 +64,8 @@ class BuildingManager : public Component {
 
   static void Bind(Binder<BuildingManager>& b);
 
-  // Subscribes Reset to the game manager's reset and starts the loading chain.
+  // Subscribes Reset to the game manager's reset and the keeping of the pool to the scene's unloading,
+  // and starts the loading chain.
   void Start() override;
 
   // Fills the cells near a point in the ball's path: three in its row, one more toward its drift, and the
@@ -79,8 +88,21 @@ class BuildingManager : public Component {
   void Init12();
   void InitOther();
   void PreLoadBuilding();
+  // The pool block of a completed pool load: a kept one of its pattern when there is one, else one
+  // placed from the template.
+  Object* TakePoolBlock(const std::string& address, AssetHandle handle, bool succeeded);
+  // Keeps the pool's blocks that never stood in the city for the next game, with up to a pool's worth of
+  // blocks kept before and not taken.
+  void KeepPool();
   // Puts a loaded instance in the scene, or nothing (logged by the loader) when the load failed.
   Object* Place(AssetHandle handle, bool succeeded);
+
+  // Per entry of BuildingList that this manager loaded: its address, and whether it has stood in the city.
+  struct PoolEntry {
+    std::string address;
+    bool shown = false;
+  };
+  std::vector<PoolEntry> _poolEntries;
 };
 
 }  // namespace slugger

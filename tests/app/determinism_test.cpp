@@ -62,5 +62,24 @@ TEST(Determinism, TheSameSeedAndScriptGiveTheSameWholeStateAsWhenTheGoldenWasTak
   }
 }
 
+// Three games at raised power, each sending centred hits over the wall into the city, with the scene
+// reloaded between them: the city's pool carries over from game to game.
+TEST(Determinism, GamesOverTheCityAfterReloadsGiveTheSameWholeStateAsWhenTheGoldenWasTaken) {
+  const std::vector<uint64_t> golden = {3176360374612761562ull, 445621426346530939ull, 231755233982502055ull};
+  const std::string games = ACCEPT_CONSENT +
+                            "pref set int KEY_POWER_LEVEL 30\nplay\nautoplay on 0\nwait 70\nstate\n"
+                            "reload\nplay\nautoplay on 0\nwait 70\nstate\n"
+                            "reload\nplay\nautoplay on 0.02\nwait 70\nstate\n";
+  TempDir dir;
+  const ScriptRun run = RunScript(dir.Path(), games, {"--seed", "3", "--lang", "en"});
+  ASSERT_EQ(run.exitStatus, 0) << run.log;
+  const std::vector<uint64_t> hashes = Hashes(run);
+  ASSERT_EQ(hashes.size(), golden.size()) << run.log;
+  const std::vector<json> states = AnswersWith(run, "user");
+  for (size_t i = 0; i < hashes.size(); ++i) {
+    EXPECT_EQ(hashes[i], golden[i]) << "state " << i << " is now " << hashes[i] << "ull:\n" << states[i].dump();
+  }
+}
+
 }  // namespace
 }  // namespace slugger

@@ -1,8 +1,16 @@
 // The city beyond the stadium: the near city in its three waves on the scene's markers, the pool of
-// thirty blocks, the cells a flying ball asks for, the wrap after thirty cells and the reset.
+// thirty blocks, the cells a flying ball asks for, the wrap after thirty cells and the reset, and the pool
+// kept from one game to the next.
 #include "field/building_manager.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include <glm/gtx/string_cast.hpp>
 
 #include "app/engine_systems.h"
 #include "platform/assets/resources.h"
@@ -134,6 +142,107 @@ TEST_F(BuildingManagerTest, CellsAskedForBeforeThePoolLoadedAreIgnored) {
   manager->CheckBuildingAtPosition({0, 50, 200});
   EXPECT_TRUE(manager->IdxList.empty());
   EXPECT_EQ(manager->ActiveIndex, 0);
+}
+
+// What a block is as the game sees it: its tree, each object's flags and local placement, and each
+// component's class and switch.
+std::string Describe(const Object& object) {
+  const Transform& transform = object.GetTransform();
+  std::string text = object.Name() + (object.ActiveSelf() ? "+" : "-") + std::to_string(object.Layer()) +
+                     object.Tag() + glm::to_string(transform.LocalPosition()) +
+                     glm::to_string(transform.LocalEulerAngles()) + glm::to_string(transform.LocalScale()) + "[";
+  for (const auto& component : object.Components()) {
+    const Component& held = *component;
+    text += std::string(typeid(held).name()) + (held.Enabled() ? "+ " : "- ");
+  }
+  for (const auto& child : object.Children()) text += Describe(*child);
+  return text + "]";
+}
+
+// A game's scene: the city's markers and its manager, as the fixture builds them.
+bool BuildCity(Engine& engine) {
+  Object& root = engine.CreateObject("Field");
+  auto& manager = root.AddComponent<BuildingManager>();
+  for (int i = 0; i < 7; ++i) manager.InitBuilding.emplace_back(engine.CreateObject("Marker", &root));
+  manager.FirstGrid = &engine.CreateObject("GridMarker", &root);
+  return true;
+}
+
+size_t PersistentRoots(Engine& engine) { return engine.PersistentScene().Roots().size(); }
+
+// The pool outlives its game: the next game's pool takes the blocks of the patterns it drew from the last
+// one, each at the root of the new scene and just as a block built afresh would be there, and builds only
+// the rest; a block that stood in the city (where the ball may knock its parts loose) is never taken, and
+// no more than a pool's worth of blocks not taken waits besides the last game's, so nothing piles up.
+TEST(BuildingPool, TheNextGameTakesTheUntouchedBlocksAsFreshOnesAndNothingPilesUp) {
+  Resources resources{SLUGGER_TEST_FIXTURES "/content"};
+  SceneLoader loader{resources};
+  Engine engine;
+  InstallSystems(engine, {.loader = &loader});
+  engine.RegisterScene("City", 0, BuildCity);
+  engine.LoadScene("City");
+  engine.ApplyPendingSceneLoad();
+  const auto run = [&engine](int frames) {
+    for (int i = 0; i < frames; ++i) engine.Frame(1.0 / 60.0);
+  };
+  const auto manager = [&engine] { return engine.FindComponent<BuildingManager>(); };
+  run(12);
+  size_t reused = 0;
+  for (int game = 2; game <= 5; ++game) {
+    ASSERT_EQ(manager()->BuildingList.size(), static_cast<size_t>(BuildingManager::POOL_SIZE)) << "game " << game;
+    // One block stands in the city and is knocked about, as a ball's impact does to its parts.
+    manager()->Active({0, 3});
+    const Ref<Object> shown = manager()->BuildingList[0];
+    shown->GetTransform().SetLocalScale({1.0f, 0.5f, 2.0f});
+    const std::vector<Ref<Object>> previous = manager()->BuildingList;
+
+    engine.LoadScene("City");
+    run(1);
+    EXPECT_LE(PersistentRoots(engine), static_cast<size_t>(2 * BuildingManager::POOL_SIZE)) << "game " << game;
+    run(12);
+    EXPECT_FALSE(shown) << "game " << game << ": a block that stood in the city went with its scene";
+    const auto& pool = manager()->BuildingList;
+    ASSERT_EQ(pool.size(), static_cast<size_t>(BuildingManager::POOL_SIZE)) << "game " << game;
+    // The pool's blocks sit in the scene where fresh ones would: the last roots, in the order of loading.
+    const auto& roots = engine.ActiveScene().Roots();
+    ASSERT_GE(roots.size(), pool.size());
+    const size_t first = roots.size() - pool.size();
+    for (size_t i = 0; i < pool.size(); ++i) EXPECT_EQ(roots[first + i].get(), pool[i].Get()) << i;
+    for (const Ref<Object>& block : pool) {
+      Object& pooled = *block;
+      Object* fresh = loader.Instantiate(engine, "Assets/Building/" + pooled.Name() + ".prefab");
+      ASSERT_NE(fresh, nullptr);
+      fresh->SetActive(false);
+      fresh->GetTransform().SetPosition(BuildingManager::POOL_PARKING);
+      EXPECT_EQ(Describe(pooled), Describe(*fresh)) << "game " << game << ": " << pooled.Name();
+      engine.Destroy(*fresh);
+      reused += std::count_if(previous.begin(), previous.end(),
+                              [&pooled](const Ref<Object>& kept) { return kept.Get() == &pooled; });
+    }
+    run(1);
+  }
+  EXPECT_GT(reused, 0u) << "blocks of the last game's pool came back";
+}
+
+// Kept blocks are the engine's: a second engine starts its pool from nothing.
+TEST(BuildingPool, ASecondEngineBuildsItsOwnPool) {
+  Resources resources{SLUGGER_TEST_FIXTURES "/content"};
+  SceneLoader loader{resources};
+  for (int run = 0; run < 2; ++run) {
+    Engine engine;
+    InstallSystems(engine, {.loader = &loader});
+    engine.RegisterScene("City", 0, BuildCity);
+    engine.LoadScene("City");
+    engine.ApplyPendingSceneLoad();
+    for (int i = 0; i < 12; ++i) engine.Frame(1.0 / 60.0);
+    EXPECT_EQ(PersistentRoots(engine), 0u);
+    const BuildingManager* manager = engine.FindComponent<BuildingManager>();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_EQ(manager->BuildingList.size(), static_cast<size_t>(BuildingManager::POOL_SIZE)) << "run " << run;
+    for (const Ref<Object>& block : manager->BuildingList) EXPECT_EQ(block->GetScene(), &engine.ActiveScene());
+    engine.LoadScene("City");
+    engine.Frame(1.0 / 60.0);  // the first engine ends with its pool kept
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/assets/asset_loader.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/assets/resources.h"
 #include "platform/log/log.h"
@@ -78,9 +79,13 @@ void AssetLoader::ReleaseState(uint64_t id, HandleState& state) {
   }
 }
 
+bool AssetLoader::Unused(Asset& asset) {
+  std::erase_if(asset.placed, [](const LifeHandle& life) { return !life->alive; });
+  return asset.handleUsers <= 0 && asset.placed.empty();
+}
+
 void AssetLoader::UnloadIfUnused(Asset* asset) {
-  std::erase_if(asset->placed, [](const LifeHandle& life) { return !life->alive; });
-  if (asset->handleUsers > 0 || !asset->placed.empty()) return;
+  if (!Unused(*asset)) return;
   std::erase_if(_assets, [asset](const std::unique_ptr<Asset>& owned) { return owned.get() == asset; });
 }
 
@@ -114,14 +119,17 @@ AssetLoader::Asset* AssetLoader::Load(AssetHandle::Kind kind, const std::string&
 }
 
 void AssetLoader::DropDeadUsers() {
-  std::vector<uint64_t> orphaned;
-  for (const auto& [id, state] : _handles) {
-    if (state.bound && !state.requester->alive) orphaned.push_back(id);
+  // A requester or a placed object dies only by being destroyed, which changes the engine's structure:
+  // while that stands still, nothing has died since the last look.
+  const uint64_t structure = _engine.StructureVersion();
+  if (structure == _checkedStructure) return;
+  _checkedStructure = structure;
+  for (auto it = _handles.begin(); it != _handles.end();) {
+    const auto next = std::next(it);  // releasing erases only this entry
+    if (it->second.bound && !it->second.requester->alive) ReleaseState(it->first, it->second);
+    it = next;
   }
-  for (uint64_t id : orphaned) ReleaseState(id, _handles.at(id));
-  std::vector<Asset*> assets;
-  for (const auto& asset : _assets) assets.push_back(asset.get());
-  for (Asset* asset : assets) UnloadIfUnused(asset);
+  std::erase_if(_assets, [](const std::unique_ptr<Asset>& asset) { return Unused(*asset); });
 }
 
 void AssetLoader::OnLoadCompletions() {

@@ -90,12 +90,16 @@ class AssetLoader : public EngineSystem {
   // Loads the asset of a due request; nullptr (logged) on failure.
   Asset* Load(AssetHandle::Kind kind, const std::string& address);
   void ReleaseState(uint64_t id, HandleState& state);
+  // Forgets the asset's placed objects that are gone; true when nothing uses it any more.
+  static bool Unused(Asset& asset);
   void UnloadIfUnused(Asset* asset);
+  // Releases the handles of destroyed requesters and unloads what nothing uses any more.
   void DropDeadUsers();
 
   Engine& _engine;
   SceneLoader& _loader;
   uint64_t _nextId = 0;
+  uint64_t _checkedStructure = ~uint64_t{0};  // the engine's structure when DropDeadUsers last looked
   std::deque<Request> _requests;
   std::map<uint64_t, HandleState> _handles;
   std::vector<std::unique_ptr<Asset>> _assets;

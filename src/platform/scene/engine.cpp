@@ -51,7 +51,8 @@ Object& Engine::CreateObject(std::string name, Object* parent) {
     created._activeInHierarchy = true;
     _activeScene->_roots.push_back(std::move(object));
   }
-  StructureChanged();
+  // An object without components takes no place in the order; its components find theirs as they come.
+  ++_structureVersion;
   return created;
 }
 
@@ -59,7 +60,9 @@ void Engine::Destroy(Object& object) {
   if (object.IsMarked()) return;
   object.MarkTree();
   _destroyQueue.push_back(&object);
-  StructureChanged();
+  // The order stays as it is: every walk passes over marked components, and the deletion flush takes
+  // them out of it.
+  ++_structureVersion;
 }
 
 void Engine::Destroy(Object& object, float delaySeconds) {
@@ -76,16 +79,29 @@ void Engine::DontDestroyOnLoad(Object& object) {
     return;
   }
   if (object._scene == _persistentScene.get()) return;
-  auto& roots = _activeScene->_roots;
+  MoveRoot(object, *_activeScene, *_persistentScene);
+}
+
+void Engine::MoveToActiveScene(Object& object) {
+  if (object._parent != nullptr || object._scene != _persistentScene.get()) {
+    Log::Warning("Only roots of the persistent scene can move to the active scene: \"" + object.Path() +
+                 "\" is not one");
+    return;
+  }
+  MoveRoot(object, *_persistentScene, *_activeScene);
+}
+
+void Engine::MoveRoot(Object& object, Scene& from, Scene& to) {
+  auto& roots = from._roots;
   auto it = std::find_if(roots.begin(), roots.end(), [&](const auto& r) { return r.get() == &object; });
   if (it == roots.end()) return;
-  _persistentScene->_roots.push_back(std::move(*it));
+  to._roots.push_back(std::move(*it));
   roots.erase(it);
   std::vector<Object*> stack{&object};
   while (!stack.empty()) {
     Object* o = stack.back();
     stack.pop_back();
-    o->_scene = _persistentScene.get();
+    o->_scene = &to;
     for (auto& child : o->_children) stack.push_back(child.get());
   }
   StructureChanged();
@@ -111,7 +127,7 @@ void Engine::ActivateComponent(Component& component) {
   if (component.IsMarked() || !component._object->ActiveInHierarchy()) return;
   if (component._enabled && !component._enabledNow) {
     component._enabledNow = true;
-    ++_activationVersion;
+    JoinStepLists(component);
     component._enabledFrame = _clock.FrameIndex();
     component.OnEnable();
   }
@@ -121,8 +137,60 @@ void Engine::DeactivateComponent(Component& component) {
   _sequences.StopAll(component);
   if (component._enabledNow) {
     component._enabledNow = false;
-    ++_activationVersion;
     component.OnDisable();
+  }
+}
+
+void Engine::ComponentAdded(Component& component) {
+  ++_structureVersion;
+  if (_orderDirty) return;
+  const Object& object = component.GetObject();
+  if (EndsTheOrder(object)) {
+    // A template placed at the end of the active scene is built depth-first, each part the last one of
+    // the tree when it gets its components: they go after everything.
+    component._orderIndex = _ordered.empty() ? 0 : _ordered.back()->_orderIndex + ORDER_GAP;
+    _ordered.push_back(&component);
+    return;
+  }
+  // A part added to an object that has parts already (a tween on a moving object) goes right after its
+  // object's last one, between the numbers of its neighbours while there is room.
+  const size_t count = object._components.size();
+  if (count >= 2) {
+    const size_t before = object._components[count - 2]->_orderIndex;
+    const auto at = std::lower_bound(_ordered.begin(), _ordered.end(), before,
+                                     [](const Component* c, size_t index) { return c->_orderIndex < index; });
+    if (at != _ordered.end() && (*at)->_orderIndex == before) {
+      const size_t after = at + 1 != _ordered.end() ? (*(at + 1))->_orderIndex : before + 2 * ORDER_GAP;
+      const size_t between = before + (after - before) / 2;
+      if (between != before) {
+        component._orderIndex = between;
+        _ordered.insert(at + 1, &component);
+        return;
+      }
+    }
+  }
+  _orderDirty = true;
+}
+
+bool Engine::EndsTheOrder(const Object& object) const {
+  if (!object._children.empty()) return false;
+  for (const Object* o = &object;; o = o->_parent) {
+    const auto& siblings = o->_parent != nullptr ? o->_parent->_children : o->_scene->_roots;
+    if (siblings.empty() || siblings.back().get() != o) return false;
+    if (o->_parent == nullptr) return o->_scene == _activeScene.get();
+  }
+}
+
+void Engine::JoinStepLists(Component& component) {
+  // After a change of the tree the lists are made again from the new order, this one with them.
+  if (_orderDirty) return;
+  for (size_t step = 0; step < _stepLists.size(); ++step) {
+    std::vector<Component*>& list = _stepLists[step];
+    if (!Needs(static_cast<Step>(step), component)) continue;
+    const auto at = std::lower_bound(list.begin(), list.end(), component._orderIndex,
+                                     [](const Component* c, size_t index) { return c->_orderIndex < index; });
+    // One that went inactive and came back before a walk dropped it is still there.
+    if (at == list.end() || *at != &component) list.insert(at, &component);
   }
 }
 
@@ -137,8 +205,9 @@ void Engine::ActivatePending() {
   }
 }
 
-void Engine::ForEachObjectUntil(const std::function<bool(Object&)>& visit) const {
-  std::vector<Object*> stack;
+template <class Visit>
+void Engine::WalkObjects(std::vector<Object*>& stack, Visit&& visit) const {
+  stack.clear();
   for (const Scene* scene : {_persistentScene.get(), _activeScene.get()}) {
     for (auto it = scene->_roots.rbegin(); it != scene->_roots.rend(); ++it) stack.push_back(it->get());
     while (!stack.empty()) {
@@ -149,6 +218,11 @@ void Engine::ForEachObjectUntil(const std::function<bool(Object&)>& visit) const
       for (auto it = object->_children.rbegin(); it != object->_children.rend(); ++it) stack.push_back(it->get());
     }
   }
+}
+
+void Engine::ForEachObjectUntil(const std::function<bool(Object&)>& visit) const {
+  std::vector<Object*> stack;
+  WalkObjects(stack, visit);
 }
 
 void Engine::ForEachObject(const std::function<void(Object&)>& visit, bool includeInactive) const {
@@ -164,18 +238,22 @@ Object* Engine::Find(std::string_view path) const {
 }
 
 const std::vector<Component*>& Engine::Ordered() {
-  if (_orderDirty) {
-    _ordered.clear();
-    ForEachObjectUntil([&](Object& object) {
-      for (auto& component : object._components) {
-        component->_orderIndex = _ordered.size();
-        _ordered.push_back(component.get());
+  if (!_orderDirty) return _ordered;
+  _ordered.clear();
+  for (auto& list : _stepLists) list.clear();
+  // The step lists are made in the same pass: each is the order filtered by what its step needs.
+  WalkObjects(_orderStack, [this](Object& object) {
+    for (auto& owned : object._components) {
+      Component* component = owned.get();
+      component->_orderIndex = _ordered.size() * ORDER_GAP;
+      _ordered.push_back(component);
+      for (size_t step = 0; step < _stepLists.size(); ++step) {
+        if (Needs(static_cast<Step>(step), *component)) _stepLists[step].push_back(component);
       }
-      return false;
-    });
-    _orderDirty = false;
-    ++_orderVersion;
-  }
+    }
+    return false;
+  });
+  _orderDirty = false;
   return _ordered;
 }
 
@@ -195,21 +273,14 @@ bool Engine::Needs(Step step, const Component& component) {
 }
 
 const std::vector<Component*>& Engine::FrameWalk(Step step) {
-  const std::vector<Component*>& all = Ordered();
-  StepList& list = _stepLists[static_cast<size_t>(step)];
-  if (list.orderVersion != _orderVersion || list.activationVersion != _activationVersion) {
-    list.components.clear();
-    std::copy_if(all.begin(), all.end(), std::back_inserter(list.components),
-                 [step](const Component* component) { return Needs(step, *component); });
-    list.orderVersion = _orderVersion;
-    list.activationVersion = _activationVersion;
-  } else {
-    // remove_if keeps the order of what stays and allocates nothing.
-    list.components.erase(std::remove_if(list.components.begin(), list.components.end(),
-                                         [step](const Component* component) { return !Needs(step, *component); }),
-                          list.components.end());
-  }
-  _walk = list.components;  // same capacity from frame to frame: no allocation once warmed up
+  Ordered();
+  std::vector<Component*>& list = _stepLists[static_cast<size_t>(step)];
+  // Those that stopped needing the step (went inactive, or started) drop out here; remove_if keeps the
+  // order of what stays and allocates nothing.
+  list.erase(std::remove_if(list.begin(), list.end(),
+                            [step](const Component* component) { return !Needs(step, *component); }),
+             list.end());
+  _walk = list;  // same capacity from frame to frame: no allocation once warmed up
   return _walk;
 }
 
@@ -315,7 +386,14 @@ void Engine::FlushDestroys() {
     }
   }
   _destroyQueue.clear();
-  StructureChanged();
+  ++_structureVersion;
+  // What the flush frees leaves the order and the step lists while it can still be asked whether it is
+  // marked; the rest keep their places.
+  if (!_orderDirty) {
+    const auto marked = [](const Component* component) { return component->IsMarked(); };
+    std::erase_if(_ordered, marked);
+    for (auto& list : _stepLists) std::erase_if(list, marked);
+  }
   graveyard.clear();
 }
 
@@ -338,6 +416,7 @@ void Engine::ApplyPendingSceneLoad() {
   const std::string name = std::exchange(_pendingScene, {});
   auto it = std::find_if(_registeredScenes.begin(), _registeredScenes.end(),
                          [&](const RegisteredScene& s) { return s.name == name; });
+  _sceneUnloading.Raise();
   for (auto& system : _systems) system->OnSceneUnload();
   for (auto& root : _activeScene->_roots) Destroy(*root);
   FlushDestroys();

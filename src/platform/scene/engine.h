@@ -50,6 +50,9 @@ class Engine {
   void Destroy(Object& object, float delaySeconds);
   // Moves a root object into the persistent scene so that it survives scene loads.
   void DontDestroyOnLoad(Object& object);
+  // Moves a root object of the persistent scene back to the end of the active scene's roots, where a
+  // new root would go; it then goes with the active scene.
+  void MoveToActiveScene(Object& object);
 
   // While a build is open (the content loader building a tree), activation hooks wait; when the
   // outermost build closes, every active object's pending Awake and OnEnable run, depth-first.
@@ -76,6 +79,9 @@ class Engine {
   Scene& PersistentScene() { return *_persistentScene; }
   // Raised after the new scene's Awakes and before its first Start; carries the build index.
   Sink<int>& SceneLoaded() { return _sceneLoaded; }
+  // Raised when a scene load begins, while the outgoing scene is still whole: what should outlive it
+  // can still be moved to the persistent scene.
+  Sink<>& SceneUnloading() { return _sceneUnloading; }
 
   // An object by path from a scene root, the active scene first; marked objects are not found.
   Object* Find(std::string_view path) const;
@@ -109,8 +115,9 @@ class Engine {
   // LatestPlacementStamp means no transform of this engine has changed since it was read.
   uint64_t NextPlacementStamp() { return ++_placementClock; }
   uint64_t LatestPlacementStamp() const { return _placementClock; }
-  // The component's place in the depth-first order of every live component (persistent scene first);
-  // components added since are placed after all others until the order is next rebuilt.
+  // The component's place in the depth-first order of every live component (persistent scene first), as
+  // a number that only compares: destroyed components leave gaps; components added since are placed
+  // after all others until the order is next rebuilt.
   size_t SceneOrderOf(const Component& component);
 
   // Runs a callback in the input step of the next frame (native callbacks arrive this way).
@@ -173,17 +180,32 @@ class Engine {
     ++_structureVersion;
   }
   void ActivatePending();
+  // Moves a root object from one scene's roots to the end of the other's, with its whole tree.
+  void MoveRoot(Object& object, Scene& from, Scene& to);
 
   void ForEachObjectUntil(const std::function<bool(Object&)>& visit) const;
+  // Visits every live object depth-first, the persistent scene first, until `visit` returns true;
+  // `stack` holds the walk.
+  template <class Visit>
+  void WalkObjects(std::vector<Object*>& stack, Visit&& visit) const;
   const std::vector<Component*>& Ordered();
   // The frame's steps walk only the components that may still need them, in scene order.
   enum class Step { Start, Update, LateUpdate };
   static bool Needs(Step step, const Component& component);
   // The copy a frame step walks (only Frame's steps use it, and they never nest): the active components
-  // that may need the step. Each step's list is filtered again from the whole order after the tree
-  // changed or a component was activated or deactivated, and otherwise only loses the components that
-  // no longer need it (started ones), which never come back.
+  // that may need the step, in scene order. Each step's list is made with the order when the tree
+  // changed; between changes a component that becomes active joins it at its place, and those that no
+  // longer need the step are dropped when it is next walked.
   const std::vector<Component*>& FrameWalk(Step step);
+  void JoinStepLists(Component& component);
+  // Between the order numbers of neighbours when the order is made, so that a component added later
+  // can be numbered between them.
+  static constexpr size_t ORDER_GAP = size_t{1} << 20;
+  // A component was added to its object: it takes its place in the order, or the order is made again.
+  void ComponentAdded(Component& component);
+  // Whether a component added to `object` now comes last in the order: the object has no children and
+  // it, and every object above it, is the last of its siblings, in the active scene.
+  bool EndsTheOrder(const Object& object) const;
   void RunStarts();
   void RunUpdates();
   void RunLateUpdates();
@@ -208,16 +230,12 @@ class Engine {
   std::vector<std::function<void()>> _postedRunning;
 
   std::vector<Component*> _ordered;  // depth-first order, rebuilt when the tree changed
+  std::vector<Object*> _orderStack;  // the rebuild's walk of the tree
   std::vector<Component*> _walk;     // the copy a step walks, so callbacks may change the tree
   bool _orderDirty = true;
-  uint64_t _orderVersion = 0;       // counts the rebuilds of _ordered
-  uint64_t _activationVersion = 0;  // counts components becoming active or inactive
-  struct StepList {
-    std::vector<Component*> components;
-    uint64_t orderVersion = ~uint64_t{0};
-    uint64_t activationVersion = ~uint64_t{0};
-  };
-  std::array<StepList, 3> _stepLists;
+  // Per step, in scene order (ascending _orderIndex): every component that needed it when the order was
+  // made or that became active since, less those dropped by walks.
+  std::array<std::vector<Component*>, 3> _stepLists;
   uint64_t _structureVersion = 0;
   uint64_t _placementClock = 0;
   int64_t _fixedAccumulator = 0;
@@ -226,6 +244,7 @@ class Engine {
   bool _paused = false;
   bool _quitRequested = false;
   Signal<int> _sceneLoaded;
+  Signal<> _sceneUnloading;
   Signal<bool> _applicationPauseDelivered;
   Signal<> _applicationQuitDelivered;
 };

@@ -22,7 +22,7 @@ Component& Object::Attach(std::unique_ptr<Component> component) {
   added._object = this;
   if (IsMarked()) added._life->alive = false;
   _components.push_back(std::move(component));
-  _engine.StructureChanged();
+  _engine.ComponentAdded(added);
   if (_activeInHierarchy) _engine.ActivateComponent(added);
   return added;
 }

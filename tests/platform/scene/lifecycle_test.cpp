@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/scene/engine.h"
 #include "support/recorder.h"
@@ -210,6 +213,102 @@ TEST(Lifecycle, DisablingAComponentKeepsItsObjectRunning) {
   recorder.SetEnabled(true);
   engine.Frame(FRAME);
   EXPECT_EQ(journal, (Journal{"A:OnDisable", "A:OnEnable", "A:Update", "A:LateUpdate"}));
+}
+
+// Objects shown, hidden and destroyed in any order between frames, with a frame between the steps so
+// that each destruction is flushed before the next change, still update in scene order, each once.
+TEST(Lifecycle, ShownHiddenAndDestroyedObjectsLeaveTheRestUpdatingInSceneOrderOnce) {
+  enum class Op { Show, Hide, Destroy, Flush };
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, Op>> changes;  // on object A=0, B=1, C=2, D=3 (D is B's child)
+    Journal updates;
+  };
+  const std::vector<Case> cases = {
+      {"shown backwards", {{2, Op::Show}, {1, Op::Show}, {0, Op::Show}}, {"A", "B", "D", "C"}},
+      {"shown, hidden and shown again", {{2, Op::Show}, {2, Op::Hide}, {2, Op::Show}, {0, Op::Show}}, {"A", "C"}},
+      {"shown then hidden", {{2, Op::Show}, {2, Op::Hide}, {0, Op::Show}}, {"A"}},
+      {"a child hidden before its parent is shown", {{3, Op::Hide}, {1, Op::Show}, {3, Op::Show}, {3, Op::Hide}},
+       {"B"}},
+      {"destroyed, then the rest shown", {{1, Op::Destroy}, {0, Op::Flush}, {2, Op::Show}, {0, Op::Show}},
+       {"A", "C"}},
+      {"shown, then its neighbour destroyed", {{2, Op::Show}, {1, Op::Show}, {0, Op::Destroy}, {0, Op::Flush}},
+       {"B", "D", "C"}},
+      {"a child destroyed under a shown parent", {{1, Op::Show}, {3, Op::Destroy}, {0, Op::Flush}, {2, Op::Show}},
+       {"B", "C"}},
+  };
+  for (const Case& c : cases) {
+    Engine engine;
+    Journal journal;
+    // A, B (with its child D), C; all hidden after their first frame.
+    Object& a = engine.CreateObject("A");
+    Object& b = engine.CreateObject("B");
+    Object& d = engine.CreateObject("D", &b);
+    Object& cc = engine.CreateObject("C");
+    Object* objects[] = {&a, &b, &cc, &d};
+    for (Object* object : objects) object->AddComponent<Recorder>(journal);
+    engine.Frame(FRAME);
+    for (Object* object : objects) object->SetActive(false);
+    d.SetActive(true);  // hidden through its parent only
+    engine.Frame(FRAME);
+    for (const auto& [index, op] : c.changes) {
+      switch (op) {
+        case Op::Show: objects[index]->SetActive(true); break;
+        case Op::Hide: objects[index]->SetActive(false); break;
+        case Op::Destroy: engine.Destroy(*objects[index]); break;
+        case Op::Flush: engine.Frame(FRAME); break;
+      }
+    }
+    journal.clear();
+    engine.Frame(FRAME);
+    Journal updates;
+    for (const std::string& line : journal) {
+      if (line.ends_with(":Update")) updates.push_back(line.substr(0, line.find(':')));
+    }
+    EXPECT_EQ(updates, c.updates) << c.name;
+  }
+}
+
+// Objects and parts made between frames, at the end of the scene and inside it, take their places in
+// scene order.
+TEST(Lifecycle, ObjectsAndPartsMadeAtTheEndAndInsideTheSceneUpdateInSceneOrder) {
+  Engine engine;
+  Journal journal;
+  Object& a = engine.CreateObject("A");
+  a.AddComponent<Recorder>(journal);
+  Object& b = engine.CreateObject("B");
+  b.AddComponent<Recorder>(journal);
+  engine.Frame(FRAME);
+  {
+    Engine::Build build(engine);  // as a template is placed: the root, then its parts depth-first
+    Object& e = engine.CreateObject("E");
+    e.AddComponent<Recorder>(journal);
+    Object& f = engine.CreateObject("F", &e);
+    f.AddComponent<Recorder>(journal);
+    engine.CreateObject("G", &f).AddComponent<Recorder>(journal);
+    e.AddComponent<Recorder>(journal);  // a second part on a root that already has children
+  }
+  const auto updates = [&engine, &journal] {
+    engine.Frame(FRAME);
+    journal.clear();
+    engine.Frame(FRAME);
+    Journal updated;
+    for (const std::string& line : journal) {
+      if (line.ends_with(":Update")) updated.push_back(line.substr(0, line.find(':')));
+    }
+    return updated;
+  };
+  EXPECT_EQ(updates(), (Journal{"A", "B", "E", "E", "F", "G"}));
+  engine.CreateObject("I").AddComponent<Recorder>(journal);
+  EXPECT_EQ(updates(), (Journal{"A", "B", "E", "E", "F", "G", "I"}));
+  engine.CreateObject("H", &a).AddComponent<Recorder>(journal);
+  EXPECT_EQ(updates(), (Journal{"A", "H", "B", "E", "E", "F", "G", "I"}));
+  // A part added to an object inside the scene, as a tween is: after the object's parts, before its children.
+  a.AddComponent<Recorder>(journal);
+  EXPECT_EQ(updates(), (Journal{"A", "A", "H", "B", "E", "E", "F", "G", "I"}));
+  b.AddComponent<Recorder>(journal);
+  a.AddComponent<Recorder>(journal);
+  EXPECT_EQ(updates(), (Journal{"A", "A", "A", "H", "B", "B", "E", "E", "F", "G", "I"}));
 }
 
 TEST(Lifecycle, FixedStepsFallInFiveOfEverySixFrames) {
