@@ -282,7 +282,12 @@ struct PhysicsWorld::Impl {
   void SleepAfterStep() {
     for (PhysicsBody* body : awakeKinematic) {
       body->awakeForStep = false;
-      if (body->rigidbody != nullptr && body->kinematic) body->body->forceActivationState(ISLAND_SLEEPING);
+      if (body->rigidbody != nullptr && body->kinematic) {
+        // It did not move this step: asleep, it must not push with the speed of its last move.
+        body->body->setLinearVelocity(btVector3(0.0f, 0.0f, 0.0f));
+        body->body->setAngularVelocity(btVector3(0.0f, 0.0f, 0.0f));
+        body->body->forceActivationState(ISLAND_SLEEPING);
+      }
     }
     awakeKinematic.clear();
   }
