@@ -143,7 +143,13 @@ int Ball::DistanceFromPlate(const glm::vec3& p) {
 
 // ---- lifecycle ----
 
-void Ball::Start() { SetUpPitch(); }
+void Ball::Start() {
+  SetUpPitch();
+  // The markers a prediction needs are placed with the pitch, not in the middle of the hit's flight.
+  if (Object* markersHome = GetObject().Parent(); markersHome != nullptr && !debugPoint.empty()) {
+    PathMarkers::Of(*markersHome).Reserve(debugPoint, PREDICTION_POINTS);
+  }
+}
 
 void Ball::SetUpPitch() {
   GameRandom& random = GetEngine().Random();

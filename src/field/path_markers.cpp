@@ -10,6 +10,12 @@ PathMarkers& PathMarkers::Of(Object& object) {
   return object.AddComponent<PathMarkers>();
 }
 
+void PathMarkers::Reserve(std::string_view path, size_t count) {
+  for (size_t i = 0; i < count; ++i) {
+    if (Take(i, path) == nullptr) return;
+  }
+}
+
 Object* PathMarkers::Take(size_t index, std::string_view path) {
   if (path != _path) {
     _path = path;

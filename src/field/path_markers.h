@@ -18,6 +18,10 @@ class PathMarkers : public Component {
   // The kept markers of `object`, made on first use.
   static PathMarkers& Of(Object& object);
 
+  // Places copies of the template `path` until there are `count`, so that predictions later take them
+  // without placing any.
+  void Reserve(std::string_view path, size_t count);
+
   // Marker `index` of the template `path`: the kept one, or a copy placed under this object when there
   // is none yet; null when the template cannot be placed (the loader has logged why). A different
   // template starts a list of its own.
