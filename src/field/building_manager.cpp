@@ -192,7 +192,9 @@ void BuildingManager::Active(Cell cell) {
   if (block == nullptr) {
     Log::Warning("BuildingManager: pool block " + std::to_string(entry) + " is gone; the cell stays empty");
   } else {
-    block->GetTransform().SetPosition(CellPosition(cell));
+    // A block already standing in its cell is left alone: moving it to where it is would wake its bodies.
+    const glm::vec3 position = CellPosition(cell);
+    if (block->GetTransform().Position() != position) block->GetTransform().SetPosition(position);
     block->SetActive(true);
     if (entry < _poolEntries.size()) _poolEntries[entry].shown = true;
   }
