@@ -142,6 +142,9 @@ std::optional<MixerAudioBackend::DeviceSpec> MixerAudioBackend::OpenDevice(const
     error = SDL_GetError();
     return std::nullopt;
   }
+  // The mixer stamps a paused channel with SDL's tick count and reads a stamp of 0 as not paused, so a
+  // pause within SDL's first millisecond would not hold: the device is handed out only once the count runs.
+  while (SDL_GetTicks() == 0) SDL_Delay(1);
   const char* current = SDL_GetCurrentAudioDriver();
   DeviceSpec device;
   device.mixer = mixer;
