@@ -2,7 +2,8 @@
 // the results, the coins, the advert and the reload: how much faster than real time they run (in one
 // process, and one game per process), what the heaviest frames cost (a home run over the streamed city
 // with the stands full) as a share of the 16.7 ms frame, whether the city creates objects during a
-// flight, and whether resident memory stays level over 100 games.
+// flight, and whether resident memory stays level over 100 games once the first games have filled what
+// the run keeps.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -241,20 +242,32 @@ void BM_HomeRunOverTheCityFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_HomeRunOverTheCityFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Games played before the level is taken. The first games fill what the run keeps on purpose: the city
+// blocks kept across games (up to two pools' worth, all there after about a dozen games here), and an open
+// font per face and pixel size that a label was ever measured at, with the shaping tables its first text
+// loads; a shrinking label's search still adds a size now and then when a new text comes. Both are
+// bounded, as is the native call record (its latest MAX_RECORDED_CALLS), so the level creeps up ever more
+// slowly instead of climbing by a fixed amount a game.
+constexpr int RESIDENT_WARM_UP_GAMES = 20;
+
 void BM_ResidentMemoryOver100Games(benchmark::State& state) {
   Game game(BenchSettings());
   if (!StartGame(state, game)) return;
   double afterFirst = 0.0;
+  double afterWarmUp = 0.0;
   double afterLast = 0.0;
   for (auto _ : state) {
     PlayRound(game);
     afterFirst = ResidentMegabytes();
-    for (int i = 1; i < 100; ++i) PlayRound(game);
+    for (int i = 1; i < RESIDENT_WARM_UP_GAMES; ++i) PlayRound(game);
+    afterWarmUp = ResidentMegabytes();
+    for (int i = 0; i < 100; ++i) PlayRound(game);
     afterLast = ResidentMegabytes();
   }
   state.counters["resident_mb_after_first"] = afterFirst;
-  state.counters["resident_mb_after_100"] = afterLast;
-  state.counters["resident_growth_ratio"] = afterFirst > 0.0 ? afterLast / afterFirst : 0.0;
+  state.counters["resident_mb_after_warm_up"] = afterWarmUp;
+  state.counters["resident_mb_after_100_more"] = afterLast;
+  state.counters["resident_growth_ratio"] = afterWarmUp > 0.0 ? afterLast / afterWarmUp : 0.0;
   Log::SetEcho(true);
 }
 BENCHMARK(BM_ResidentMemoryOver100Games)->Unit(benchmark::kMillisecond)->Iterations(1);
