@@ -63,15 +63,33 @@ std::unique_ptr<ScriptSource> OpenScript(const AppOptions& options) {
   return source;
 }
 
+// Finding the game's faces through fontconfig takes milliseconds that other start-up work can hide, on a
+// thread started here. The library is a function-local static, so a first use on the main thread while the
+// thread still looks waits for it; without a thread the faces are found when first needed, as before.
+std::thread StartFindingFaces(const char* overlapping) {
+  try {
+    return std::thread([] { FontLibrary::Instance(); });
+  } catch (const std::system_error& failure) {
+    Log::Warning(std::string("no thread to look for the fonts ") + overlapping + " (" + failure.what() + ")");
+  }
+  return {};
+}
+
 int RunHeadless(const AppOptions& options) {
+  // The game's construction and the run-wide managers' loading come before the first label is measured.
+  std::thread findFaces = StartFindingFaces("while the game starts");
   std::unique_ptr<ScriptSource> script = OpenScript(options);
-  if (script && !script->Ok()) return 2;
+  if (script && !script->Ok()) {
+    if (findFaces.joinable()) findFaces.join();
+    return 2;
+  }
   // Started before the game, so the script's first `log` shows the start-up too.
   std::optional<Log::Capture> log;
   if (script) log.emplace(SCRIPT_LOG_WINDOW);
   Game game(SettingsFor(options, /*headless=*/true));
   HeadlessHost host(game);
   game.Start();
+  if (findFaces.joinable()) findFaces.join();
   if (!script) return host.RunDemo(options.frames);
   return RunScript(game, host, *script, *log);
 }
@@ -79,15 +97,8 @@ int RunHeadless(const AppOptions& options) {
 int RunWindowed(const AppOptions& options) {
   std::unique_ptr<ScriptSource> script = OpenScript(options);
   if (script && !script->Ok()) return 2;
-  // Finding the game's faces through fontconfig takes milliseconds the window's opening can hide; the
-  // library is first used once the window is open (and the thread joined). Without a thread they are
-  // found when first needed, as before.
-  std::thread findFaces;
-  try {
-    findFaces = std::thread([] { FontLibrary::Instance(); });
-  } catch (const std::system_error& failure) {
-    Log::Warning(std::string("no thread to look for the fonts while the window opens (") + failure.what() + ")");
-  }
+  // The library is first used once the window is open (and the thread joined).
+  std::thread findFaces = StartFindingFaces("while the window opens");
   std::string error;
   std::unique_ptr<WindowHost> window =
       WindowHost::Open(options.width, options.height, options.fullscreen, script != nullptr, error);

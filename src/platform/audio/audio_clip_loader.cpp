@@ -181,12 +181,16 @@ std::unique_ptr<AudioClip> LoadWav(const std::filesystem::path& file, std::strin
     SDL_FreeWAV(data);
     return nullptr;
   }
-  std::vector<Uint8> bytes(static_cast<size_t>(length) * static_cast<size_t>(std::max(convert.len_mult, 1)));
-  std::memcpy(bytes.data(), data, length);
+  // Converted in place in the clip's own samples (made as large as the conversion needs): a music file is
+  // megabytes, and every further copy of it is as many pages to fault in at start-up.
+  const size_t capacity = static_cast<size_t>(length) * static_cast<size_t>(std::max(convert.len_mult, 1));
+  std::vector<int16_t> samples((capacity + sizeof(int16_t) - 1) / sizeof(int16_t));
+  Uint8* const bytes = reinterpret_cast<Uint8*>(samples.data());
+  std::memcpy(bytes, data, length);
   SDL_FreeWAV(data);
   size_t converted = length;
   if (convert.needed) {
-    convert.buf = bytes.data();
+    convert.buf = bytes;
     convert.len = static_cast<int>(length);
     if (SDL_ConvertAudio(&convert) != 0) {
       error = file.string() + " cannot be converted to 16-bit samples (" + SDL_GetError() + ")";
@@ -200,8 +204,9 @@ std::unique_ptr<AudioClip> LoadWav(const std::filesystem::path& file, std::strin
     error = file.string() + " holds no sound";
     return nullptr;
   }
-  std::vector<int16_t> samples(frames * wavFormat.channels);
-  std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(int16_t));
+  samples.resize(frames * wavFormat.channels);
+  // A conversion that narrows (float to 16-bit) leaves room the clip would otherwise keep for the run.
+  samples.shrink_to_fit();
   return std::make_unique<AudioClip>(std::move(name), wavFormat.freq, wavFormat.channels, std::move(samples));
 }
 

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <initializer_list>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "platform/log/log.h"
 #include "support/scratch_dir.h"
@@ -59,6 +63,72 @@ TEST(AudioClipLoaderTest, LoadsEveryWavFileOfAFolderInPathOrderAndLogsWhatItCann
   ASSERT_EQ(log.Lines().size(), 1u);
   EXPECT_EQ(log.Lines()[0].level, Log::Level::Error);
   EXPECT_TRUE(log.Contains("broken.wav"));
+}
+
+// A WAV of another sample format than 16-bit: `tag` 1 (PCM) or 3 (float), the samples' bytes as given.
+void WriteWavOfFormat(const std::filesystem::path& file, uint16_t tag, uint16_t bits, uint16_t channels,
+                      const std::string& samples) {
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream out(file, std::ios::binary);
+  const auto put = [&out](uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xff));
+  };
+  constexpr uint32_t RATE = 8000;
+  const uint16_t frameBytes = static_cast<uint16_t>(channels * bits / 8);
+  out << "RIFF";
+  put(static_cast<uint32_t>(36 + samples.size()), 4);
+  out << "WAVEfmt ";
+  put(16, 4);
+  put(tag, 2);
+  put(channels, 2);
+  put(RATE, 4);
+  put(RATE * frameBytes, 4);
+  put(frameBytes, 2);
+  put(bits, 2);
+  out << "data";
+  put(static_cast<uint32_t>(samples.size()), 4);
+  out << samples;
+}
+
+std::string FloatBytes(std::initializer_list<float> values) {
+  std::string bytes;
+  for (float value : values) {
+    char raw[sizeof value];
+    std::memcpy(raw, &value, sizeof value);
+    bytes.append(raw, sizeof raw);
+  }
+  return bytes;
+}
+
+// 8-bit files widen to twice their bytes and float files narrow to half: the clip holds exactly its
+// frames, each sample where the file's was.
+TEST(AudioClipLoaderTest, WavsOfOtherSampleFormatsBecomeSixteenBitSamplesOfTheSameFrames) {
+  struct Case {
+    const char* name;
+    uint16_t tag;
+    uint16_t bits;
+    uint16_t channels;
+    std::string bytes;
+    std::vector<int> expected;  // to within one step of the file's own precision
+  };
+  const std::vector<Case> cases = {
+      {"u8", 1, 8, 1, std::string("\x80\xff\x00\xc0\x80", 5), {0, 32512, -32768, 16384, 0}},
+      {"u8 stereo", 1, 8, 2, std::string("\xff\x00\x80\x80", 4), {32512, -32768, 0, 0}},
+      {"float", 3, 32, 1, FloatBytes({0.0f, 0.5f, -1.0f, 1.0f, -0.25f}), {0, 16384, -32767, 32767, -8192}},
+      {"float stereo", 3, 32, 2, FloatBytes({0.5f, -0.5f, 0.0f, 0.25f}), {16384, -16384, 0, 8192}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchDir dir;
+    WriteWavOfFormat(dir / "clip.wav", c.tag, c.bits, c.channels, c.bytes);
+    std::string error;
+    const auto clip = AudioClipLoader::LoadFile(dir / "clip.wav", "clip", error);
+    ASSERT_NE(clip, nullptr) << error;
+    EXPECT_EQ(clip->Channels(), c.channels);
+    EXPECT_EQ(clip->SampleRate(), 8000);
+    ASSERT_EQ(clip->Samples().size(), c.expected.size());
+    for (size_t i = 0; i < c.expected.size(); ++i) EXPECT_NEAR(clip->Samples()[i], c.expected[i], 256) << i;
+  }
 }
 
 TEST(AudioClipLoaderTest, AMissingFolderIsLoggedAndGivesNoClips) {
