@@ -27,6 +27,7 @@ Engine::~Engine() {
   _activeScene.reset();
   _persistentScene.reset();
   _systems.clear();
+  _systemLookups.clear();
   g_current = nullptr;
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/event/event.h"
@@ -148,14 +149,24 @@ class Engine {
     auto system = std::make_unique<S>(std::forward<A>(args)...);
     S& added = *system;
     _systems.push_back(std::move(system));
+    // A type looked up before may now be found, or found here first.
+    _systemLookups.clear();
     return added;
   }
+  // The first system that is an S, or null. Components ask on every enable (each renderer and collider of
+  // a city block shown), so each type's answer is kept after its first search.
   template <class S>
   S* GetSystem() const {
-    for (const auto& system : _systems) {
-      if (auto* found = dynamic_cast<S*>(system.get())) return found;
+    const std::type_info& type = typeid(S);
+    for (const SystemLookup& lookup : _systemLookups) {
+      if (*lookup.type == type) return static_cast<S*>(lookup.system);
     }
-    return nullptr;
+    S* found = nullptr;
+    for (const auto& system : _systems) {
+      if ((found = dynamic_cast<S*>(system.get())) != nullptr) break;
+    }
+    _systemLookups.push_back({&type, found});
+    return found;
   }
 
  private:
@@ -219,6 +230,11 @@ class Engine {
   SequenceRunner _sequences{_clock};
   GameRandom _random;
   std::vector<std::unique_ptr<EngineSystem>> _systems;
+  struct SystemLookup {
+    const std::type_info* type;
+    void* system;  // the S* GetSystem found, or null
+  };
+  mutable std::vector<SystemLookup> _systemLookups;
   std::unique_ptr<Scene> _persistentScene;
   std::unique_ptr<Scene> _activeScene;
   std::vector<RegisteredScene> _registeredScenes;

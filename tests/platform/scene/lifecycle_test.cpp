@@ -324,5 +324,24 @@ TEST(Lifecycle, FixedStepsFallInFiveOfEverySixFrames) {
   EXPECT_EQ(counter.steps, 50);
 }
 
+TEST(Lifecycle, ASystemIsFoundByItsTypeOnceAddedEvenAfterAnEarlierLookupMissedIt) {
+  struct First : EngineSystem {};
+  struct Second : EngineSystem {};
+  struct SecondKind : Second {};
+  Engine engine;
+  EXPECT_EQ(engine.GetSystem<First>(), nullptr);
+  EXPECT_EQ(engine.GetSystem<Second>(), nullptr);
+  First& first = engine.AddSystem<First>();
+  EXPECT_EQ(engine.GetSystem<First>(), &first);
+  EXPECT_EQ(engine.GetSystem<Second>(), nullptr);
+  // A base type answers with the first system of its kind, and keeps doing so when more are added.
+  SecondKind& kind = engine.AddSystem<SecondKind>();
+  EXPECT_EQ(engine.GetSystem<Second>(), &kind);
+  engine.AddSystem<Second>();
+  EXPECT_EQ(engine.GetSystem<Second>(), &kind);
+  EXPECT_EQ(engine.GetSystem<SecondKind>(), &kind);
+  EXPECT_EQ(engine.GetSystem<First>(), &first);
+}
+
 }  // namespace
 }  // namespace slugger
