@@ -214,6 +214,8 @@ class Engine {
   static constexpr size_t ORDER_GAP = size_t{1} << 20;
   // A component was added to its object: it takes its place in the order, or the order is made again.
   void ComponentAdded(Component& component);
+  // The component just before a newly added one in the depth-first order, or null when none is.
+  const Component* PrecedingComponent(const Component& component) const;
   // Whether a component added to `object` now comes last in the order: the object has no children and
   // it, and every object above it, is the last of its siblings, in the active scene.
   bool EndsTheOrder(const Object& object) const;

@@ -309,6 +309,14 @@ TEST(Lifecycle, ObjectsAndPartsMadeAtTheEndAndInsideTheSceneUpdateInSceneOrder) 
   b.AddComponent<Recorder>(journal);
   a.AddComponent<Recorder>(journal);
   EXPECT_EQ(updates(), (Journal{"A", "A", "A", "H", "B", "B", "E", "E", "F", "G", "I"}));
+  // An object's first part inside the scene follows the last part before it: a previous sibling's, or,
+  // past objects without parts, the parent's.
+  engine.CreateObject("K", engine.Find("E/F")).AddComponent<Recorder>(journal);
+  Object& i = *engine.Find("I");
+  Object& l = engine.CreateObject("L", &i);
+  engine.CreateObject("N", &i).AddComponent<Recorder>(journal);
+  engine.CreateObject("M", &l).AddComponent<Recorder>(journal);
+  EXPECT_EQ(updates(), (Journal{"A", "A", "A", "H", "B", "B", "E", "E", "F", "G", "K", "I", "M", "N"}));
 }
 
 TEST(Lifecycle, FixedStepsFallInFiveOfEverySixFrames) {
