@@ -24,6 +24,10 @@ const std::string& Collider::Tag() const { return GetObject().Tag(); }
 int Collider::Layer() const { return GetObject().Layer(); }
 
 void Collider::OnEnable() {
+  // A rigid body of this object that is still to be enabled in the same activation brings this
+  // collider into the world with it; joining now as a static body would only be undone at once.
+  const Rigidbody* rigidbody = GetObject().GetComponent<Rigidbody>();
+  if (rigidbody != nullptr && !rigidbody->_inWorld && rigidbody->IsActiveAndEnabled()) return;
   if (auto* world = GetEngine().GetSystem<PhysicsWorld>()) world->Add(*this);
 }
 

@@ -27,6 +27,7 @@ Engine::~Engine() {
   _activeScene.reset();
   _persistentScene.reset();
   _systems.clear();
+  _systemLookups.clear();
   g_current = nullptr;
 }
 
@@ -152,14 +153,14 @@ void Engine::ComponentAdded(Component& component) {
     _ordered.push_back(&component);
     return;
   }
-  // A part added to an object that has parts already (a tween on a moving object) goes right after its
-  // object's last one, between the numbers of its neighbours while there is room.
-  const size_t count = object._components.size();
-  if (count >= 2) {
-    const size_t before = object._components[count - 2]->_orderIndex;
+  // A part goes right after the one before it in the order (its object's last one, or, for an object's
+  // first part such as a flag placed inside the field, the last part of the nearest object before it),
+  // between the numbers of its neighbours while there is room.
+  if (const Component* preceding = PrecedingComponent(component)) {
+    const size_t before = preceding->_orderIndex;
     const auto at = std::lower_bound(_ordered.begin(), _ordered.end(), before,
                                      [](const Component* c, size_t index) { return c->_orderIndex < index; });
-    if (at != _ordered.end() && (*at)->_orderIndex == before) {
+    if (at != _ordered.end() && *at == preceding) {
       const size_t after = at + 1 != _ordered.end() ? (*(at + 1))->_orderIndex : before + 2 * ORDER_GAP;
       const size_t between = before + (after - before) / 2;
       if (between != before) {
@@ -170,6 +171,36 @@ void Engine::ComponentAdded(Component& component) {
     }
   }
   _orderDirty = true;
+}
+
+const Component* Engine::PrecedingComponent(const Component& component) const {
+  const Object& object = component.GetObject();
+  const size_t count = object._components.size();
+  if (count >= 2) return object._components[count - 2].get();
+  // Back through the objects depth-first: a previous sibling's last descendant, else the parent; before
+  // the active scene's first root comes the persistent scene's last.
+  const Object* at = &object;
+  while (true) {
+    const Scene* scene = at->_scene;
+    const auto& siblings = at->_parent != nullptr ? at->_parent->_children : scene->_roots;
+    const auto it = std::find_if(siblings.begin(), siblings.end(), [at](const auto& o) { return o.get() == at; });
+    if (it == siblings.end()) return nullptr;
+    const Object* previous = nullptr;
+    if (it != siblings.begin()) {
+      previous = (it - 1)->get();
+    } else if (at->_parent != nullptr) {
+      at = at->_parent;
+      if (!at->_components.empty()) return at->_components.back().get();
+      continue;
+    } else if (scene == _activeScene.get() && !_persistentScene->_roots.empty()) {
+      previous = _persistentScene->_roots.back().get();
+    } else {
+      return nullptr;
+    }
+    while (!previous->_children.empty()) previous = previous->_children.back().get();
+    at = previous;
+    if (!at->_components.empty()) return at->_components.back().get();
+  }
 }
 
 bool Engine::EndsTheOrder(const Object& object) const {

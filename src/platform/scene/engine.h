@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/event/event.h"
@@ -148,14 +149,24 @@ class Engine {
     auto system = std::make_unique<S>(std::forward<A>(args)...);
     S& added = *system;
     _systems.push_back(std::move(system));
+    // A type looked up before may now be found, or found here first.
+    _systemLookups.clear();
     return added;
   }
+  // The first system that is an S, or null. Components ask on every enable (each renderer and collider of
+  // a city block shown), so each type's answer is kept after its first search.
   template <class S>
   S* GetSystem() const {
-    for (const auto& system : _systems) {
-      if (auto* found = dynamic_cast<S*>(system.get())) return found;
+    const std::type_info& type = typeid(S);
+    for (const SystemLookup& lookup : _systemLookups) {
+      if (*lookup.type == type) return static_cast<S*>(lookup.system);
     }
-    return nullptr;
+    S* found = nullptr;
+    for (const auto& system : _systems) {
+      if ((found = dynamic_cast<S*>(system.get())) != nullptr) break;
+    }
+    _systemLookups.push_back({&type, found});
+    return found;
   }
 
  private:
@@ -203,6 +214,8 @@ class Engine {
   static constexpr size_t ORDER_GAP = size_t{1} << 20;
   // A component was added to its object: it takes its place in the order, or the order is made again.
   void ComponentAdded(Component& component);
+  // The component just before a newly added one in the depth-first order, or null when none is.
+  const Component* PrecedingComponent(const Component& component) const;
   // Whether a component added to `object` now comes last in the order: the object has no children and
   // it, and every object above it, is the last of its siblings, in the active scene.
   bool EndsTheOrder(const Object& object) const;
@@ -219,6 +232,11 @@ class Engine {
   SequenceRunner _sequences{_clock};
   GameRandom _random;
   std::vector<std::unique_ptr<EngineSystem>> _systems;
+  struct SystemLookup {
+    const std::type_info* type;
+    void* system;  // the S* GetSystem found, or null
+  };
+  mutable std::vector<SystemLookup> _systemLookups;
   std::unique_ptr<Scene> _persistentScene;
   std::unique_ptr<Scene> _activeScene;
   std::vector<RegisteredScene> _registeredScenes;

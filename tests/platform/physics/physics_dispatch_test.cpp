@@ -79,5 +79,27 @@ TEST_F(PhysicsDispatch, ColliderIsInTheWorldExactlyWhileActiveAndEnabled) {
   EXPECT_FALSE(Physics::Linecast({0, 0, 0}, {0, 0, 10}));
 }
 
+// A city block's part lists its collider before its kinematic body: shown under a hidden parent, the
+// collider joins the world once, carried by the body when that is enabled and standing alone when not.
+TEST_F(PhysicsDispatch, AColliderListedBeforeItsRigidBodyJoinsOnceWithItOrAloneWhenItIsDisabled) {
+  for (const bool bodyEnabled : {true, false}) {
+    SCOPED_TRACE(bodyEnabled ? "body enabled" : "body disabled");
+    Object& block = engine.CreateObject("Block");
+    block.SetActive(false);
+    Object& part = Box("Podium", {0, 0, 5}, {2, 2, 2}, "Obstacle");
+    part.SetParent(&block);
+    auto& body = part.AddComponent<Rigidbody>();
+    body.isKinematic = true;
+    body.SetEnabled(bodyEnabled);
+    const size_t before = world.BodyCount();
+    block.SetActive(true);
+    EXPECT_EQ(world.BodyCount(), before + 1);
+    EXPECT_EQ(body.BodyCollider(), bodyEnabled ? part.GetComponent<BoxCollider>() : nullptr);
+    EXPECT_TRUE(Physics::Linecast({0, 0, 0}, {0, 0, 10}));
+    engine.Destroy(block);
+    Frames(1);
+  }
+}
+
 }  // namespace
 }  // namespace slugger::testing

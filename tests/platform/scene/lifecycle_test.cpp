@@ -309,6 +309,14 @@ TEST(Lifecycle, ObjectsAndPartsMadeAtTheEndAndInsideTheSceneUpdateInSceneOrder) 
   b.AddComponent<Recorder>(journal);
   a.AddComponent<Recorder>(journal);
   EXPECT_EQ(updates(), (Journal{"A", "A", "A", "H", "B", "B", "E", "E", "F", "G", "I"}));
+  // An object's first part inside the scene follows the last part before it: a previous sibling's, or,
+  // past objects without parts, the parent's.
+  engine.CreateObject("K", engine.Find("E/F")).AddComponent<Recorder>(journal);
+  Object& i = *engine.Find("I");
+  Object& l = engine.CreateObject("L", &i);
+  engine.CreateObject("N", &i).AddComponent<Recorder>(journal);
+  engine.CreateObject("M", &l).AddComponent<Recorder>(journal);
+  EXPECT_EQ(updates(), (Journal{"A", "A", "A", "H", "B", "B", "E", "E", "F", "G", "K", "I", "M", "N"}));
 }
 
 TEST(Lifecycle, FixedStepsFallInFiveOfEverySixFrames) {
@@ -322,6 +330,25 @@ TEST(Lifecycle, FixedStepsFallInFiveOfEverySixFrames) {
   auto& counter = engine.AddSystem<Counter>();
   for (int i = 0; i < 60; ++i) engine.Frame(FRAME);
   EXPECT_EQ(counter.steps, 50);
+}
+
+TEST(Lifecycle, ASystemIsFoundByItsTypeOnceAddedEvenAfterAnEarlierLookupMissedIt) {
+  struct First : EngineSystem {};
+  struct Second : EngineSystem {};
+  struct SecondKind : Second {};
+  Engine engine;
+  EXPECT_EQ(engine.GetSystem<First>(), nullptr);
+  EXPECT_EQ(engine.GetSystem<Second>(), nullptr);
+  First& first = engine.AddSystem<First>();
+  EXPECT_EQ(engine.GetSystem<First>(), &first);
+  EXPECT_EQ(engine.GetSystem<Second>(), nullptr);
+  // A base type answers with the first system of its kind, and keeps doing so when more are added.
+  SecondKind& kind = engine.AddSystem<SecondKind>();
+  EXPECT_EQ(engine.GetSystem<Second>(), &kind);
+  engine.AddSystem<Second>();
+  EXPECT_EQ(engine.GetSystem<Second>(), &kind);
+  EXPECT_EQ(engine.GetSystem<SecondKind>(), &kind);
+  EXPECT_EQ(engine.GetSystem<First>(), &first);
 }
 
 }  // namespace
