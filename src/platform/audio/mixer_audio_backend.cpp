@@ -89,14 +89,14 @@ int ChannelVolume(float volume) {
 }  // namespace
 
 std::unique_ptr<AudioBackend> MixerAudioBackend::Open() {
-  std::optional<DeviceSpec> device = OpenAnyDevice();
+  std::optional<OpenedDevice> device = OpenAnyDevice();
   if (!device) return std::make_unique<SilentAudioBackend>();
   return std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend(std::move(device)));
 }
 
-std::optional<MixerAudioBackend::DeviceSpec> MixerAudioBackend::OpenAnyDevice() {
+std::optional<MixerAudioBackend::OpenedDevice> MixerAudioBackend::OpenAnyDevice() {
   std::string failure;
-  std::optional<DeviceSpec> device = OpenDevice(nullptr, failure);
+  std::optional<OpenedDevice> device = OpenDevice(nullptr, failure);
   return device ? device : FallBackOnDummy(failure);
 }
 
@@ -107,7 +107,7 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::OpenInBackground(std::func
   try {
     opener.thread = std::thread([&opener, beforeOpening = std::move(beforeOpening)] {
       if (beforeOpening) beforeOpening();
-      opener.spec = OpenDevice(nullptr, opener.error);
+      opener.opened = OpenDevice(nullptr, opener.error);
       // SDL frees what it keeps for a thread (its error text) only for the threads it started itself.
       SDL_TLSCleanup();
       opener.done.store(true, std::memory_order_release);
@@ -115,14 +115,14 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::OpenInBackground(std::func
   } catch (const std::system_error& failure) {
     Log::Warning(std::string("no thread to open the sound device on (") + failure.what() + "); it is opened now");
     mixer->_opener.reset();
-    if (std::optional<DeviceSpec> device = OpenAnyDevice()) mixer->UseDevice(std::move(*device));
+    if (std::optional<OpenedDevice> device = OpenAnyDevice()) mixer->UseDevice(std::move(*device));
   }
   return mixer;
 }
 
-std::optional<MixerAudioBackend::DeviceSpec> MixerAudioBackend::FallBackOnDummy(const std::string& failure) {
+std::optional<MixerAudioBackend::OpenedDevice> MixerAudioBackend::FallBackOnDummy(const std::string& failure) {
   std::string dummyFailure;
-  std::optional<DeviceSpec> device = OpenDevice("dummy", dummyFailure);
+  std::optional<OpenedDevice> device = OpenDevice("dummy", dummyFailure);
   if (device) {
     Log::Warning("no sound device (" + failure + "): sound plays through SDL's dummy driver and is not heard");
   } else {
@@ -131,7 +131,7 @@ std::optional<MixerAudioBackend::DeviceSpec> MixerAudioBackend::FallBackOnDummy(
   return device;
 }
 
-std::optional<MixerAudioBackend::DeviceSpec> MixerAudioBackend::OpenDevice(const char* driver, std::string& error) {
+std::optional<MixerAudioBackend::OpenedDevice> MixerAudioBackend::OpenDevice(const char* driver, std::string& error) {
   const MixerLibrary* mixer = MixerLibrary::Get(error);
   if (mixer == nullptr) return std::nullopt;
   // The override beats an SDL_AUDIODRIVER of the environment, which may name the disk driver.
@@ -146,7 +146,7 @@ std::optional<MixerAudioBackend::DeviceSpec> MixerAudioBackend::OpenDevice(const
   // pause within SDL's first millisecond would not hold: the device is handed out only once the count runs.
   while (SDL_GetTicks() == 0) SDL_Delay(1);
   const char* current = SDL_GetCurrentAudioDriver();
-  DeviceSpec device;
+  OpenedDevice device;
   device.mixer = mixer;
   device.driver = current != nullptr ? current : "";
   // The disk driver writes everything played to a file in the working directory: never open a device on it.
@@ -165,14 +165,14 @@ std::optional<MixerAudioBackend::DeviceSpec> MixerAudioBackend::OpenDevice(const
   return device;
 }
 
-MixerAudioBackend::MixerAudioBackend(std::optional<DeviceSpec> device)
-    : _device(device.value_or(DeviceSpec{})), _deviceOpen(device.has_value()) {}
+MixerAudioBackend::MixerAudioBackend(std::optional<OpenedDevice> device)
+    : _device(device.value_or(OpenedDevice{})), _deviceOpen(device.has_value()) {}
 
 MixerAudioBackend::~MixerAudioBackend() {
   // A device still opening is waited for, so that it is closed before SDL is shut down.
   if (_opener) {
     _opener->thread.join();
-    if (_opener->spec) UseDevice(std::move(*_opener->spec));
+    if (_opener->opened) UseDevice(std::move(*_opener->opened));
   }
   if (!_deviceOpen) return;
   _device.mixer->HaltChannel(-1);
@@ -180,7 +180,7 @@ MixerAudioBackend::~MixerAudioBackend() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void MixerAudioBackend::UseDevice(DeviceSpec device) {
+void MixerAudioBackend::UseDevice(OpenedDevice device) {
   _device = std::move(device);
   _deviceOpen = true;
 }
@@ -190,7 +190,7 @@ void MixerAudioBackend::TakeDevice() { TakeDeviceIfReady(/*wait=*/true); }
 void MixerAudioBackend::TakeDeviceIfReady(bool wait) {
   if (!_opener || (!wait && !_opener->done.load(std::memory_order_acquire))) return;
   _opener->thread.join();
-  std::optional<DeviceSpec> device = std::move(_opener->spec);
+  std::optional<OpenedDevice> device = std::move(_opener->opened);
   const std::string failure = std::move(_opener->error);
   _opener.reset();
   if (!device) device = FallBackOnDummy(failure);
@@ -300,9 +300,7 @@ void MixerAudioBackend::Step(int64_t ticks) {
   }
 }
 
-int MixerAudioBackend::VolumeOf(const AudioSource& source) const {
-  return _muted ? 0 : ChannelVolume(source.volume);
-}
+int MixerAudioBackend::VolumeOf(const AudioSource& source) const { return _muted ? 0 : ChannelVolume(source.volume); }
 
 void MixerAudioBackend::SetMuted(bool muted) {
   _muted = muted;

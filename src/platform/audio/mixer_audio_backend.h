@@ -80,18 +80,18 @@ class MixerAudioBackend final : public AudioBackend {
 
  private:
   // What a driver gave: the format its device plays.
-  struct DeviceSpec {
+  struct OpenedDevice {
     const MixerLibrary* mixer = nullptr;
     std::string driver;
     int rate = 0;
     uint16_t format = 0;
     int channels = 0;
   };
-  // A device opening on a thread; `spec` and `error` are read once `done` is set.
+  // A device opening on a thread; `opened` and `error` are read once `done` is set.
   struct Opener {
     std::thread thread;
     std::atomic<bool> done = false;
-    std::optional<DeviceSpec> spec;
+    std::optional<OpenedDevice> opened;
     std::string error;
   };
   // A sound played while the device was still opening, as it was asked for.
@@ -110,14 +110,14 @@ class MixerAudioBackend final : public AudioBackend {
 
   // Opens a device on the driver (null: SDL's choice); empty with `error` set when it cannot. Touches SDL's
   // audio alone, so it may run beside the main thread's video.
-  static std::optional<DeviceSpec> OpenDevice(const char* driver, std::string& error);
+  static std::optional<OpenedDevice> OpenDevice(const char* driver, std::string& error);
   // After the default driver failed with `failure`: the dummy driver's device, or none; logged either way.
-  static std::optional<DeviceSpec> FallBackOnDummy(const std::string& failure);
+  static std::optional<OpenedDevice> FallBackOnDummy(const std::string& failure);
   // The default driver's device, else the dummy driver's (logged), else none (logged).
-  static std::optional<DeviceSpec> OpenAnyDevice();
-  explicit MixerAudioBackend(std::optional<DeviceSpec> device);
+  static std::optional<OpenedDevice> OpenAnyDevice();
+  explicit MixerAudioBackend(std::optional<OpenedDevice> device);
 
-  void UseDevice(DeviceSpec device);
+  void UseDevice(OpenedDevice device);
   // Takes the opened device if the opener is done (or, waiting, once it is).
   void TakeDeviceIfReady(bool wait);
   void StartWaitingSounds();
@@ -135,7 +135,7 @@ class MixerAudioBackend final : public AudioBackend {
   int VolumeOf(const AudioSource& source) const;
 
   SilentAudioBackend _account;
-  DeviceSpec _device;
+  OpenedDevice _device;
   bool _deviceOpen;
   std::unique_ptr<Opener> _opener;  // while the device opens in the background
   std::vector<WaitingSound> _waiting;
