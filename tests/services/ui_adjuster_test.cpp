@@ -116,10 +116,14 @@ TEST(UIAdjusterTest, AResizedScreenIsLaidOutAsOneCreatedAtItsSize) {
           SCOPED_TRACE(std::string(model) + " " + std::to_string(from.width) + "x" + std::to_string(from.height) +
                        " -> " + std::to_string(to.width) + "x" + std::to_string(to.height) + " after " +
                        std::to_string(framesBefore) + " frames");
-          ScreenFitting fresh(to.width, to.height, model);
-          ASSERT_TRUE(fresh.Loaded());
-          fresh.GetEngine().Frame(1.0 / 60.0);
-          const std::vector<Layout> expected = LayoutOf(fresh);
+          std::vector<Layout> expected;
+          {
+            // One engine at a time: the fresh one goes before the resized one is made.
+            ScreenFitting fresh(to.width, to.height, model);
+            ASSERT_TRUE(fresh.Loaded());
+            fresh.GetEngine().Frame(1.0 / 60.0);
+            expected = LayoutOf(fresh);
+          }
 
           ScreenFitting resized(from.width, from.height, model);
           ASSERT_TRUE(resized.Loaded());
