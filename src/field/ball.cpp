@@ -12,8 +12,9 @@
 #include "core/user_data.h"
 #include "field/building_manager.h"
 #include "field/hit_classifier.h"
-#include "field/path_markers.h"
+#include "field/home_run_effects.h"
 #include "field/home_run_style.h"
+#include "field/path_markers.h"
 #include "game/ball_judgement.h"
 #include "game/game_manager.h"
 #include "platform/assets/asset_loader.h"
@@ -149,6 +150,22 @@ void Ball::Start() {
   if (Object* markersHome = GetObject().Parent(); markersHome != nullptr && !debugPoint.empty()) {
     PathMarkers::Of(*markersHome).Reserve(debugPoint, PREDICTION_POINTS);
   }
+  ReserveForFlight();
+}
+
+void Ball::ReserveForFlight() {
+  // What the hit and its flight would otherwise add: the growth tween, the lists they fill, and (once a
+  // game, under the same parent) the home-run effects of the character at the plate.
+  if (GetObject().GetComponent<TweenScale>() == nullptr) GetObject().AddComponent<TweenScale>().SetEnabled(false);
+  _overlaps.reserve(OVERLAP_RESERVE);
+  ParticleHomeRunList.reserve(HOME_RUN_EFFECT_COUNT);
+  Object* effectsHome = GetObject().Parent();
+  if (effectsHome == nullptr) return;
+  HomeRunEffects& effects = HomeRunEffects::Of(*effectsHome);
+  if (effects.Reserved()) return;
+  effects.MarkReserved();
+  if (!LightningMissileYellow.empty()) effects.Reserve(LightningMissileYellow);
+  if (const std::string* flame = CharacterFlame(); flame != nullptr && !flame->empty()) effects.Reserve(*flame);
 }
 
 void Ball::SetUpPitch() {
@@ -458,7 +475,7 @@ void Ball::CheckNext(const BallJudgement& judgement, const glm::vec3& p, float d
   HideFastEffect();
   Engine& engine = GetEngine();
   for (const Ref<Object>& effect : ParticleHomeRunList) {
-    if (effect) engine.Destroy(*effect, delayDestroyBall);
+    if (effect) GiveBackEffect(*effect, delayDestroyBall);
   }
   ParticleHomeRunList.clear();
   engine.Destroy(GetObject(), delayDestroyBall);
@@ -496,7 +513,10 @@ void Ball::ShowParticle(const std::string& effectTemplate) {
     Report("a home-run effect template is not set");
     return;
   }
-  Object* effect = AssetLoader::PlaceTemplate(GetEngine(), effectTemplate, GetObject().Parent(), "Ball");
+  Object* effectsHome = GetObject().Parent();
+  Object* effect = effectsHome != nullptr
+                       ? HomeRunEffects::Of(*effectsHome).Take(effectTemplate)
+                       : AssetLoader::PlaceTemplate(GetEngine(), effectTemplate, nullptr, "Ball");
   if (effect == nullptr) return;
   effect->GetTransform().SetPosition(GetTransform().Position());
   effect->SetActive(true);
@@ -511,13 +531,21 @@ void Ball::UpdateParticle() {
 }
 
 void Ball::HideParticle() {
-  Engine& engine = GetEngine();
   for (const Ref<Object>& effect : ParticleHomeRunList) {
     if (!effect) continue;
     TweenScale::Begin(*effect, EFFECT_HIDE_SECONDS, glm::vec3(0.0f));
-    engine.Destroy(*effect, EFFECT_HIDE_SECONDS);
+    GiveBackEffect(*effect, EFFECT_HIDE_SECONDS);
   }
   ParticleHomeRunList.clear();
+}
+
+void Ball::GiveBackEffect(Object& effect, float delaySeconds) {
+  Object* effectsHome = GetObject().Parent();
+  if (effectsHome != nullptr) {
+    HomeRunEffects::Of(*effectsHome).GiveBack(effect, delaySeconds);
+  } else {
+    GetEngine().Destroy(effect, delaySeconds);
+  }
 }
 
 // ---- helpers ----

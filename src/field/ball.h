@@ -162,6 +162,11 @@ class Ball : public Component {
   static int DistanceFromPlate(const glm::vec3& p);
 
  private:
+  // The missile and the character's flame.
+  static constexpr size_t HOME_RUN_EFFECT_COUNT = 2;
+  // Room for the colliders an overlap test meets over the city, so that the flight's tests add none.
+  static constexpr size_t OVERLAP_RESERVE = 256;
+
   void SetUpPitch();
   // True when the bat was met this frame.
   bool UpdateShoot(const glm::vec3& p);
@@ -186,6 +191,11 @@ class Ball : public Component {
   // for the missile alone.
   const std::string* CharacterFlame() const;
   void ReleaseObstacles();
+  // With the pitch: what the hit and the flight use, so that they add nothing.
+  void ReserveForFlight();
+  // A home-run effect goes back to the kept ones under the ball's parent (or is destroyed, without one)
+  // after the delay.
+  void GiveBackEffect(Object& effect, float delaySeconds);
   void ScaleEnclosure(const glm::vec3& scale);
   void SetTrailShown(bool shown);
   void HideFastEffect();

@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
 
+#include "core/tag_name.h"
 #include "field/ball_fixture.h"
 #include "field/field_script_hooks.h"
 #include "field/home_run_style.h"
@@ -173,6 +175,56 @@ TEST_F(BallTest, ALaterBallUnderTheSameParentMovesTheMarkersAnEarlierOneLeft) {
     }
     _engine.Destroy(ball->GetObject());
     RunFrames(1);
+  }
+}
+
+TEST_F(BallTest, LaterHomeRunsUnderTheSameParentShowTheEffectsAnEarlierOneGaveBack) {
+  Object& field = _engine.CreateObject("Field");
+  // The missile and the character's flame: two copies of the one test template.
+  _engine.CreateObject("CharD").AddComponent<HomeRunStyle>().effect = HomeRunStyle::Effect::RocketMissileFire;
+  std::vector<Ref<Object>> firstShown;
+  for (int pitch = 0; pitch < 3; ++pitch) {
+    SCOPED_TRACE(pitch);
+    Run().SetPower(16.0f);
+    Run().SetEnergyInGame(0.0f);
+    SetBatAngle(180.0f);
+    Ball* ball = nullptr;
+    ASSERT_TRUE(PitchToContact(ball, &field));
+    RunFrames(1);
+    ASSERT_TRUE(ball->IsShowParticle);
+    ASSERT_EQ(ball->ParticleHomeRunList.size(), 2u);
+    EXPECT_EQ(CountNamed(_engine, "Effect"), 2) << "a home run placed copies of its own";
+    for (const Ref<Object>& effect : ball->ParticleHomeRunList) {
+      ASSERT_TRUE(effect);
+      EXPECT_TRUE(effect->ActiveSelf());
+      EXPECT_EQ(effect->GetTransform().LocalScale(), glm::vec3(1.0f)) << "shown shrunk by an earlier hide";
+      EXPECT_EQ(effect->GetTransform().Position(), ball->GetTransform().Position());
+      if (pitch > 0) {
+        EXPECT_NE(std::find(firstShown.begin(), firstShown.end(), effect), firstShown.end());
+      }
+    }
+    if (pitch == 0) firstShown = ball->ParticleHomeRunList;
+    const std::vector<Ref<Object>> shown = ball->ParticleHomeRunList;
+    if (pitch == 1) {
+      // Judged in flight (a foul zone entered): the effects stay shown with the ball for its 1.5 s.
+      Object& zone = _engine.CreateObject("Zone");
+      zone.SetTag(std::string(TagName::FOUL_ZONE));
+      ball->OnTriggerEnter(zone.AddComponent<BoxCollider>());
+      RunFrames(80);
+      for (const Ref<Object>& effect : shown) EXPECT_TRUE(effect->ActiveSelf());
+      RunFrames(11);
+      _engine.Destroy(zone);
+    } else {
+      // Switched off mid-flight, the effects shrink away and are hidden, kept for the next ball.
+      ball->ShowHomeRunParticle(false);
+      RunFrames(31);
+      _engine.Destroy(ball->GetObject());
+    }
+    RunFrames(1);
+    for (const Ref<Object>& effect : shown) {
+      ASSERT_TRUE(effect) << "a given-back effect was destroyed";
+      EXPECT_FALSE(effect->ActiveSelf());
+    }
   }
 }
 

@@ -252,8 +252,13 @@ void Engine::WalkObjects(std::vector<Object*>& stack, Visit&& visit) const {
 }
 
 void Engine::ForEachObjectUntil(const std::function<bool(Object&)>& visit) const {
-  std::vector<Object*> stack;
+  if (_walkDepth == _walkStacks.size()) _walkStacks.emplace_back();
+  // By index: a nested walk may add a level, which moves the stacks but not their contents.
+  const size_t level = _walkDepth++;
+  std::vector<Object*> stack = std::move(_walkStacks[level]);
   WalkObjects(stack, visit);
+  _walkStacks[level] = std::move(stack);
+  --_walkDepth;
 }
 
 void Engine::ForEachObject(const std::function<void(Object&)>& visit, bool includeInactive) const {
@@ -402,7 +407,8 @@ void Engine::FlushDestroys() {
   // OnDestroy may destroy more objects: deliver hooks until the queue stops growing, free nothing yet.
   for (size_t i = 0; i < _destroyQueue.size(); ++i) DeliverHooksForDestroyed(*_destroyQueue[i]);
   // Free only the top-most marked objects; their marked descendants go with them.
-  std::vector<std::unique_ptr<Object>> graveyard;
+  // Kept between flushes (emptied at the end of each), so that a flush during play allocates nothing.
+  std::vector<std::unique_ptr<Object>>& graveyard = _graveyard;
   for (Object* object : _destroyQueue) {
     if (object->_parent && object->_parent->IsMarked()) continue;
     if (object->_parent) {

@@ -249,6 +249,11 @@ class Engine {
 
   std::vector<Component*> _ordered;  // depth-first order, rebuilt when the tree changed
   std::vector<Object*> _orderStack;  // the rebuild's walk of the tree
+  // The walks of ForEachObjectUntil, one per level of nesting (a visit may walk again), kept so that a
+  // search of the tree during play allocates nothing once each level has held the whole tree.
+  mutable std::vector<std::vector<Object*>> _walkStacks;
+  mutable size_t _walkDepth = 0;
+  std::vector<std::unique_ptr<Object>> _graveyard;  // what a flush frees, at its end
   std::vector<Component*> _walk;     // the copy a step walks, so callbacks may change the tree
   bool _orderDirty = true;
   // Per step, in scene order (ascending _orderIndex): every component that needed it when the order was
