@@ -38,6 +38,7 @@ void BuildingManager::Start() {
     Log::Warning("BuildingManager: no GameManager in the scene; the pool is never cleared between balls");
   }
   GetEngine().SceneUnloading().Subscribe(this, &BuildingManager::KeepPool);
+  IdxList.reserve(POOL_SIZE);  // a cell per pool entry at most: a flight's streaming adds none
   LoadNearBlock(0, &BuildingManager::Init12);
 }
 
