@@ -161,6 +161,9 @@ void Ball::ReserveForFlight() {
   ParticleHomeRunList.reserve(HOME_RUN_EFFECT_COUNT);
   Object* effectsHome = GetObject().Parent();
   if (effectsHome == nullptr) return;
+  // A ball without the power to leave the stadium shows none: a game at low power places none.
+  const MainManager* run = Run();
+  if ((run ? run->Power() + run->EnergyInGame() : 0.0f) < NO_HOME_RUN_POWER) return;
   HomeRunEffects& effects = HomeRunEffects::Of(*effectsHome);
   if (effects.Reserved()) return;
   effects.MarkReserved();
