@@ -1,12 +1,14 @@
 // Heap allocations in steady play: bot games in the real scene, headless, with the city streamed under
 // raised-power home runs, and what their steady frames (a ball pitched or in flight, see
 // support/steady_play.h) allocate through operator new, per frame. SLUGGER_ALLOC_TRACE=1 prints the stack
-// of every such allocation to standard error. Also the heap bytes still held after each of 100 games,
-// which shows a leak or a pile-up as growth per game without the noise of resident pages. And what the
-// GL backend's drawing of those frames allocates, offscreen.
+// of every such allocation to standard error, each frame's stacks followed by whether that frame was
+// counted. Also the heap bytes still held after each of 100 games, which shows a leak or a pile-up as
+// growth per game without the noise of resident pages. And what the GL backend's drawing of those frames
+// allocates, offscreen.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -35,6 +37,23 @@ bool TraceRequested() {
   return trace != nullptr && *trace == '1';
 }
 
+// Stacks printed since the last frame ended.
+int tracedInFrame = 0;
+
+void TraceAllocation(size_t bytes) {
+  ++tracedInFrame;
+  testing::PrintAllocationBacktrace(bytes);
+}
+
+// Ends the stacks a traced frame printed with whether the frame was counted, since a frame that judges a
+// ball is known only once it has run.
+void MarkTracedFrame(bool steady) {
+  if (tracedInFrame == 0) return;
+  tracedInFrame = 0;
+  std::fprintf(stderr, steady ? "(the stacks above: a steady frame, counted)\n"
+                              : "(the stacks above: a frame out of steady play, not counted)\n");
+}
+
 void ReportPerFrame(benchmark::State& state, const SteadyFrames& steady) {
   const double frames = static_cast<double>(std::max(steady.frames, 1L));
   state.counters["steady_frames"] = static_cast<double>(steady.frames);
@@ -56,9 +75,13 @@ void BM_SteadyPlayAllocationsPerFrame(benchmark::State& state) {
   UserData::SetPowerLevel(static_cast<int>(state.range(0)));
   SteadyFrames warmUp;
   testing::PlayBotGame(game, warmUp);  // the first game fills what every later game reuses
-  if (TraceRequested()) testing::SetAllocationHook(testing::PrintAllocationBacktrace);
+  std::function<void(bool)> markFrames;
+  if (TraceRequested()) {
+    testing::SetAllocationHook(TraceAllocation);
+    markFrames = MarkTracedFrame;
+  }
   SteadyFrames steady;
-  for (auto _ : state) testing::PlayBotGame(game, steady);
+  for (auto _ : state) testing::PlayBotGame(game, steady, markFrames);
   testing::SetAllocationHook(nullptr);
   ReportPerFrame(state, steady);
   Log::SetEcho(true);

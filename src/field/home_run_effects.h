@@ -40,7 +40,7 @@ class HomeRunEffects : public Component {
   struct Kept {
     std::string path;
     Ref<Object> effect;
-    glm::vec3 scale{1.0f};   // as placed; a hide tween shrinks it
+    glm::vec3 scale{1.0f};  // as placed; a hide tween shrinks it
     bool inUse = false;
     int64_t hideTicks = -1;  // the game time it is hidden at once given back; -1 while a ball keeps it
   };

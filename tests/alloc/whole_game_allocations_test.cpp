@@ -59,9 +59,8 @@ TEST(WholeGameAllocations, SteadyPlayAllocatesNothingAtTheStartsPowerAndWithEver
     if (power == 30) {
       EXPECT_TRUE(streamed) << "no flight streamed the city; the count leaves it out";
     }
-    EXPECT_EQ(steady.allocations.count, 0u) << steady.allocations.count << " allocations ("
-                                            << steady.allocations.bytes << " bytes) in " << steady.frames
-                                            << " steady frames";
+    EXPECT_EQ(steady.allocations.count, 0u) << steady.allocations.count << " allocations (" << steady.allocations.bytes
+                                            << " bytes) in " << steady.frames << " steady frames";
   }
   Log::SetEcho(true);
 }
