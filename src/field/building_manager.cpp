@@ -168,7 +168,7 @@ void BuildingManager::AddToPool(Object& block, const std::string& address) {
   PoolEntry& entry = _poolEntries.emplace_back(PoolEntry{address});
   PartsBox(block, entry.low, entry.high);
   // Every block may wait at once: a request never makes the list grow.
-  _waiting.reserve(BuildingList.size());
+  _waiting.reserve(std::max(BuildingList.size(), static_cast<size_t>(POOL_SIZE)));
 }
 
 glm::vec3 BuildingManager::CellPosition(Cell cell) const {
