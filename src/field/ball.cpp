@@ -327,7 +327,7 @@ void Ball::UpdateHit(const glm::vec3& p) {
     if (frame % OBSTACLE_RELEASE_FRAMES == 0) ReleaseObstacles();
     if (frame % CITY_CHECK_FRAMES == 0) {
       if (buildingManager) {
-        buildingManager->CheckBuildingAtPosition(p + direction * CITY_LOOK_AHEAD);
+        buildingManager->CheckBuildingAtPosition(p + direction * CITY_LOOK_AHEAD, rig.Get());
       } else {
         Report("no city (buildingManager); no blocks are placed ahead of the ball");
       }

@@ -7,6 +7,8 @@
 #include "game/game_manager.h"
 #include "platform/assets/asset_loader.h"
 #include "platform/log/log.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
 #include "platform/text/text_format.h"
@@ -108,11 +110,7 @@ void BuildingManager::PreLoadBuilding() {
     std::string address = FormatText(PATTERN_ADDRESS_FORMAT, pattern);
     loader->LoadTemplateAsync(address, *this, [this, address](AssetHandle handle, bool succeeded) {
       Object* block = TakePoolBlock(address, handle, succeeded);
-      if (block == nullptr) return;
-      block->SetActive(false);
-      block->GetTransform().SetPosition(POOL_PARKING);
-      BuildingList.emplace_back(block);
-      _poolEntries.push_back({address});
+      if (block != nullptr) AddToPool(*block, address);
     });
   }
 }
@@ -149,31 +147,60 @@ void BuildingManager::KeepPool() {
   }
 }
 
+void BuildingManager::PartsBox(const Object& block, glm::vec3& low, glm::vec3& high) {
+  std::vector<Collider*> colliders;
+  block.GetComponentsInChildren(colliders, true);
+  const glm::vec3 root = block.GetTransform().Position();
+  low = high = glm::vec3(0.0f);
+  for (const Collider* collider : colliders) {
+    const Transform& transform = collider->GetTransform();
+    const glm::vec3 scale = glm::abs(transform.LossyScale());
+    const float radius = collider->BoundingRadius() * std::max({scale.x, scale.y, scale.z});
+    const glm::vec3 centre = transform.TransformPoint(collider->center) - root;
+    low = glm::min(low, centre - radius);
+    high = glm::max(high, centre + radius);
+  }
+}
+
+void BuildingManager::AddToPool(Object& block, const std::string& address) {
+  block.SetActive(false);
+  block.GetTransform().SetPosition(POOL_PARKING);
+  BuildingList.emplace_back(block);
+  PoolEntry& entry = _poolEntries.emplace_back(PoolEntry{address});
+  PartsBox(block, entry.low, entry.high);
+  // Every block may wait at once: a request never makes the list grow.
+  _waiting.reserve(std::max(BuildingList.size(), static_cast<size_t>(POOL_SIZE)));
+}
+
 glm::vec3 BuildingManager::CellPosition(Cell cell) const {
   return {static_cast<float>(cell.x * size), CELL_Y, static_cast<float>(cell.y * size) + CELL_Z_OFFSET};
 }
 
-void BuildingManager::CheckBuildingAtPosition(const glm::vec3& pos) {
+void BuildingManager::CheckBuildingAtPosition(const glm::vec3& pos, const Rigidbody* ball) {
   if (pos.z < FIRST_ROW_Z) return;
+  // Waiting blocks are shown by the manager's frames: one that gets none shows every block at once.
+  const bool waits = ball != nullptr && IsActiveAndEnabled();
+  _ball = ball;
   const auto cellSize = static_cast<float>(size);
   const int cx = static_cast<int>(std::rint(pos.x / cellSize));
   const int cz = static_cast<int>(std::rint(pos.z / cellSize));
-  Active({cx, cz});
-  Active({cx + 1, cz});
+  Active({cx, cz}, waits);
+  Active({cx + 1, cz}, waits);
   if (pos.x > 0.0f) {
-    Active({cx + 2, cz});
-    if (pos.y > 100.0f) Active({cx - 1, cz});
-    if (pos.y > 170.0f) Active({cx - 2, cz});
+    Active({cx + 2, cz}, waits);
+    if (pos.y > 100.0f) Active({cx - 1, cz}, waits);
+    if (pos.y > 170.0f) Active({cx - 2, cz}, waits);
   }
-  Active({cx - 1, cz});
+  Active({cx - 1, cz}, waits);
   if (pos.x < 0.0f) {
-    Active({cx - 2, cz});
-    if (pos.y > 100.0f) Active({cx + 1, cz});
-    if (pos.y > 170.0f) Active({cx + 2, cz});
+    Active({cx - 2, cz}, waits);
+    if (pos.y > 100.0f) Active({cx + 1, cz}, waits);
+    if (pos.y > 170.0f) Active({cx + 2, cz}, waits);
   }
+  if (waits) ShowWaiting(0);
 }
 
-void BuildingManager::Active(Cell cell) {
+void BuildingManager::Active(Cell cell, bool waits) {
   if (BuildingList.empty()) return;
   if (ActiveIndex > static_cast<int>(BuildingList.size()) - 1) {
     IdxList.clear();
@@ -196,7 +223,12 @@ void BuildingManager::Active(Cell cell) {
     // A block already standing in its cell is left alone: moving it to where it is would wake its bodies.
     const glm::vec3 position = CellPosition(cell);
     if (block->GetTransform().Position() != position) block->GetTransform().SetPosition(position);
-    block->SetActive(true);
+    if (waits && !block->ActiveSelf()) {
+      if (std::find(_waiting.begin(), _waiting.end(), entry) == _waiting.end()) _waiting.push_back(entry);
+    } else {
+      std::erase(_waiting, entry);
+      block->SetActive(true);
+    }
     if (entry < _poolEntries.size()) _poolEntries[entry].shown = true;
   }
   if (!known) {
@@ -205,9 +237,43 @@ void BuildingManager::Active(Cell cell) {
   }
 }
 
+void BuildingManager::Update() {
+  if (!_waiting.empty()) ShowWaiting(SHOWN_PER_FRAME);
+}
+
+bool BuildingManager::InReach(size_t entry) const {
+  const Rigidbody* ball = _ball.Get();
+  const Object* block = BuildingList[entry].Get();
+  if (ball == nullptr || block == nullptr || entry >= _poolEntries.size()) return true;
+  const glm::vec3 root = block->GetTransform().Position();
+  const glm::vec3 low = root + _poolEntries[entry].low;
+  const glm::vec3 high = root + _poolEntries[entry].high;
+  const glm::vec3 at = ball->Position();
+  const float distance = glm::length(glm::clamp(at, low, high) - at);
+  return distance <= glm::length(ball->Velocity()) * REACH_SECONDS + REACH_MARGIN;
+}
+
+void BuildingManager::ShowWaiting(int more) {
+  // Shown in the order asked for; one a frame besides those the ball has come near.
+  size_t kept = 0;
+  for (size_t i = 0; i < _waiting.size(); ++i) {
+    const size_t entry = _waiting[i];
+    const bool near = InReach(entry);
+    if (!near && more <= 0) {
+      _waiting[kept++] = entry;
+      continue;
+    }
+    if (!near) --more;
+    if (Object* block = BuildingList[entry].Get()) block->SetActive(true);
+  }
+  _waiting.resize(kept);
+}
+
 void BuildingManager::DeactiveAllBuilding() {
   IdxList.clear();
   ActiveIndex = 0;
+  _waiting.clear();
+  _ball.Reset();
   for (const Ref<Object>& block : BuildingList) {
     if (Object* live = block.Get()) live->SetActive(false);
   }

@@ -65,7 +65,7 @@ TEST(Determinism, TheSameSeedAndScriptGiveTheSameWholeStateAsWhenTheGoldenWasTak
 // Three games at raised power, each sending centred hits over the wall into the city, with the scene
 // reloaded between them: the city's pool carries over from game to game.
 TEST(Determinism, GamesOverTheCityAfterReloadsGiveTheSameWholeStateAsWhenTheGoldenWasTaken) {
-  const std::vector<uint64_t> golden = {17022505059132555496ull, 8558556290541840032ull, 12232424890415714375ull};
+  const std::vector<uint64_t> golden = {3176360374612761562ull, 8558556290541840032ull, 9878573074572792433ull};
   const std::string games = ACCEPT_CONSENT +
                             "pref set int KEY_POWER_LEVEL 30\nplay\nautoplay on 0\nwait 70\nstate\n"
                             "reload\nplay\nautoplay on 0\nwait 70\nstate\n"

@@ -44,9 +44,7 @@ class BallCityTest : public testing_support::BallFixture {
       Object* block = _cityLoader.Instantiate(_engine, FormatText(BuildingManager::PATTERN_ADDRESS_FORMAT, pattern));
       EXPECT_NE(block, nullptr) << pattern;
       if (block == nullptr) continue;
-      block->SetActive(false);
-      block->GetTransform().SetPosition(BuildingManager::POOL_PARKING);
-      city->BuildingList.emplace_back(block);
+      city->AddToPool(*block, FormatText(BuildingManager::PATTERN_ADDRESS_FORMAT, pattern));
     }
     RunFrames(1);
   }
@@ -208,6 +206,33 @@ TEST_F(BallCityTest, ARoofSoundsJudgesNothingIsReleasedNearTheBallAndABallLyingO
   EXPECT_TRUE(log.Contains("came to rest"));
   EXPECT_EQ(game->GetResultType(), Result::HomeRun) << "out of the stadium";
   EXPECT_EQ(game->ScoreList.size(), listed + 1);
+}
+
+// A waiting block is shown once the ball could reach its parts, so the box taken for each generated pattern
+// must hold every part: each box collider's corners lie inside it, the tallest roof included.
+TEST_F(BallCityTest, APoolBlocksBoxHoldsEveryPartOfItsPattern) {
+  for (const Ref<Object>& held : city->BuildingList) {
+    Object& block = *held;
+    glm::vec3 low;
+    glm::vec3 high;
+    BuildingManager::PartsBox(block, low, high);
+    const glm::vec3 root = block.GetTransform().Position();
+    std::vector<BoxCollider*> boxes;
+    block.GetComponentsInChildren(boxes, true);
+    ASSERT_FALSE(boxes.empty()) << block.Name();
+    for (const BoxCollider* box : boxes) {
+      const Transform& part = box->GetTransform();
+      for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 sign{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f};
+        const glm::vec3 at = part.TransformPoint(box->center + sign * box->size / 2.0f) - root;
+        EXPECT_TRUE(glm::all(glm::greaterThanEqual(at, low - 1e-3f)) && glm::all(glm::lessThanEqual(at, high + 1e-3f)))
+            << block.Name() << "/" << box->GetObject().Name() << " corner " << corner;
+      }
+    }
+    const Object* tower = TallestObstacle(block);
+    ASSERT_NE(tower, nullptr);
+    EXPECT_GE(high.y, tower->GetTransform().Position().y - root.y) << block.Name();
+  }
 }
 
 }  // namespace

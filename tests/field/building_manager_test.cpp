@@ -15,6 +15,7 @@
 #include "app/engine_systems.h"
 #include "platform/assets/resources.h"
 #include "platform/log/log.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scene_loader.h"
@@ -117,6 +118,73 @@ TEST_F(BuildingManagerTest, ABallAsksForTheCellsAroundIt) {
     }
   }
   EXPECT_EQ(manager->CellPosition({1, 4}), glm::vec3(93.0f, -23.9f, 4 * 93.0f + 77.0f));
+}
+
+// Showing a block wakes all its parts, so the blocks of one request that the ball cannot reach yet come
+// one a frame, in the order asked for; one the ball could reach is shown at once, and so is a waiting one
+// the ball comes near later. The fixture's blocks have no colliders: each is the point of its root.
+TEST_F(BuildingManagerTest, BlocksOutOfTheBallsReachComeOneAFrameInTheOrderAskedFor) {
+  Run(12);
+  ASSERT_EQ(manager->BuildingList.size(), static_cast<size_t>(BuildingManager::POOL_SIZE));
+  Object& ballObject = engine.CreateObject("Ball");
+  Rigidbody& ball = ballObject.AddComponent<Rigidbody>();
+  ball.isKinematic = true;
+  const glm::vec3 ahead{-100, 180, 400};
+  const std::vector<Cell> cells = {{-1, 4}, {0, 4}, {-2, 4}, {-3, 4}, {1, 4}};
+  const auto shown = [this] {
+    std::vector<size_t> entries;
+    for (size_t i = 0; i < manager->BuildingList.size(); ++i) {
+      if (manager->BuildingList[i]->ActiveSelf()) entries.push_back(i);
+    }
+    return entries;
+  };
+
+  struct Case {
+    const char* what;
+    glm::vec3 ballAt;
+    glm::vec3 velocity;
+    std::vector<size_t> atOnce;
+  };
+  // Cell (0, 4) has its root at (0, -23.9, 449), pool entry 1.
+  const std::vector<Case> cases = {
+      {"high over the city", {-100, 180, 400}, {0, 0, 60}, {}},
+      {"beside a block", {0, -18.9f, 452}, {0, -1, 0}, {1}},
+      {"far off but fast enough to come near within the reach", {0, -23.9f, 449 - 40}, {0, 0, 130}, {1}},
+      {"as far, slower", {0, -23.9f, 449 - 40}, {0, 0, 110}, {}},
+  };
+  for (const Case& c : cases) {
+    manager->Reset();
+    ballObject.GetTransform().SetPosition(c.ballAt);
+    ball.SetVelocity(c.velocity);
+    manager->CheckBuildingAtPosition(ahead, &ball);
+    EXPECT_EQ(manager->IdxList, cells) << c.what << ": the same cells as ever";
+    for (size_t i = 0; i < cells.size(); ++i) {
+      EXPECT_EQ(manager->BuildingList[i]->GetTransform().Position(), manager->CellPosition(cells[i])) << c.what;
+    }
+    EXPECT_EQ(shown(), c.atOnce) << c.what;
+  }
+
+  // The last case's blocks wait; one comes each frame, and one the ball comes near comes at once.
+  ballObject.GetTransform().SetPosition({-100, 180, 400});
+  Run(1);
+  EXPECT_EQ(shown(), (std::vector<size_t>{0}));
+  ballObject.GetTransform().SetPosition(manager->CellPosition(cells[4]) + glm::vec3(0, 5, 0));
+  Run(1);
+  EXPECT_EQ(shown(), (std::vector<size_t>{0, 1, 4})) << "the next in turn, and the one the ball came near";
+  ballObject.GetTransform().SetPosition({-100, 180, 400});
+  Run(2);
+  EXPECT_EQ(shown(), (std::vector<size_t>{0, 1, 2, 3, 4}));
+
+  // A reset forgets the waiting blocks: none of them shows afterwards.
+  manager->Reset();
+  manager->CheckBuildingAtPosition(ahead, &ball);
+  manager->Reset();
+  Run(5);
+  EXPECT_TRUE(shown().empty());
+
+  // Without a ball every block of the request is shown at once.
+  manager->CheckBuildingAtPosition(ahead);
+  EXPECT_EQ(shown(), (std::vector<size_t>{0, 1, 2, 3, 4}));
 }
 
 TEST_F(BuildingManagerTest, TheThirtyFirstCellWrapsAndAResetHidesThePool) {
