@@ -4,9 +4,11 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -30,31 +32,48 @@ class SluggerProcess {
  public:
   SluggerProcess(const std::vector<std::string>& args, const std::filesystem::path& stderrFile,
                  const std::vector<std::string>& unsetEnv = {}) {
+    // Both pipes close on exec: the child gets its ends as copies on 0 and 1, and a child started at the
+    // same time by another thread keeps none of them open.
     int in[2];
     int out[2];
-    if (pipe(in) != 0 || pipe(out) != 0) return;
-    _pid = fork();
-    if (_pid == 0) {
-      dup2(in[0], STDIN_FILENO);
-      dup2(out[1], STDOUT_FILENO);
-      const int err = open(stderrFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      if (err >= 0) dup2(err, STDERR_FILENO);
+    if (pipe2(in, O_CLOEXEC) != 0) return;
+    if (pipe2(out, O_CLOEXEC) != 0) {
       close(in[0]);
       close(in[1]);
-      close(out[0]);
-      close(out[1]);
-      for (const std::string& name : unsetEnv) unsetenv(name.c_str());
-      std::vector<char*> argv;
-      std::string binary = SLUGGER_BINARY;
-      argv.push_back(binary.data());
-      std::vector<std::string> copies = args;
-      for (std::string& arg : copies) argv.push_back(arg.data());
-      argv.push_back(nullptr);
-      execv(binary.c_str(), argv.data());
-      _exit(127);
+      return;
     }
+    // Spawned rather than forked: a fork copies the page tables of the whole calling process (a benchmark
+    // holding a game is a big one) before the exec throws them away.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, stderrFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::string binary = SLUGGER_BINARY;
+    std::vector<std::string> copies = args;
+    std::vector<char*> argv{binary.data()};
+    for (std::string& arg : copies) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    std::vector<char*> env;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+      const std::string_view text(*entry);
+      const bool unset = std::any_of(unsetEnv.begin(), unsetEnv.end(), [&text](const std::string& name) {
+        return text.size() > name.size() && text.starts_with(name) && text[name.size()] == '=';
+      });
+      if (!unset) env.push_back(*entry);
+    }
+    env.push_back(nullptr);
+    pid_t pid = -1;
+    const int failed = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), env.data());
+    posix_spawn_file_actions_destroy(&actions);
     close(in[0]);
     close(out[1]);
+    if (failed != 0) {
+      close(in[1]);
+      close(out[0]);
+      return;
+    }
+    _pid = pid;
     _stdin = in[1];
     _stdout = out[0];
   }
