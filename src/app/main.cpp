@@ -63,8 +63,8 @@ std::unique_ptr<ScriptSource> OpenScript(const AppOptions& options) {
   return source;
 }
 
-// Finding the game's faces through fontconfig takes milliseconds that other start-up work can hide, on a
-// thread started here. The library is a function-local static, so a first use on the main thread while the
+// Finding the game's faces through fontconfig, where they are not at their packages' paths, takes
+// milliseconds that other start-up work can hide, on a thread started here. The library is a function-local static, so a first use on the main thread while the
 // thread still looks waits for it; without a thread the faces are found when first needed, as before.
 std::thread StartFindingFaces(const char* overlapping) {
   try {

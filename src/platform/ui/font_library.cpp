@@ -2,7 +2,11 @@
 
 #include <SDL_ttf.h>
 #ifndef __EMSCRIPTEN__
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 #include <algorithm>
@@ -21,21 +25,72 @@ namespace slugger {
 
 struct FontLibrary::Face {
   FaceSource source;
-  std::vector<char> bytes;  // the whole file; every size's font reads from it
+  // The whole file, which every size's font reads from: mapped where the system can, so only the pages
+  // a font reads (its tables, the glyphs measured) are ever loaded; the Chinese face alone is 5 MB, and a
+  // run in English touches little of it. Read into `bytes` where mapping fails.
+  const char* data = nullptr;
+  size_t size = 0;
+  void* mapped = nullptr;
+  std::vector<char> bytes;
   bool available = false;
   std::map<int, TTF_Font*> fonts;  // by pixel size; null where opening failed
+
+  Face() = default;
+  Face(const Face&) = delete;
+  Face& operator=(const Face&) = delete;
+  ~Face() {
+#ifndef __EMSCRIPTEN__
+    if (mapped) munmap(mapped, size);
+#endif
+  }
+
+  void Load() {
+#ifndef __EMSCRIPTEN__
+    const int fd = open(source.path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat info {};
+    if (fd >= 0 && fstat(fd, &info) == 0 && info.st_size > 0) {
+      void* region = mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+      if (region != MAP_FAILED) {
+        mapped = region;
+        data = static_cast<const char*>(region);
+        size = static_cast<size_t>(info.st_size);
+      }
+    }
+    if (fd >= 0) close(fd);
+    if (mapped) return;
+#endif
+    // Read in one go: a character at a time takes milliseconds for the big face.
+    std::ifstream file(source.path, std::ios::binary | std::ios::ate);
+    if (!file) return;
+    bytes.resize(static_cast<size_t>(std::max<std::streamoff>(file.tellg(), 0)));
+    file.seekg(0);
+    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!file) bytes.clear();
+    data = bytes.data();
+    size = bytes.size();
+  }
 };
 
 namespace {
 
 TTF_Font* AsFont(void* font) { return static_cast<TTF_Font*>(font); }
 
+// The face at the path its package installs it, when it is there: asking fontconfig instead means
+// loading its whole configuration and font cache (some hundred files, milliseconds of every start) to
+// learn the same path. Elsewhere fontconfig finds it.
+std::string FindFace(const std::string& family, const std::string& style, const std::string& packagePath) {
+  if (FontLibrary::FACES_PACKAGED) return FontLibrary::LocateFace(family, style, packagePath);
+  std::error_code error;
+  return std::filesystem::is_regular_file(packagePath, error) ? packagePath
+                                                              : FontLibrary::LocateFace(family, style, packagePath);
+}
+
 }  // namespace
 
 FontLibrary& FontLibrary::Instance() {
   static FontLibrary library(std::vector<FaceSource>{
-      {LocateFace("DejaVu Sans", "Bold", LATIN_FONT_PATH), "DejaVu Sans Bold", "fonts-dejavu-core"},
-      {LocateFace("WenQuanYi Micro Hei", "Regular", CHINESE_FONT_PATH), "WenQuanYi Micro Hei", "fonts-wqy-microhei",
+      {FindFace("DejaVu Sans", "Bold", LATIN_FONT_PATH), "DejaVu Sans Bold", "fonts-dejavu-core"},
+      {FindFace("WenQuanYi Micro Hei", "Regular", CHINESE_FONT_PATH), "WenQuanYi Micro Hei", "fonts-wqy-microhei",
        /*embolden=*/true}});
   return library;
 }
@@ -129,14 +184,8 @@ void FontLibrary::Initialise() {
   for (const FaceSource& source : _sources) {
     auto face = std::make_unique<Face>();
     face->source = source;
-    // Read in one go: the Chinese face alone is 5 MB, which a character at a time takes milliseconds.
-    std::ifstream file(source.path, std::ios::binary | std::ios::ate);
-    if (file) {
-      face->bytes.resize(static_cast<size_t>(std::max<std::streamoff>(file.tellg(), 0)));
-      file.seekg(0);
-      file.read(face->bytes.data(), static_cast<std::streamsize>(face->bytes.size()));
-    }
-    face->available = file && !face->bytes.empty();
+    face->Load();
+    face->available = face->size > 0;
     if (!face->available) {
       if (source.package.empty()) {
         Log::Warning("The font " + source.path + " is missing; its text sizes are estimated");
@@ -152,7 +201,7 @@ void* FontLibrary::FontOf(Face& face, int pixelSize) {
   if (!face.available) return nullptr;
   const auto found = face.fonts.find(pixelSize);
   if (found != face.fonts.end()) return found->second;
-  SDL_RWops* memory = SDL_RWFromConstMem(face.bytes.data(), static_cast<int>(face.bytes.size()));
+  SDL_RWops* memory = SDL_RWFromConstMem(face.data, static_cast<int>(face.size));
   TTF_Font* font = memory ? TTF_OpenFontRW(memory, /*freesrc=*/1, pixelSize) : nullptr;
   if (!font) {
     // A file that is there but not a font: reported once, then the face is treated as missing.

@@ -1,10 +1,10 @@
 // FontLibrary: the game's fonts and text measurement, through SDL2_ttf (no window needed, so
 // measuring works headless). Two faces: DejaVu Sans Bold for Latin text and WenQuanYi Micro Hei for
-// Chinese, found through fontconfig or at their Debian paths on the desktop, and packaged with the game in
-// the browser, which has no fontconfig; each character is measured with the first
+// Chinese, taken from their Debian paths on the desktop (through fontconfig where they are not there), and
+// packaged with the game in the browser, which has no fontconfig; each character is measured with the first
 // face that has a glyph for it, and rendered (for the GL glyph atlas) with the same face, so what is drawn
-// is what was measured. Fonts are opened on first use, per pixel size, from the face's file read once into
-// memory, and kept for the run. A face found nowhere is logged once as an error naming the font and the
+// is what was measured. Fonts are opened on first use, per pixel size, from the face's file mapped into
+// memory once, and kept for the run. A face found nowhere is logged once as an error naming the font and the
 // package that provides it; characters no face can provide are estimated at 0.6 em wide and draw nothing,
 // so the game runs on without the fonts. Main thread only.
 #pragma once
@@ -52,7 +52,7 @@ class FontLibrary {
     std::vector<uint8_t> coverage;
   };
 
-  // The game's library, with the two faces above found through fontconfig.
+  // The game's library, with the two faces above: at their paths, or found through fontconfig.
   static FontLibrary& Instance();
   // The file fontconfig knows for the family and style, when its match is that family; otherwise
   // `fallbackPath`. In the browser: the packaged copy of `fallbackPath`.
