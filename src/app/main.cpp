@@ -1,6 +1,7 @@
 // slugger: the game's program. Parses the command line, then runs one game in a window (the default) or
 // headless (--headless), played or driven by a script (--script). See --help and the README.
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -75,6 +76,24 @@ std::thread StartFindingFaces(const char* overlapping) {
   return {};
 }
 
+// Ends a headless run's process once the game has quit (and saved), without taking the game apart: a
+// run's objects, its parsed content and its physics world are thousands of blocks that the exit hands
+// back all at once anyway, and freeing them one by one costs a start-and-game's tenth. The store lets go
+// of its file first, so the file alone holds the save as after an ordinary end; no other part of the game
+// writes on its way out. A build with the address checker takes everything apart, so its leak check
+// still sees what the run left behind.
+int EndHeadless(Game& game, int status) {
+#if defined(__SANITIZE_ADDRESS__)
+  (void)game;
+  return status;
+#else
+  game.Store().Close();
+  std::cout.flush();
+  std::fflush(nullptr);
+  std::_Exit(status);
+#endif
+}
+
 int RunHeadless(const AppOptions& options) {
   // The game's construction and the run-wide managers' loading come before the first label is measured.
   std::thread findFaces = StartFindingFaces("while the game starts");
@@ -90,8 +109,8 @@ int RunHeadless(const AppOptions& options) {
   HeadlessHost host(game);
   game.Start();
   if (findFaces.joinable()) findFaces.join();
-  if (!script) return host.RunDemo(options.frames);
-  return RunScript(game, host, *script, *log);
+  if (!script) return EndHeadless(game, host.RunDemo(options.frames));
+  return EndHeadless(game, RunScript(game, host, *script, *log));
 }
 
 int RunWindowed(const AppOptions& options) {
