@@ -18,12 +18,18 @@
 #include "app/script_driver.h"
 #include "app/script_source.h"
 #include "app/window_host.h"
+#include "platform/device/heap_reserve.h"
 #include "platform/log/log.h"
 #include "platform/scene/engine.h"
 #include "platform/script/script_registry.h"
 #include "platform/ui/font_library.h"
 
 namespace slugger {
+
+// What a headless run's heap grows by at its start: more than a game builds (some 40 MB), so the whole
+// run's objects lie in the huge pages reserved up front.
+constexpr size_t HEADLESS_HEAP_RESERVE = size_t{64} << 20;
+
 namespace {
 
 // Runs the script to its end (or until quit, a closed window or a quit signal), then quits the game as
@@ -146,6 +152,8 @@ int main(int argc, char** argv) {
   int exitCode = 0;
   std::optional<slugger::AppOptions> options = slugger::AppOptions::Parse(argc, argv, exitCode);
   if (!options) return exitCode;
+  // Before the game's first allocation and before any thread starts.
+  if (options->headless) slugger::HeapReserve::Prepare(slugger::HEADLESS_HEAP_RESERVE);
   slugger::QuitSignal::Install();
   return options->headless ? slugger::RunHeadless(*options) : slugger::RunWindowed(*options);
 }
