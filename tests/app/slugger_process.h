@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -129,13 +130,27 @@ class SluggerProcess {
   }
 
   // Waits for the process to end; its exit status, or -1 when it was killed by a signal or timed out.
+  // The end is told through a process descriptor, so the wait ends with the process (a bench times it);
+  // where the system has none, it is looked for every millisecond.
   int Wait(std::chrono::milliseconds timeout = std::chrono::seconds(120)) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
+    const int ended = static_cast<int>(syscall(SYS_pidfd_open, _pid, 0));
     int status = 0;
     while (waitpid(_pid, &status, WNOHANG) == 0) {
-      if (std::chrono::steady_clock::now() > deadline) return -1;
-      usleep(10'000);
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0) {
+        if (ended >= 0) close(ended);
+        return -1;
+      }
+      if (ended >= 0) {
+        pollfd ready{ended, POLLIN, 0};
+        poll(&ready, 1, static_cast<int>(left.count()));
+      } else {
+        usleep(1'000);
+      }
     }
+    if (ended >= 0) close(ended);
     _reaped = true;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
