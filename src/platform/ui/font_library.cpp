@@ -34,6 +34,12 @@ struct FontLibrary::Face {
   std::vector<char> bytes;
   bool available = false;
   std::map<int, TTF_Font*> fonts;  // by pixel size; null where opening failed
+  // The face's line metrics by pixel size, read where no font of that size is open from one font kept
+  // for the purpose and set to each size in turn: a font opened per size only for its line skip costs
+  // the face's tables parsed again each time (dozens of sizes at a start, mostly for the Chinese face,
+  // which Latin text never draws from). A font set to a size measures exactly as one opened at it.
+  TTF_Font* metricsFont = nullptr;
+  std::map<int, LineMetrics> metrics;
 
   Face() = default;
   Face(const Face&) = delete;
@@ -169,6 +175,7 @@ FontLibrary::~FontLibrary() {
     for (const auto& [size, font] : face->fonts) {
       if (font) TTF_CloseFont(font);
     }
+    if (face->metricsFont) TTF_CloseFont(face->metricsFont);
   }
   if (_ttfStarted) TTF_Quit();
 }
@@ -201,6 +208,31 @@ void* FontLibrary::FontOf(Face& face, int pixelSize) {
   if (!face.available) return nullptr;
   const auto found = face.fonts.find(pixelSize);
   if (found != face.fonts.end()) return found->second;
+  void* font = OpenFont(face, pixelSize);
+  if (font) face.fonts.emplace(pixelSize, AsFont(font));
+  return font;
+}
+
+const FontLibrary::LineMetrics* FontLibrary::MetricsOf(Face& face, int pixelSize) {
+  if (!face.available) return nullptr;
+  if (const auto known = face.metrics.find(pixelSize); known != face.metrics.end()) return &known->second;
+  TTF_Font* font = nullptr;
+  if (const auto open = face.fonts.find(pixelSize); open != face.fonts.end()) {
+    font = open->second;
+  } else if (face.metricsFont == nullptr) {
+    face.metricsFont = AsFont(OpenFont(face, pixelSize));
+    font = face.metricsFont;
+  } else if (TTF_SetFontSize(face.metricsFont, pixelSize) == 0) {
+    font = face.metricsFont;
+  } else {
+    font = AsFont(FontOf(face, pixelSize));  // a size the kept font cannot take: one of its own
+  }
+  if (!font) return nullptr;
+  const LineMetrics metrics{TTF_FontLineSkip(font), TTF_FontAscent(font), TTF_FontDescent(font)};
+  return &face.metrics.emplace(pixelSize, metrics).first->second;
+}
+
+void* FontLibrary::OpenFont(Face& face, int pixelSize) {
   SDL_RWops* memory = SDL_RWFromConstMem(face.data, static_cast<int>(face.size));
   TTF_Font* font = memory ? TTF_OpenFontRW(memory, /*freesrc=*/1, pixelSize) : nullptr;
   if (!font) {
@@ -211,7 +243,6 @@ void* FontLibrary::FontOf(Face& face, int pixelSize) {
     return nullptr;
   }
   if (face.source.embolden) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-  face.fonts.emplace(pixelSize, font);
   return font;
 }
 
@@ -285,7 +316,7 @@ float FontLibrary::LineHeight(int pixelSize) {
   pixelSize = std::max(pixelSize, 1);
   int skip = 0;
   for (const auto& face : _faces) {
-    if (TTF_Font* font = AsFont(FontOf(*face, pixelSize))) skip = std::max(skip, TTF_FontLineSkip(font));
+    if (const LineMetrics* metrics = MetricsOf(*face, pixelSize)) skip = std::max(skip, metrics->lineSkip);
   }
   return skip > 0 ? static_cast<float>(skip) : ESTIMATED_LINE_HEIGHT_EM * static_cast<float>(pixelSize);
 }
@@ -369,7 +400,7 @@ float FontLibrary::Ascent(int pixelSize) {
   pixelSize = std::max(pixelSize, 1);
   int ascent = 0;
   for (const auto& face : _faces) {
-    if (TTF_Font* font = AsFont(FontOf(*face, pixelSize))) ascent = std::max(ascent, TTF_FontAscent(font));
+    if (const LineMetrics* metrics = MetricsOf(*face, pixelSize)) ascent = std::max(ascent, metrics->ascent);
   }
   return ascent > 0 ? static_cast<float>(ascent) : 0.9f * static_cast<float>(pixelSize);
 }
@@ -380,8 +411,8 @@ float FontLibrary::Descent(int pixelSize) {
   int descent = 0;
   bool any = false;
   for (const auto& face : _faces) {
-    if (TTF_Font* font = AsFont(FontOf(*face, pixelSize))) {
-      descent = std::min(descent, TTF_FontDescent(font));
+    if (const LineMetrics* metrics = MetricsOf(*face, pixelSize)) {
+      descent = std::min(descent, metrics->descent);
       any = true;
     }
   }

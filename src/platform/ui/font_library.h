@@ -97,12 +97,23 @@ class FontLibrary {
 
  private:
   struct Face;
+  // A face's line skip, ascent and descent (negative) at one pixel size, in pixels.
+  struct LineMetrics {
+    int lineSkip = 0;
+    int ascent = 0;
+    int descent = 0;
+  };
 
   void Initialise();
   // The face that provides a glyph for the character, or null.
   Face* FaceFor(char32_t character, int pixelSize);
   // The face's font at a pixel size, opened on first use (null when the face is missing).
   void* FontOf(Face& face, int pixelSize);
+  // The face's line metrics at a pixel size, read once (null when the face is missing).
+  const LineMetrics* MetricsOf(Face& face, int pixelSize);
+  // A new font of the face at a pixel size, the face's style set; null, reported once, when the face's
+  // file is not a font (the face is then treated as missing).
+  void* OpenFont(Face& face, int pixelSize);
 
   std::vector<FaceSource> _sources;
   bool _initialised = false;
