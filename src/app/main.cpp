@@ -71,8 +71,9 @@ std::unique_ptr<ScriptSource> OpenScript(const AppOptions& options) {
 }
 
 // Finding the game's faces through fontconfig, where they are not at their packages' paths, takes
-// milliseconds that other start-up work can hide, on a thread started here. The library is a function-local static, so a first use on the main thread while the
-// thread still looks waits for it; without a thread the faces are found when first needed, as before.
+// milliseconds that other start-up work can hide, on a thread started here. The library is a
+// function-local static, so a first use on the main thread while the thread still looks waits for it;
+// without a thread the faces are found when first needed, as before.
 std::thread StartFindingFaces(const char* overlapping) {
   try {
     return std::thread([] { FontLibrary::Instance(); });
@@ -84,7 +85,7 @@ std::thread StartFindingFaces(const char* overlapping) {
 
 // Ends a headless run's process once the game has quit (and saved), without taking the game apart: a
 // run's objects, its parsed content and its physics world are thousands of blocks that the exit hands
-// back all at once anyway, and freeing them one by one costs a start-and-game's tenth. The store lets go
+// back all at once anyway, and freeing them one by one took a tenth of a whole run. The store lets go
 // of its file first, so the file alone holds the save as after an ordinary end; no other part of the game
 // writes on its way out. A build with the address checker takes everything apart, so its leak check
 // still sees what the run left behind.

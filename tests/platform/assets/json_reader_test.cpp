@@ -43,8 +43,7 @@ bool SameDocument(const json& a, const json& b) {
       const double y = b.get<double>();
       return std::memcmp(&x, &y, sizeof x) == 0;
     }
-    default:
-      return a == b;
+    default: return a == b;
   }
 }
 
@@ -95,8 +94,8 @@ TEST(JsonReaderTest, EdgesEitherAgreeWithTheLibraryOrDecline) {
     json quick;
     if (!JsonReader::Parse(text, quick)) continue;  // declined: the library reads it
     EXPECT_FALSE(library.is_discarded()) << "accepted what the library rejects: " << text;
-    EXPECT_TRUE(SameDocument(quick, library)) << text << " read as " << quick.dump() << ", the library reads "
-                                               << library.dump();
+    EXPECT_TRUE(SameDocument(quick, library))
+        << text << " read as " << quick.dump() << ", the library reads " << library.dump();
   }
   // The common cases are not declined.
   for (const char* text : {"-0", "18446744073709551615", "-9223372036854775808", "2.5e-3", "\"caf\xC3\xA9\"",

@@ -38,8 +38,8 @@ TEST(HeapReserveTest, ALargeBlockFreedIsMadeAgainWithoutFaults) {
 #else
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   // Without the reserve a block of 4096 pages takes a fault per page, each time it is made.
-  EXPECT_EXIT(std::exit(FaultsToFillABlock() > 4000 && FaultsToFillABlock() > 4000 ? 0 : 1),
-              testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(std::exit(FaultsToFillABlock() > 4000 && FaultsToFillABlock() > 4000 ? 0 : 1), testing::ExitedWithCode(0),
+              "");
   EXPECT_EXIT(
       {
         if (!HeapReserve::Prepare(RESERVE)) std::exit(2);
