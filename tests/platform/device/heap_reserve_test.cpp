@@ -15,14 +15,15 @@ namespace {
 constexpr size_t RESERVE = size_t{64} << 20;
 constexpr size_t BLOCK = size_t{16} << 20;  // 4096 pages of 4 KB
 
-long MinorFaults() {
+// Both helpers go unused where the allocator offers no control and the case is skipped.
+[[maybe_unused]] long MinorFaults() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return usage.ru_minflt;
 }
 
-// Faults taken to write every byte of a new block of BLOCK bytes (freed again).
-long FaultsToFillABlock() {
+// Faults taken to write into every page of a new block of BLOCK bytes (freed again).
+[[maybe_unused]] long FaultsToFillABlock() {
   const long before = MinorFaults();
   // Written through a volatile pointer: a store into a block that is then freed may otherwise be dropped.
   volatile char* block = static_cast<char*>(std::malloc(BLOCK));
