@@ -1,6 +1,7 @@
 // slugger: the game's program. Parses the command line, then runs one game in a window (the default) or
 // headless (--headless), played or driven by a script (--script). See --help and the README.
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -17,12 +18,18 @@
 #include "app/script_driver.h"
 #include "app/script_source.h"
 #include "app/window_host.h"
+#include "platform/device/heap_reserve.h"
 #include "platform/log/log.h"
 #include "platform/scene/engine.h"
 #include "platform/script/script_registry.h"
 #include "platform/ui/font_library.h"
 
 namespace slugger {
+
+// What a headless run's heap grows by at its start: more than a game builds (some 40 MB), so the whole
+// run's objects lie in the huge pages reserved up front.
+constexpr size_t HEADLESS_HEAP_RESERVE = size_t{64} << 20;
+
 namespace {
 
 // Runs the script to its end (or until quit, a closed window or a quit signal), then quits the game as
@@ -63,9 +70,10 @@ std::unique_ptr<ScriptSource> OpenScript(const AppOptions& options) {
   return source;
 }
 
-// Finding the game's faces through fontconfig takes milliseconds that other start-up work can hide, on a
-// thread started here. The library is a function-local static, so a first use on the main thread while the
-// thread still looks waits for it; without a thread the faces are found when first needed, as before.
+// Finding the game's faces through fontconfig, where they are not at their packages' paths, takes
+// milliseconds that other start-up work can hide, on a thread started here. The library is a
+// function-local static, so a first use on the main thread while the thread still looks waits for it;
+// without a thread the faces are found when first needed, as before.
 std::thread StartFindingFaces(const char* overlapping) {
   try {
     return std::thread([] { FontLibrary::Instance(); });
@@ -73,6 +81,24 @@ std::thread StartFindingFaces(const char* overlapping) {
     Log::Warning(std::string("no thread to look for the fonts ") + overlapping + " (" + failure.what() + ")");
   }
   return {};
+}
+
+// Ends a headless run's process once the game has quit (and saved), without taking the game apart: a
+// run's objects, its parsed content and its physics world are thousands of blocks that the exit hands
+// back all at once anyway, and freeing them one by one took a tenth of a whole run. The store lets go
+// of its file first, so the file alone holds the save as after an ordinary end; no other part of the game
+// writes on its way out. A build with the address checker takes everything apart, so its leak check
+// still sees what the run left behind.
+int EndHeadless(Game& game, int status) {
+#if defined(__SANITIZE_ADDRESS__)
+  (void)game;
+  return status;
+#else
+  game.Store().Close();
+  std::cout.flush();
+  std::fflush(nullptr);
+  std::_Exit(status);
+#endif
 }
 
 int RunHeadless(const AppOptions& options) {
@@ -90,8 +116,8 @@ int RunHeadless(const AppOptions& options) {
   HeadlessHost host(game);
   game.Start();
   if (findFaces.joinable()) findFaces.join();
-  if (!script) return host.RunDemo(options.frames);
-  return RunScript(game, host, *script, *log);
+  if (!script) return EndHeadless(game, host.RunDemo(options.frames));
+  return EndHeadless(game, RunScript(game, host, *script, *log));
 }
 
 int RunWindowed(const AppOptions& options) {
@@ -127,6 +153,8 @@ int main(int argc, char** argv) {
   int exitCode = 0;
   std::optional<slugger::AppOptions> options = slugger::AppOptions::Parse(argc, argv, exitCode);
   if (!options) return exitCode;
+  // Before the game's first allocation and before any thread starts.
+  if (options->headless) slugger::HeapReserve::Prepare(slugger::HEADLESS_HEAP_RESERVE);
   slugger::QuitSignal::Install();
   return options->headless ? slugger::RunHeadless(*options) : slugger::RunWindowed(*options);
 }

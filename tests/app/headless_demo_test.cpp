@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -46,6 +47,44 @@ TEST(HeadlessDemo, AFreshInstallPlaysAGameAndLeavesThePrivacyChoicesUnanswered) 
   for (const json& call : calls[0]["calls"]) {
     EXPECT_NE(call["method"], "ReportGDPRAnalytic") << call;
     EXPECT_NE(call["method"], "ReportGDPRAds") << call;
+  }
+}
+
+// A headless run ends its process without taking the game apart; what it saved must still stand in the
+// store's file by itself, with no write-ahead log beside it that a copy of the file would leave behind.
+TEST(HeadlessDemo, TheStoreFileAloneHoldsTheSaveOfARunThatEnded) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    std::string script;  // empty: the demo
+  };
+  const std::vector<Case> cases = {
+      {"the demo", {"--seed", "5"}, ""},
+      {"a script", {}, "pref set int KEY_HIGH_SCORE_ALL 321\nquit\n"},
+  };
+  for (const Case& run : cases) {
+    TempDir dir;
+    if (run.script.empty()) {
+      std::vector<std::string> args = {"--headless", "--data-dir", dir.Path().string()};
+      args.insert(args.end(), run.args.begin(), run.args.end());
+      SluggerProcess demo(args, dir.Path() / "demo-stderr.txt");
+      ASSERT_TRUE(demo.Started());
+      demo.CloseInput();
+      const std::string summary = demo.ReadLine();
+      ASSERT_EQ(demo.Wait(), 0) << summary;
+    } else {
+      const ScriptRun ran = RunScript(dir.Path(), run.script, run.args);
+      ASSERT_EQ(ran.exitStatus, 0) << ran.log;
+    }
+    for (const char* beside : {"prefs.sqlite3-wal", "prefs.sqlite3-shm", "prefs.sqlite3-journal"}) {
+      EXPECT_FALSE(std::filesystem::exists(dir.Path() / beside)) << run.what << " left " << beside;
+    }
+    TempDir copy;
+    std::filesystem::copy_file(dir.Path() / "prefs.sqlite3", copy.Path() / "prefs.sqlite3");
+    const ScriptRun next = RunScript(copy.Path(), "pref get KEY_HIGH_SCORE_ALL\n");
+    const std::vector<json> best = AnswersWith(next, "value");
+    ASSERT_EQ(best.size(), 1u) << run.what << "\n" << next.log;
+    EXPECT_GT(best[0]["value"].get<int>(), 0) << run.what << ": " << best[0];
   }
 }
 

@@ -4,9 +4,12 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -30,31 +33,48 @@ class SluggerProcess {
  public:
   SluggerProcess(const std::vector<std::string>& args, const std::filesystem::path& stderrFile,
                  const std::vector<std::string>& unsetEnv = {}) {
+    // Both pipes close on exec: the child gets its ends as copies on 0 and 1, and a child started at the
+    // same time by another thread keeps none of them open.
     int in[2];
     int out[2];
-    if (pipe(in) != 0 || pipe(out) != 0) return;
-    _pid = fork();
-    if (_pid == 0) {
-      dup2(in[0], STDIN_FILENO);
-      dup2(out[1], STDOUT_FILENO);
-      const int err = open(stderrFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      if (err >= 0) dup2(err, STDERR_FILENO);
+    if (pipe2(in, O_CLOEXEC) != 0) return;
+    if (pipe2(out, O_CLOEXEC) != 0) {
       close(in[0]);
       close(in[1]);
-      close(out[0]);
-      close(out[1]);
-      for (const std::string& name : unsetEnv) unsetenv(name.c_str());
-      std::vector<char*> argv;
-      std::string binary = SLUGGER_BINARY;
-      argv.push_back(binary.data());
-      std::vector<std::string> copies = args;
-      for (std::string& arg : copies) argv.push_back(arg.data());
-      argv.push_back(nullptr);
-      execv(binary.c_str(), argv.data());
-      _exit(127);
+      return;
     }
+    // Spawned rather than forked: a fork copies the page tables of the whole calling process (a benchmark
+    // holding a game is a big one) before the exec throws them away.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, stderrFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::string binary = SLUGGER_BINARY;
+    std::vector<std::string> copies = args;
+    std::vector<char*> argv{binary.data()};
+    for (std::string& arg : copies) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    std::vector<char*> env;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+      const std::string_view text(*entry);
+      const bool unset = std::any_of(unsetEnv.begin(), unsetEnv.end(), [&text](const std::string& name) {
+        return text.size() > name.size() && text.starts_with(name) && text[name.size()] == '=';
+      });
+      if (!unset) env.push_back(*entry);
+    }
+    env.push_back(nullptr);
+    pid_t pid = -1;
+    const int failed = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), env.data());
+    posix_spawn_file_actions_destroy(&actions);
     close(in[0]);
     close(out[1]);
+    if (failed != 0) {
+      close(in[1]);
+      close(out[0]);
+      return;
+    }
+    _pid = pid;
     _stdin = in[1];
     _stdout = out[0];
   }
@@ -110,13 +130,27 @@ class SluggerProcess {
   }
 
   // Waits for the process to end; its exit status, or -1 when it was killed by a signal or timed out.
+  // The end is told through a process descriptor, so the wait ends with the process (a bench times it);
+  // where the system has none, it is looked for every millisecond.
   int Wait(std::chrono::milliseconds timeout = std::chrono::seconds(120)) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
+    const int ended = static_cast<int>(syscall(SYS_pidfd_open, _pid, 0));
     int status = 0;
     while (waitpid(_pid, &status, WNOHANG) == 0) {
-      if (std::chrono::steady_clock::now() > deadline) return -1;
-      usleep(10'000);
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0) {
+        if (ended >= 0) close(ended);
+        return -1;
+      }
+      if (ended >= 0) {
+        pollfd ready{ended, POLLIN, 0};
+        poll(&ready, 1, static_cast<int>(left.count()));
+      } else {
+        usleep(1'000);
+      }
     }
+    if (ended >= 0) close(ended);
     _reaped = true;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }

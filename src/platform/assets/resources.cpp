@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/assets/json_reader.h"
 #include "platform/log/log.h"
 
 namespace slugger {
@@ -162,10 +163,11 @@ const nlohmann::json* Resources::Read(std::string_view path, std::string& error)
   }
   std::ostringstream text;
   text << file.rdbuf();
-  const std::string contents = text.str();
+  const std::string contents = std::move(text).str();
   auto document = std::make_unique<nlohmann::json>();
   try {
-    *document = nlohmann::json::parse(contents);
+    // The quick reader builds what the library would; what it declines, the library reads (and reports).
+    if (!JsonReader::Parse(contents, *document)) *document = nlohmann::json::parse(contents);
   } catch (const nlohmann::json::parse_error& failure) {
     // "[json.exception.parse_error.101] parse error at line 3, column 5: ..." without the library's tag.
     std::string_view what = failure.what();

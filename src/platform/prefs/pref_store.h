@@ -68,6 +68,10 @@ class PrefStore {
 
   const std::filesystem::path& Path() const { return _path; }
 
+  // Lets go of the file, its write-ahead log folded in, so the file alone holds every save; the values
+  // stay in memory, and a later Save opens the file again. Destruction does this too.
+  void Close();
+
   // Called after every Save that reached the file (never after a failed one, nor for a store in memory):
   // where the file itself does not last (the browser's), the host copies it to lasting storage then. One
   // handler at a time; an empty one removes it.
@@ -93,7 +97,6 @@ class PrefStore {
   bool Configure();
   bool CreateSchema();
   Load LoadRows(std::string& reason);
-  void Close();
   bool MoveAside(std::string_view reason);
   bool Exec(const char* sql);
   Load Failure() const;

@@ -2,7 +2,11 @@
 
 #include <SDL_ttf.h>
 #ifndef __EMSCRIPTEN__
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 #include <algorithm>
@@ -21,21 +25,78 @@ namespace slugger {
 
 struct FontLibrary::Face {
   FaceSource source;
-  std::vector<char> bytes;  // the whole file; every size's font reads from it
+  // The whole file, which every size's font reads from: mapped where the system can, so only the pages
+  // a font reads (its tables, the glyphs measured) are ever loaded; the Chinese face alone is 5 MB, and a
+  // run in English touches little of it. Read into `bytes` where mapping fails.
+  const char* data = nullptr;
+  size_t size = 0;
+  void* mapped = nullptr;
+  std::vector<char> bytes;
   bool available = false;
   std::map<int, TTF_Font*> fonts;  // by pixel size; null where opening failed
+  // The face's line metrics by pixel size, read where no font of that size is open from one font kept
+  // for the purpose and set to each size in turn: a font opened per size only for its line skip costs
+  // the face's tables parsed again each time (dozens of sizes at a start, mostly for the Chinese face,
+  // which Latin text never draws from). A font set to a size measures exactly as one opened at it.
+  TTF_Font* metricsFont = nullptr;
+  std::map<int, LineMetrics> metrics;
+
+  Face() = default;
+  Face(const Face&) = delete;
+  Face& operator=(const Face&) = delete;
+  ~Face() {
+#ifndef __EMSCRIPTEN__
+    if (mapped) munmap(mapped, size);
+#endif
+  }
+
+  void Load() {
+#ifndef __EMSCRIPTEN__
+    const int fd = open(source.path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat info {};
+    if (fd >= 0 && fstat(fd, &info) == 0 && info.st_size > 0) {
+      void* region = mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+      if (region != MAP_FAILED) {
+        mapped = region;
+        data = static_cast<const char*>(region);
+        size = static_cast<size_t>(info.st_size);
+      }
+    }
+    if (fd >= 0) close(fd);
+    if (mapped) return;
+#endif
+    // Read in one go: a character at a time takes milliseconds for the big face.
+    std::ifstream file(source.path, std::ios::binary | std::ios::ate);
+    if (!file) return;
+    bytes.resize(static_cast<size_t>(std::max<std::streamoff>(file.tellg(), 0)));
+    file.seekg(0);
+    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!file) bytes.clear();
+    data = bytes.data();
+    size = bytes.size();
+  }
 };
 
 namespace {
 
 TTF_Font* AsFont(void* font) { return static_cast<TTF_Font*>(font); }
 
+// The face at the path its package installs it, when it is there: asking fontconfig instead means
+// loading its whole configuration and font cache (some hundred files, milliseconds of every start) to
+// learn the same path. Elsewhere fontconfig finds it.
+std::string FindFace(const std::string& family, const std::string& style, const std::string& packagePath) {
+  if (FontLibrary::FACES_PACKAGED) return FontLibrary::LocateFace(family, style, packagePath);
+  std::error_code error;
+  return std::filesystem::is_regular_file(packagePath, error) ? packagePath
+                                                              : FontLibrary::LocateFace(family, style, packagePath);
+}
+
 }  // namespace
 
 FontLibrary& FontLibrary::Instance() {
   static FontLibrary library(std::vector<FaceSource>{
-      {LocateFace("DejaVu Sans", "Bold", LATIN_FONT_PATH), "DejaVu Sans Bold", "fonts-dejavu-core"},
-      {LocateFace("WenQuanYi Micro Hei", "Regular", CHINESE_FONT_PATH), "WenQuanYi Micro Hei", "fonts-wqy-microhei",
+      {FindFace("DejaVu Sans", "Bold", LATIN_FONT_PATH), "DejaVu Sans Bold", "fonts-dejavu-core"},
+      {FindFace("WenQuanYi Micro Hei", "Regular", CHINESE_FONT_PATH), "WenQuanYi Micro Hei", "fonts-wqy-microhei",
        /*embolden=*/true}});
   return library;
 }
@@ -114,6 +175,7 @@ FontLibrary::~FontLibrary() {
     for (const auto& [size, font] : face->fonts) {
       if (font) TTF_CloseFont(font);
     }
+    if (face->metricsFont) TTF_CloseFont(face->metricsFont);
   }
   if (_ttfStarted) TTF_Quit();
 }
@@ -129,14 +191,8 @@ void FontLibrary::Initialise() {
   for (const FaceSource& source : _sources) {
     auto face = std::make_unique<Face>();
     face->source = source;
-    // Read in one go: the Chinese face alone is 5 MB, which a character at a time takes milliseconds.
-    std::ifstream file(source.path, std::ios::binary | std::ios::ate);
-    if (file) {
-      face->bytes.resize(static_cast<size_t>(std::max<std::streamoff>(file.tellg(), 0)));
-      file.seekg(0);
-      file.read(face->bytes.data(), static_cast<std::streamsize>(face->bytes.size()));
-    }
-    face->available = file && !face->bytes.empty();
+    face->Load();
+    face->available = face->size > 0;
     if (!face->available) {
       if (source.package.empty()) {
         Log::Warning("The font " + source.path + " is missing; its text sizes are estimated");
@@ -152,7 +208,32 @@ void* FontLibrary::FontOf(Face& face, int pixelSize) {
   if (!face.available) return nullptr;
   const auto found = face.fonts.find(pixelSize);
   if (found != face.fonts.end()) return found->second;
-  SDL_RWops* memory = SDL_RWFromConstMem(face.bytes.data(), static_cast<int>(face.bytes.size()));
+  void* font = OpenFont(face, pixelSize);
+  if (font) face.fonts.emplace(pixelSize, AsFont(font));
+  return font;
+}
+
+const FontLibrary::LineMetrics* FontLibrary::MetricsOf(Face& face, int pixelSize) {
+  if (!face.available) return nullptr;
+  if (const auto known = face.metrics.find(pixelSize); known != face.metrics.end()) return &known->second;
+  TTF_Font* font = nullptr;
+  if (const auto open = face.fonts.find(pixelSize); open != face.fonts.end()) {
+    font = open->second;
+  } else if (face.metricsFont == nullptr) {
+    face.metricsFont = AsFont(OpenFont(face, pixelSize));
+    font = face.metricsFont;
+  } else if (TTF_SetFontSize(face.metricsFont, pixelSize) == 0) {
+    font = face.metricsFont;
+  } else {
+    font = AsFont(FontOf(face, pixelSize));  // a size the kept font cannot take: one of its own
+  }
+  if (!font) return nullptr;
+  const LineMetrics metrics{TTF_FontLineSkip(font), TTF_FontAscent(font), TTF_FontDescent(font)};
+  return &face.metrics.emplace(pixelSize, metrics).first->second;
+}
+
+void* FontLibrary::OpenFont(Face& face, int pixelSize) {
+  SDL_RWops* memory = SDL_RWFromConstMem(face.data, static_cast<int>(face.size));
   TTF_Font* font = memory ? TTF_OpenFontRW(memory, /*freesrc=*/1, pixelSize) : nullptr;
   if (!font) {
     // A file that is there but not a font: reported once, then the face is treated as missing.
@@ -162,7 +243,6 @@ void* FontLibrary::FontOf(Face& face, int pixelSize) {
     return nullptr;
   }
   if (face.source.embolden) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-  face.fonts.emplace(pixelSize, font);
   return font;
 }
 
@@ -236,7 +316,7 @@ float FontLibrary::LineHeight(int pixelSize) {
   pixelSize = std::max(pixelSize, 1);
   int skip = 0;
   for (const auto& face : _faces) {
-    if (TTF_Font* font = AsFont(FontOf(*face, pixelSize))) skip = std::max(skip, TTF_FontLineSkip(font));
+    if (const LineMetrics* metrics = MetricsOf(*face, pixelSize)) skip = std::max(skip, metrics->lineSkip);
   }
   return skip > 0 ? static_cast<float>(skip) : ESTIMATED_LINE_HEIGHT_EM * static_cast<float>(pixelSize);
 }
@@ -320,7 +400,7 @@ float FontLibrary::Ascent(int pixelSize) {
   pixelSize = std::max(pixelSize, 1);
   int ascent = 0;
   for (const auto& face : _faces) {
-    if (TTF_Font* font = AsFont(FontOf(*face, pixelSize))) ascent = std::max(ascent, TTF_FontAscent(font));
+    if (const LineMetrics* metrics = MetricsOf(*face, pixelSize)) ascent = std::max(ascent, metrics->ascent);
   }
   return ascent > 0 ? static_cast<float>(ascent) : 0.9f * static_cast<float>(pixelSize);
 }
@@ -331,8 +411,8 @@ float FontLibrary::Descent(int pixelSize) {
   int descent = 0;
   bool any = false;
   for (const auto& face : _faces) {
-    if (TTF_Font* font = AsFont(FontOf(*face, pixelSize))) {
-      descent = std::min(descent, TTF_FontDescent(font));
+    if (const LineMetrics* metrics = MetricsOf(*face, pixelSize)) {
+      descent = std::min(descent, metrics->descent);
       any = true;
     }
   }

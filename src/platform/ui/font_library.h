@@ -1,10 +1,10 @@
 // FontLibrary: the game's fonts and text measurement, through SDL2_ttf (no window needed, so
 // measuring works headless). Two faces: DejaVu Sans Bold for Latin text and WenQuanYi Micro Hei for
-// Chinese, found through fontconfig or at their Debian paths on the desktop, and packaged with the game in
-// the browser, which has no fontconfig; each character is measured with the first
+// Chinese, taken from their Debian paths on the desktop (through fontconfig where they are not there), and
+// packaged with the game in the browser, which has no fontconfig; each character is measured with the first
 // face that has a glyph for it, and rendered (for the GL glyph atlas) with the same face, so what is drawn
-// is what was measured. Fonts are opened on first use, per pixel size, from the face's file read once into
-// memory, and kept for the run. A face found nowhere is logged once as an error naming the font and the
+// is what was measured. Fonts are opened on first use, per pixel size, from the face's file mapped into
+// memory once, and kept for the run. A face found nowhere is logged once as an error naming the font and the
 // package that provides it; characters no face can provide are estimated at 0.6 em wide and draw nothing,
 // so the game runs on without the fonts. Main thread only.
 #pragma once
@@ -52,7 +52,7 @@ class FontLibrary {
     std::vector<uint8_t> coverage;
   };
 
-  // The game's library, with the two faces above found through fontconfig.
+  // The game's library, with the two faces above: at their paths, or found through fontconfig.
   static FontLibrary& Instance();
   // The file fontconfig knows for the family and style, when its match is that family; otherwise
   // `fallbackPath`. In the browser: the packaged copy of `fallbackPath`.
@@ -97,12 +97,23 @@ class FontLibrary {
 
  private:
   struct Face;
+  // A face's line skip, ascent and descent (negative) at one pixel size, in pixels.
+  struct LineMetrics {
+    int lineSkip = 0;
+    int ascent = 0;
+    int descent = 0;
+  };
 
   void Initialise();
   // The face that provides a glyph for the character, or null.
   Face* FaceFor(char32_t character, int pixelSize);
   // The face's font at a pixel size, opened on first use (null when the face is missing).
   void* FontOf(Face& face, int pixelSize);
+  // The face's line metrics at a pixel size, read once (null when the face is missing).
+  const LineMetrics* MetricsOf(Face& face, int pixelSize);
+  // A new font of the face at a pixel size, the face's style set; null, reported once, when the face's
+  // file is not a font (the face is then treated as missing).
+  void* OpenFont(Face& face, int pixelSize);
 
   std::vector<FaceSource> _sources;
   bool _initialised = false;

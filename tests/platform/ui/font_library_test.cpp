@@ -62,6 +62,26 @@ TEST(FontLibraryTest, RememberedWidthsAnswerAsMeasuringDoes) {
   EXPECT_EQ(library.Width("", 30), 0.0f);
 }
 
+// Line metrics come from fonts opened at their size where text was measured, and otherwise from one kept
+// font set to each size in turn: whichever it is, and in whatever order sizes are asked, each size
+// answers as a library that has opened nothing but that size.
+TEST(FontLibraryTest, LineMetricsAnswerAsAFontOpenedAtTheirSize) {
+  FontLibrary library;
+  ASSERT_TRUE(library.IsAvailable(FontLibrary::CHINESE_FONT_PATH)) << "install fonts-wqy-microhei";
+  std::vector<int> sizes;
+  for (int size = 1; size <= 160; size += 3) sizes.push_back(size);
+  for (int size = 158; size >= 2; size -= 5) sizes.push_back(size);
+  // Some sizes have a Chinese font of their own, as when a label showed Chinese at them.
+  for (const int size : {20, 40, 41, 100}) library.Width("全垒打", size);
+  for (const int size : sizes) {
+    FontLibrary fresh;
+    EXPECT_EQ(library.LineHeight(size), fresh.LineHeight(size)) << "at " << size;
+    EXPECT_EQ(library.Ascent(size), FontLibrary().Ascent(size)) << "at " << size;
+    EXPECT_EQ(library.Descent(size), FontLibrary().Descent(size)) << "at " << size;
+    EXPECT_EQ(library.Width("全垒打 123M", size), FontLibrary().Width("全垒打 123M", size)) << "at " << size;
+  }
+}
+
 TEST(FontLibraryTest, FacesFoundNowhereNameTheFontAndItsPackage) {
   Log::Capture log;
   const std::string path = FontLibrary::LocateFace("No Such Family Anywhere", "Bold", "/nonexistent/NoSuch.ttf");
