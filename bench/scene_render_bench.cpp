@@ -1,7 +1,8 @@
 // The GL backend's frame over the real game, offscreen at 540x960 under Mesa's software rasteriser: the
-// batting view and a home run over the city with the stands full (power raised, the bot batting), each
-// frame's FrameRenderer::Draw timed to glFinish, as the median and 95th percentile of the 16.7 ms
-// budget, with what the frame drew (renderers, draw calls, triangles). Needs no display.
+// batting view and a home run over the city with the stands full (power raised, the bot batting in a game
+// begun from the title's Play with the privacy dialog answered), each frame's FrameRenderer::Draw timed
+// to glFinish, as the median and 95th percentile of the 16.7 ms budget, with what the frame drew
+// (renderers, draw calls, triangles). Needs no display.
 #include <benchmark/benchmark.h>
 
 #include "platform/render/gl/gl_api.h"
@@ -18,6 +19,7 @@
 #include "field/ball.h"
 #include "frame_budget.h"
 #include "game/game_manager.h"
+#include "player_start.h"
 #include "platform/log/log.h"
 #include "platform/render/gl/frame_renderer.h"
 #include "platform/render/gl/offscreen_context.h"
@@ -34,6 +36,8 @@ constexpr int WIDTH = 540;
 constexpr int HEIGHT = 960;
 // A home run's flight lasts a few seconds: the first game's flights are enough to measure.
 constexpr int GAME_FRAME_LIMIT = 60 * 60;
+// Frames the title may take before its Play can be pressed.
+constexpr int STEP_FRAME_LIMIT = 60 * 30;
 
 double Percentile(std::vector<double> values, double fraction) {
   if (values.empty()) return 0.0;
@@ -87,6 +91,11 @@ void BM_SceneRenderHomeRunOverTheCity(benchmark::State& state) {
     state.SkipWithError(("no frame renderer: " + error).c_str());
     return;
   }
+  game.Frame();
+  if (!bench::AcceptConsent(game.GetEngine())) {
+    state.SkipWithError("the privacy dialog of the first start was not there to answer");
+    return;
+  }
   UserData::SetPowerLevel(30);
   AutoPlayer::Ensure(game.GetEngine()).timing = 0.0f;
   std::vector<Sample> overCity;
@@ -95,11 +104,12 @@ void BM_SceneRenderHomeRunOverTheCity(benchmark::State& state) {
     Engine& engine = game.GetEngine();
     engine.LoadScene(engine.ActiveScene().Name());
     engine.ApplyPendingSceneLoad();
-    game.Frame();
+    if (!bench::PressPlay(engine, [&game] { game.Frame(); }, STEP_FRAME_LIMIT)) {
+      state.SkipWithError("the title's Play could not be pressed");
+      return;
+    }
     GameManager* manager = GameManager::Instance();
     if (manager == nullptr) break;
-    manager->GameStart();
-    manager->PrepareStart();
     for (int frame = 0; frame < GAME_FRAME_LIMIT && manager->State != GameManager::GameState::Ending; ++frame) {
       game.Frame();
       const Ball* ball = engine.FindComponent<Ball>();

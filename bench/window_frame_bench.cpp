@@ -1,8 +1,9 @@
 // The game in a real window, drawn by the GL backend (under Xvfb, Mesa's software rasteriser): the frame
-// of a home run over the city with the stands full, as the median and 95th percentile of the 16.7 ms
-// budget, and the start-up to the first drawn frame against a bare SDL2 window opened in the same run.
-// Without a display both are skipped with a note: run them as `xvfb-run -a -s "-screen 0 1280x1024x24"
-// build/bench/slugger_bench --benchmark_filter=Windowed`.
+// of a home run over the city with the stands full, in a game begun from the title's Play with the
+// privacy dialog answered, as the median and 95th percentile of the 16.7 ms budget (in wall time, and in
+// the CPU time of all the process's threads), and the start-up to the first drawn frame against a bare
+// SDL2 window opened in the same run. Without a display both are skipped with a note: run them as
+// `xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/slugger_bench --benchmark_filter=Windowed`.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 #include "app/game.h"
@@ -19,6 +21,7 @@
 #include "field/ball.h"
 #include "frame_budget.h"
 #include "game/game_manager.h"
+#include "player_start.h"
 #include "platform/log/log.h"
 #include "platform/scene/engine.h"
 
@@ -30,8 +33,18 @@ using Clock = std::chrono::steady_clock;
 constexpr int WIDTH = 540;
 constexpr int HEIGHT = 960;
 constexpr int GAME_FRAME_LIMIT = 60 * 120;
+// Frames the title may take before its Play can be pressed.
+constexpr int STEP_FRAME_LIMIT = 60 * 30;
 
 double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
+
+// CPU seconds spent so far by all of the process's threads, the software rasteriser's among them: what a
+// frame costs in work, which other processes on a shared machine stretch less than its wall time.
+double ProcessCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 double Percentile(std::vector<double> values, double fraction) {
   if (values.empty()) return 0.0;
@@ -81,29 +94,41 @@ void BM_WindowedHomeRunFrame(benchmark::State& state) {
   WindowedGame windowed;
   if (!windowed.Open(state)) return;
   Game& game = *windowed.game;
+  windowed.window->RunFrame();
+  if (!bench::AcceptConsent(game.GetEngine())) {
+    state.SkipWithError("the privacy dialog of the first start was not there to answer");
+    return;
+  }
   UserData::SetPowerLevel(30);
   AutoPlayer::Ensure(game.GetEngine()).timing = 0.0f;
   std::vector<double> overCity;
+  std::vector<double> overCityCpu;
   std::vector<double> batting;
   for (auto _ : state) {
     Engine& engine = game.GetEngine();
     engine.LoadScene(engine.ActiveScene().Name());
     engine.ApplyPendingSceneLoad();
-    windowed.window->RunFrame();
+    if (!bench::PressPlay(engine, [&windowed] { windowed.window->RunFrame(); }, STEP_FRAME_LIMIT)) {
+      state.SkipWithError("the title's Play could not be pressed");
+      return;
+    }
     GameManager* manager = GameManager::Instance();
     if (manager == nullptr) break;
-    manager->GameStart();
-    manager->PrepareStart();
     for (int frame = 0; frame < GAME_FRAME_LIMIT && manager->State != GameManager::GameState::Ending; ++frame) {
       const Ball* ball = engine.FindComponent<Ball>();
       const bool flying = ball != nullptr && ball->state == Ball::State::Hit;
       const bool overTheCity = flying && ball->GetTransform().Position().z > Ball::LANDING_Z;
+      const bool playing = manager->State == GameManager::GameState::Playing;
       const auto start = Clock::now();
+      const double cpuStart = ProcessCpuSeconds();
       if (!windowed.window->RunFrame()) break;
       glFinish();
       const double seconds = Seconds(start);
-      if (overTheCity) overCity.push_back(seconds);
-      if (!flying) batting.push_back(seconds);
+      if (overTheCity) {
+        overCity.push_back(seconds);
+        overCityCpu.push_back(ProcessCpuSeconds() - cpuStart);
+      }
+      if (playing && !flying) batting.push_back(seconds);
     }
   }
   if (overCity.empty()) {
@@ -112,6 +137,8 @@ void BM_WindowedHomeRunFrame(benchmark::State& state) {
   }
   state.counters["home_run_median_ratio"] = Percentile(overCity, 0.5) / bench::FRAME_BUDGET_SECONDS;
   state.counters["home_run_p95_ratio"] = Percentile(overCity, 0.95) / bench::FRAME_BUDGET_SECONDS;
+  state.counters["home_run_cpu_median_ratio"] = Percentile(overCityCpu, 0.5) / bench::FRAME_BUDGET_SECONDS;
+  state.counters["home_run_cpu_p95_ratio"] = Percentile(overCityCpu, 0.95) / bench::FRAME_BUDGET_SECONDS;
   state.counters["batting_median_ratio"] = Percentile(batting, 0.5) / bench::FRAME_BUDGET_SECONDS;
   state.counters["frames_over_city"] = static_cast<double>(overCity.size());
   Log::SetEcho(true);
