@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include <btBulletDynamicsCommon.h>
 #include <glm/gtc/quaternion.hpp>
@@ -34,6 +35,7 @@ struct PhysicsBody {
   glm::vec3 scale{1.0f};
   glm::vec3 center{0.0f};
   Collider::ShapeKey key{};
+  std::span<const float> keyFields;  // the collider's Collider::KeyFields
   bool configured = false;  // the settings below have been applied once
   bool trigger = false;
   bool kinematic = false;  // of the carried rigid body; meaningless without one

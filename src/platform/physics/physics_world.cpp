@@ -411,6 +411,16 @@ struct PhysicsWorld::Impl {
     return std::max(own, placement.stamp);
   }
 
+  // Whether the collider's Key() is still the one the shape was built from; most colliders answer from
+  // their fields, with no virtual call.
+  static bool HasKey(const PhysicsBody& body) {
+    if (body.keyFields.empty()) return body.collider->Key() == body.key;
+    for (size_t i = 0; i < body.keyFields.size(); ++i) {
+      if (body.keyFields[i] != body.key[i]) return false;
+    }
+    return true;
+  }
+
   // `transformsUnchanged`: no transform anywhere has changed since the last sync.
   void Sync(PhysicsBody& body, bool transformsUnchanged) {
     Collider& collider = *body.collider;
@@ -421,7 +431,7 @@ struct PhysicsWorld::Impl {
     const bool placed = stamp == body.placementStamp;
     const glm::vec3 scale = placed ? body.scale : transform.LossyScale();
     bool moved = false;
-    if (scale != body.scale || collider.center != body.center || collider.Key() != body.key) {
+    if (scale != body.scale || collider.center != body.center || !HasKey(body)) {
       Rebuild(body, scale);
       moved = true;
     }
@@ -754,6 +764,7 @@ void PhysicsWorld::Add(Collider& collider) {
     body.scale = scale;
     body.center = collider.center;
     body.key = collider.Key();
+    body.keyFields = collider.KeyFields();
     body.shape = std::move(shape);
     btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, body.shape.get());
     body.body = std::make_unique<btRigidBody>(info);

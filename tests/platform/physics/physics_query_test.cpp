@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include <glm/geometric.hpp>
+
+#include "platform/physics/capsule_collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_scene.h"
 
@@ -95,6 +99,51 @@ TEST_F(PhysicsQuery, CastsFollowAColliderWhoseParentMovesOrThatMovesToAnotherPar
   EXPECT_NEAR(nearest(), 14.5f, 1e-3f);
   other.GetTransform().SetPosition({0, 0, 20});
   EXPECT_NEAR(nearest(), 24.5f, 1e-3f);
+}
+
+TEST_F(PhysicsQuery, CastsSeeAShapeValueChangedInPlaceOnAColliderThatNeverMoved) {
+  // Each collider stands 5 m down the cast's axis, taken in by a step; then only its own value changes,
+  // twice, with no transform touched, and the cast straight after each change meets the new surface.
+  struct Case {
+    const char* name;
+    glm::vec3 direction;
+    std::function<Collider&(Object&)> make;
+    // Sets the value so that the cast meets the collider `v` short of 5 m (a half extent, a radius).
+    std::function<void(Collider&, float)> set;
+  };
+  const Case cases[] = {
+      {"box size x", {1, 0, 0}, [](Object& o) -> Collider& { return o.AddComponent<BoxCollider>(); },
+       [](Collider& c, float v) { static_cast<BoxCollider&>(c).size.x = 2 * v; }},
+      {"box size z", {0, 0, 1}, [](Object& o) -> Collider& { return o.AddComponent<BoxCollider>(); },
+       [](Collider& c, float v) { static_cast<BoxCollider&>(c).size.z = 2 * v; }},
+      {"sphere radius", {1, 0, 0}, [](Object& o) -> Collider& { return o.AddComponent<SphereCollider>(); },
+       [](Collider& c, float v) { static_cast<SphereCollider&>(c).radius = v; }},
+      {"capsule radius", {1, 0, 0}, [](Object& o) -> Collider& { return o.AddComponent<CapsuleCollider>(); },
+       [](Collider& c, float v) { static_cast<CapsuleCollider&>(c).radius = v; }},
+      {"centre", {1, 0, 0}, [](Object& o) -> Collider& { return o.AddComponent<SphereCollider>(); },
+       [](Collider& c, float v) { c.center = {0.5f - v, 0, 0}; }},  // a 0.5 m sphere moved towards the caster
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine::Current().ForEachObject([&](Object& o) { engine.Destroy(o); });
+    Frames(1);
+    Object& object = engine.CreateObject("Target");
+    object.GetTransform().SetPosition(c.direction * 5.0f);
+    Collider& collider = c.make(object);
+    c.set(collider, 0.5f);
+    for (bool kinematic : {false, true}) {
+      if (kinematic) object.AddComponent<Rigidbody>().isKinematic = true;
+      Frames(1);
+      for (float value : {2.0f, 1.0f}) {
+        c.set(collider, value);
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Linecast({0, 0, 0}, c.direction * 10.0f, Physics::ALL_LAYERS, &hit))
+            << value << (kinematic ? " kinematic" : " static");
+        EXPECT_NEAR(glm::dot(hit.point, c.direction), 5.0f - value, 1e-2f) << value << (kinematic ? " kinematic" : " static");
+      }
+      c.set(collider, 0.5f);
+    }
+  }
 }
 
 TEST_F(PhysicsQuery, OverlapSphereReturnsEachColliderWithItsAttachedBody) {
