@@ -13,6 +13,7 @@
 
 #include "platform/physics/collider.h"
 #include "platform/scene/life_token.h"
+#include "platform/scene/transform.h"
 
 namespace slugger {
 
@@ -51,6 +52,9 @@ struct PhysicsBody {
   glm::quat syncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
   // The collider transform's PlacementStamp when its placement was last read; 0 before the first sync.
   uint64_t placementStamp = 0;
+  // The transform's own stamp, kept here by the transform while the body is in the world, so that a sync
+  // tells an unmoved body without reading its object.
+  PlacementNote note;
   // The parent of the collider's object while the body is in the world, and its slot in the world's list
   // of parents (NO_PARENT for an object at the root).
   static constexpr size_t NO_PARENT = ~size_t{0};

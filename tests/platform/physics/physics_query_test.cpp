@@ -146,6 +146,56 @@ TEST_F(PhysicsQuery, CastsSeeAShapeValueChangedInPlaceOnAColliderThatNeverMoved)
   }
 }
 
+TEST_F(PhysicsQuery, CastsFollowEachOfAnObjectsCollidersAndATriggerFlagSetOnARigidBody) {
+  // Two colliders on one object: the box 5 m down x, the sphere 5 m down z, both kinematic.
+  Object& target = Box("Target", {0, 0, 0}, {1, 1, 1}, "Obstacle");
+  auto& box = *target.GetComponent<BoxCollider>();
+  box.center = {5, 0, 0};
+  auto& sphere = target.AddComponent<SphereCollider>();
+  sphere.center = {0, 0, 5};
+  target.AddComponent<Rigidbody>().isKinematic = true;
+  Frames(1);
+  // Casts from where the object's origin is meant to be: a collider that did not follow it is met
+  // elsewhere or missed.
+  glm::vec3 origin{0.0f};
+  auto along = [&origin](glm::vec3 direction, bool triggers = true) {
+    RaycastHit hit;
+    return Physics::Linecast(origin, origin + direction * 20.0f, Physics::ALL_LAYERS, &hit, triggers)
+               ? glm::dot(hit.point - origin, direction)
+               : -1.0f;
+  };
+  const glm::vec3 x{1, 0, 0};
+  const glm::vec3 z{0, 0, 1};
+  EXPECT_NEAR(along(x), 4.5f, 1e-2f);
+  EXPECT_NEAR(along(z), 4.5f, 1e-2f);
+
+  // One of them leaves the world while the object moves; the other follows, and the one that comes back
+  // is where the object now is, and follows it from then on.
+  for (Collider* away : {static_cast<Collider*>(&box), static_cast<Collider*>(&sphere)}) {
+    SCOPED_TRACE(away == &box ? "box away" : "sphere away");
+    const glm::vec3 awayAxis = away == &box ? x : z;
+    const glm::vec3 stayingAxis = away == &box ? z : x;
+    away->SetEnabled(false);
+    origin += glm::vec3(1, 0, 1);
+    target.GetTransform().SetPosition(origin);
+    EXPECT_NEAR(along(stayingAxis), 4.5f, 1e-2f);
+    EXPECT_NE(along(awayAxis), 4.5f);
+    away->SetEnabled(true);
+    EXPECT_NEAR(along(awayAxis), 4.5f, 1e-2f);
+    origin += glm::vec3(1, 0, 1);
+    target.GetTransform().SetPosition(origin);
+    EXPECT_NEAR(along(x), 4.5f, 1e-2f);
+    EXPECT_NEAR(along(z), 4.5f, 1e-2f);
+  }
+
+  // A trigger flag on a collider that carries a rigid body counts from the next cast, before any step.
+  box.isTrigger = true;
+  EXPECT_NEAR(along(x), 4.5f, 1e-2f);
+  EXPECT_EQ(along(x, false), -1.0f);
+  box.isTrigger = false;
+  EXPECT_NEAR(along(x, false), 4.5f, 1e-2f);
+}
+
 TEST_F(PhysicsQuery, OverlapSphereReturnsEachColliderWithItsAttachedBody) {
   Object& block = Box("Block", {3, 0, 0}, {1, 1, 1}, "Obstacle", 0);
   block.AddComponent<Rigidbody>().isKinematic = true;
