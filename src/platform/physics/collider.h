@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 
 #include <glm/vec3.hpp>
@@ -49,6 +50,10 @@ class Collider : public Component {
   virtual bool Reshape(btCollisionShape& /*shape*/, const glm::vec3& /*scale*/) const { return false; }
   // The values the shape depends on besides the scale and the centre.
   virtual ShapeKey Key() const = 0;
+  // The fields that make the leading values of Key() when they are plain floats of this collider, the
+  // rest of the key being 0; empty when the key is made otherwise. They live as long as the collider, so
+  // the world reads them in place before every step and cast instead of building a key.
+  virtual std::span<const float> KeyFields() const { return {}; }
   // The radius of a sphere around `center` holding the unscaled shape (sizes the swept test of a fast body).
   virtual float BoundingRadius() const = 0;
 

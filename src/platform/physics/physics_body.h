@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include <btBulletDynamicsCommon.h>
 #include <glm/gtc/quaternion.hpp>
@@ -12,6 +13,7 @@
 
 #include "platform/physics/collider.h"
 #include "platform/scene/life_token.h"
+#include "platform/scene/transform.h"
 
 namespace slugger {
 
@@ -34,6 +36,7 @@ struct PhysicsBody {
   glm::vec3 scale{1.0f};
   glm::vec3 center{0.0f};
   Collider::ShapeKey key{};
+  std::span<const float> keyFields;  // the collider's Collider::KeyFields
   bool configured = false;  // the settings below have been applied once
   bool trigger = false;
   bool kinematic = false;  // of the carried rigid body; meaningless without one
@@ -49,6 +52,9 @@ struct PhysicsBody {
   glm::quat syncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
   // The collider transform's PlacementStamp when its placement was last read; 0 before the first sync.
   uint64_t placementStamp = 0;
+  // The transform's own stamp, kept here by the transform while the body is in the world, so that a sync
+  // tells an unmoved body without reading its object.
+  PlacementNote note;
   // The parent of the collider's object while the body is in the world, and its slot in the world's list
   // of parents (NO_PARENT for an object at the root).
   static constexpr size_t NO_PARENT = ~size_t{0};

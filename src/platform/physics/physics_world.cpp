@@ -215,6 +215,7 @@ struct PhysicsWorld::Impl {
   // Takes the body out of Bullet's world; the rigid body it carried keeps its speed for its next body.
   void Detach(PhysicsBody& body) {
     world.removeRigidBody(body.body.get());
+    body.collider->GetObject().GetTransform().Unwatch(body.note);
     LeaveParent(body);
     body.inWorld = false;
     if (body.awakeForStep) {
@@ -396,12 +397,13 @@ struct PhysicsWorld::Impl {
 
   // The transform's PlacementStamp, from its own stamp and its parent's as of this sync.
   uint64_t PlacementStampOf(PhysicsBody& body) {
-    const Object& object = body.collider->GetObject();
-    if (object.Parent() != body.parent) {  // moved to another parent
+    const uint64_t own = body.note.stamp;
+    // A move to another parent touches the object's own transform, and stamps only grow: the parent needs
+    // a look only when the own stamp is newer than the placement last read.
+    if (own > body.placementStamp && body.collider->GetObject().Parent() != body.parent) {
       LeaveParent(body);
       JoinParent(body);
     }
-    const uint64_t own = object.GetTransform().OwnStamp();
     if (body.parentSlot == PhysicsBody::NO_PARENT) return own;
     ParentPlacement& placement = parents[body.parentSlot];
     if (placement.sync != syncCount) {
@@ -411,8 +413,20 @@ struct PhysicsWorld::Impl {
     return std::max(own, placement.stamp);
   }
 
-  // `transformsUnchanged`: no transform anywhere has changed since the last sync.
-  void Sync(PhysicsBody& body, bool transformsUnchanged) {
+  // Whether the collider's Key() is still the one the shape was built from; most colliders answer from
+  // their fields, with no virtual call.
+  static bool HasKey(const PhysicsBody& body) {
+    if (body.keyFields.empty()) return body.collider->Key() == body.key;
+    for (size_t i = 0; i < body.keyFields.size(); ++i) {
+      if (body.keyFields[i] != body.key[i]) return false;
+    }
+    return true;
+  }
+
+  // `transformsUnchanged`: no transform anywhere has changed since the last sync. `forStep`: a step follows,
+  // which needs the carried rigid body's settings too; a cast needs only the shapes, their places and
+  // which of them are triggers.
+  void Sync(PhysicsBody& body, bool transformsUnchanged, bool forStep) {
     Collider& collider = *body.collider;
     const Transform& transform = collider.GetObject().GetTransform();
     // Most colliders (a stadium's, a city's) never move: their world placement is worked out again only
@@ -421,11 +435,11 @@ struct PhysicsWorld::Impl {
     const bool placed = stamp == body.placementStamp;
     const glm::vec3 scale = placed ? body.scale : transform.LossyScale();
     bool moved = false;
-    if (scale != body.scale || collider.center != body.center || collider.Key() != body.key) {
+    if (scale != body.scale || collider.center != body.center || !HasKey(body)) {
       Rebuild(body, scale);
       moved = true;
     }
-    if (Rigidbody* carried = body.rigidbody) {
+    if (Rigidbody* carried = body.rigidbody; carried != nullptr && (forStep || collider.isTrigger != body.trigger)) {
       if (carried->isKinematic != body.kinematic) {
         // Bullet keeps the collision filter a body was added with: re-adding it is what lets a block turned
         // dynamic land on static ground instead of falling through it.
@@ -443,7 +457,7 @@ struct PhysicsWorld::Impl {
           body.body->setAngularVelocity(spin * body.body->getAngularFactor());
         }
       }
-    } else if (collider.isTrigger != body.trigger) {
+    } else if (carried == nullptr && collider.isTrigger != body.trigger) {
       ApplyRigidSettings(body);
     }
 
@@ -466,7 +480,8 @@ struct PhysicsWorld::Impl {
     }
   }
 
-  void SyncAll() {
+  // `forStep` as for Sync.
+  void SyncAll(bool forStep) {
     // A frame's casts come in runs (the ball probes five times): between them no transform has moved, and
     // only the colliders' own settings need a look.
     const uint64_t latest = engine.LatestPlacementStamp();
@@ -476,12 +491,13 @@ struct PhysicsWorld::Impl {
     for (size_t i = bodies.size(); i-- > 0;) {
       if (i >= bodies.size()) continue;
       PhysicsBody& body = *bodies[i];
-      // A destroyed object's collider leaves at once, not at the deletion flush.
-      if (!body.life->alive) {
+      // A destroyed object's collider leaves before the next step, not at the deletion flush. A cast passes
+      // over it without reading every collider's life: it never selects a dead collider.
+      if (forStep && !body.life->alive) {
         RemoveBody(body);
         continue;
       }
-      Sync(body, transformsUnchanged);
+      Sync(body, transformsUnchanged, forStep);
     }
   }
 
@@ -658,7 +674,7 @@ PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::OnFixedStep(float stepSeconds) {
   Impl& impl = *_impl;
-  impl.SyncAll();
+  impl.SyncAll(true);
   for (auto& owned : impl.bodies) {
     PhysicsBody& body = *owned;
     body.stepStart = ToGlm(body.body->getWorldTransform().getOrigin());
@@ -725,7 +741,7 @@ void PhysicsWorld::OverlapSphere(const glm::vec3& centre, float radius, uint32_t
   _impl->world.contactTest(&probe, overlap);
 }
 
-void PhysicsWorld::SyncTransforms() { _impl->SyncAll(); }
+void PhysicsWorld::SyncTransforms() { _impl->SyncAll(false); }
 
 void PhysicsWorld::Add(Collider& collider) {
   if (collider.IsMarked() || (collider._body != nullptr && collider._body->inWorld)) return;
@@ -754,6 +770,7 @@ void PhysicsWorld::Add(Collider& collider) {
     body.scale = scale;
     body.center = collider.center;
     body.key = collider.Key();
+    body.keyFields = collider.KeyFields();
     body.shape = std::move(shape);
     btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, body.shape.get());
     body.body = std::make_unique<btRigidBody>(info);
@@ -782,6 +799,7 @@ void PhysicsWorld::Add(Collider& collider) {
   collider._body = &body;
   impl.Insert(body);
   impl.JoinParent(body);
+  collider.GetObject().GetTransform().Watch(body.note);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {

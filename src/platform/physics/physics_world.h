@@ -52,7 +52,8 @@ class PhysicsWorld : public EngineSystem {
   bool Linecast(const glm::vec3& from, const glm::vec3& to, uint32_t layerMask, RaycastHit* hit, bool includeTriggers);
   // The colliders (triggers included) that overlap the sphere, each once, in no particular order.
   void OverlapSphere(const glm::vec3& centre, float radius, uint32_t layerMask, std::vector<Collider*>& out);
-  // Takes in what code moved since the last step; the casts and each step call it.
+  // Takes in what code moved, rescaled or reshaped, and which colliders are triggers, since the last sync:
+  // what a cast sees. The casts call it; a step takes in the rigid bodies' settings as well.
   void SyncTransforms();
 
   // Colliders and rigid bodies call these as they become active or stop being so; a removed collider's

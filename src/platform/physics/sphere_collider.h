@@ -16,6 +16,7 @@ class SphereCollider : public Collider {
   // A tween that grows the ball changes its radius every frame: the sphere takes the new one in place.
   bool Reshape(btCollisionShape& shape, const glm::vec3& scale) const override;
   ShapeKey Key() const override;
+  std::span<const float> KeyFields() const override { return {&radius, 1}; }
   float BoundingRadius() const override;
 };
 

@@ -24,7 +24,26 @@ float Wrap360(float degrees) {
 
 Transform::Transform(Object& owner) : _owner(owner), _stamp(owner.GetEngine().NextPlacementStamp()) {}
 
-void Transform::Touch() { _stamp = _owner.GetEngine().NextPlacementStamp(); }
+void Transform::Touch() {
+  _stamp = _owner.GetEngine().NextPlacementStamp();
+  for (PlacementNote* note = _notes; note != nullptr; note = note->next) note->stamp = _stamp;
+}
+
+void Transform::Watch(PlacementNote& note) {
+  note.stamp = _stamp;
+  note.next = _notes;
+  _notes = &note;
+}
+
+void Transform::Unwatch(PlacementNote& note) {
+  for (PlacementNote** link = &_notes; *link != nullptr; link = &(*link)->next) {
+    if (*link == &note) {
+      *link = note.next;
+      note.next = nullptr;
+      return;
+    }
+  }
+}
 
 glm::quat Transform::QuatFromEuler(const glm::vec3& degrees) {
   const glm::vec3 r = glm::radians(degrees);

@@ -12,9 +12,21 @@ namespace slugger {
 
 class Object;
 
+// A copy of one transform's own stamp (Transform::OwnStamp) that the transform keeps up to date itself, for
+// a reader that checks thousands of transforms for a change (the physics world before every step and
+// cast) and should not have to read each one. A note is linked into the transform it watches (no
+// allocation) and must be let go before the note or the transform goes.
+struct PlacementNote {
+  uint64_t stamp = 0;
+  PlacementNote* next = nullptr;  // the transform's next note
+};
+
 class Transform {
  public:
   explicit Transform(Object& owner);
+  // A copy would not carry the notes that watch this transform.
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
 
   const glm::vec3& LocalPosition() const { return _localPosition; }
   void SetLocalPosition(const glm::vec3& position) {
@@ -41,8 +53,11 @@ class Transform {
   // The stamp of this transform's own latest change, its parents' left out.
   uint64_t OwnStamp() const { return _stamp; }
   // Notes a change that affects the world placement (called by the setters and on a change of parent):
-  // the next stamp of the owner's engine (Engine::NextPlacementStamp).
+  // the next stamp of the owner's engine (Engine::NextPlacementStamp), copied into every note watching.
   void Touch();
+  // Links the note in, holding the present own stamp; Unwatch lets a linked note go.
+  void Watch(PlacementNote& note);
+  void Unwatch(PlacementNote& note);
 
   glm::mat4 LocalMatrix() const;
   glm::mat4 WorldMatrix() const;
@@ -69,6 +84,7 @@ class Transform {
   // Stamps increase over the engine's life, so the newest in a chain of parents names its state. Main
   // thread only, like every transform.
   uint64_t _stamp;
+  PlacementNote* _notes = nullptr;
   glm::vec3 _localPosition{0.0f};
   glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 _localScale{1.0f};

@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include <glm/geometric.hpp>
+
+#include "platform/physics/capsule_collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_scene.h"
 
@@ -95,6 +99,101 @@ TEST_F(PhysicsQuery, CastsFollowAColliderWhoseParentMovesOrThatMovesToAnotherPar
   EXPECT_NEAR(nearest(), 14.5f, 1e-3f);
   other.GetTransform().SetPosition({0, 0, 20});
   EXPECT_NEAR(nearest(), 24.5f, 1e-3f);
+}
+
+TEST_F(PhysicsQuery, CastsSeeAShapeValueChangedInPlaceOnAColliderThatNeverMoved) {
+  // Each collider stands 5 m down the cast's axis, taken in by a step; then only its own value changes,
+  // twice, with no transform touched, and the cast straight after each change meets the new surface.
+  struct Case {
+    const char* name;
+    glm::vec3 direction;
+    std::function<Collider&(Object&)> make;
+    // Sets the value so that the cast meets the collider `v` short of 5 m (a half extent, a radius).
+    std::function<void(Collider&, float)> set;
+  };
+  const Case cases[] = {
+      {"box size x", {1, 0, 0}, [](Object& o) -> Collider& { return o.AddComponent<BoxCollider>(); },
+       [](Collider& c, float v) { static_cast<BoxCollider&>(c).size.x = 2 * v; }},
+      {"box size z", {0, 0, 1}, [](Object& o) -> Collider& { return o.AddComponent<BoxCollider>(); },
+       [](Collider& c, float v) { static_cast<BoxCollider&>(c).size.z = 2 * v; }},
+      {"sphere radius", {1, 0, 0}, [](Object& o) -> Collider& { return o.AddComponent<SphereCollider>(); },
+       [](Collider& c, float v) { static_cast<SphereCollider&>(c).radius = v; }},
+      {"capsule radius", {1, 0, 0}, [](Object& o) -> Collider& { return o.AddComponent<CapsuleCollider>(); },
+       [](Collider& c, float v) { static_cast<CapsuleCollider&>(c).radius = v; }},
+      {"centre", {1, 0, 0}, [](Object& o) -> Collider& { return o.AddComponent<SphereCollider>(); },
+       [](Collider& c, float v) { c.center = {0.5f - v, 0, 0}; }},  // a 0.5 m sphere moved towards the caster
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine::Current().ForEachObject([&](Object& o) { engine.Destroy(o); });
+    Frames(1);
+    Object& object = engine.CreateObject("Target");
+    object.GetTransform().SetPosition(c.direction * 5.0f);
+    Collider& collider = c.make(object);
+    c.set(collider, 0.5f);
+    for (bool kinematic : {false, true}) {
+      if (kinematic) object.AddComponent<Rigidbody>().isKinematic = true;
+      Frames(1);
+      for (float value : {2.0f, 1.0f}) {
+        c.set(collider, value);
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Linecast({0, 0, 0}, c.direction * 10.0f, Physics::ALL_LAYERS, &hit))
+            << value << (kinematic ? " kinematic" : " static");
+        EXPECT_NEAR(glm::dot(hit.point, c.direction), 5.0f - value, 1e-2f) << value << (kinematic ? " kinematic" : " static");
+      }
+      c.set(collider, 0.5f);
+    }
+  }
+}
+
+TEST_F(PhysicsQuery, CastsFollowEachOfAnObjectsCollidersAndATriggerFlagSetOnARigidBody) {
+  // Two colliders on one object: the box 5 m down x, the sphere 5 m down z, both kinematic.
+  Object& target = Box("Target", {0, 0, 0}, {1, 1, 1}, "Obstacle");
+  auto& box = *target.GetComponent<BoxCollider>();
+  box.center = {5, 0, 0};
+  auto& sphere = target.AddComponent<SphereCollider>();
+  sphere.center = {0, 0, 5};
+  target.AddComponent<Rigidbody>().isKinematic = true;
+  Frames(1);
+  // Casts from where the object's origin is meant to be: a collider that did not follow it is met
+  // elsewhere or missed.
+  glm::vec3 origin{0.0f};
+  auto along = [&origin](glm::vec3 direction, bool triggers = true) {
+    RaycastHit hit;
+    return Physics::Linecast(origin, origin + direction * 20.0f, Physics::ALL_LAYERS, &hit, triggers)
+               ? glm::dot(hit.point - origin, direction)
+               : -1.0f;
+  };
+  const glm::vec3 x{1, 0, 0};
+  const glm::vec3 z{0, 0, 1};
+  EXPECT_NEAR(along(x), 4.5f, 1e-2f);
+  EXPECT_NEAR(along(z), 4.5f, 1e-2f);
+
+  // One of them leaves the world while the object moves; the other follows, and the one that comes back
+  // is where the object now is, and follows it from then on.
+  for (Collider* away : {static_cast<Collider*>(&box), static_cast<Collider*>(&sphere)}) {
+    SCOPED_TRACE(away == &box ? "box away" : "sphere away");
+    const glm::vec3 awayAxis = away == &box ? x : z;
+    const glm::vec3 stayingAxis = away == &box ? z : x;
+    away->SetEnabled(false);
+    origin += glm::vec3(1, 0, 1);
+    target.GetTransform().SetPosition(origin);
+    EXPECT_NEAR(along(stayingAxis), 4.5f, 1e-2f);
+    EXPECT_NE(along(awayAxis), 4.5f);
+    away->SetEnabled(true);
+    EXPECT_NEAR(along(awayAxis), 4.5f, 1e-2f);
+    origin += glm::vec3(1, 0, 1);
+    target.GetTransform().SetPosition(origin);
+    EXPECT_NEAR(along(x), 4.5f, 1e-2f);
+    EXPECT_NEAR(along(z), 4.5f, 1e-2f);
+  }
+
+  // A trigger flag on a collider that carries a rigid body counts from the next cast, before any step.
+  box.isTrigger = true;
+  EXPECT_NEAR(along(x), 4.5f, 1e-2f);
+  EXPECT_EQ(along(x, false), -1.0f);
+  box.isTrigger = false;
+  EXPECT_NEAR(along(x, false), 4.5f, 1e-2f);
 }
 
 TEST_F(PhysicsQuery, OverlapSphereReturnsEachColliderWithItsAttachedBody) {
