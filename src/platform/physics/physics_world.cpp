@@ -163,6 +163,8 @@ struct PhysicsWorld::Impl {
     uint64_t sync = 0;
     size_t users = 0;
   };
+  static constexpr size_t RESERVED_PARENTS = 1024;
+  static constexpr size_t RESERVED_EVENTS = 256;
   std::vector<ParentPlacement> parents;
   uint64_t syncCount = 0;
   uint64_t nextId = 1;
@@ -177,6 +179,10 @@ struct PhysicsWorld::Impl {
     world.setGravity(ToBt(gravity));
     // Bodies at rest keep their bounds: the world updates those of the bodies that move (Sync).
     world.setForceUpdateAllAabbs(false);
+    // Room for a scene's worth of parents and of a step's contact news, so that a block of the city shown
+    // mid-flight, or a busy landing, does not grow them in play.
+    parents.reserve(RESERVED_PARENTS);
+    events.reserve(RESERVED_EVENTS);
   }
   ~Impl() {
     for (auto& body : bodies) Unlink(*body);
