@@ -109,9 +109,13 @@ void GameManager::Start() {
     stadium = 0;
   }
   LoadStadium(stadium);
-  // A game leaves at most one flag per ball; copying the template where a ball lands would make that the
-  // dearest frame of the flight.
-  if (const MainManager* run = MainManager::Instance()) MakeFlags(BallsOfGame(*run));
+  // A game leaves at most one flag and one listed distance per ball; copying the template where a ball
+  // lands would make that the dearest frame of the flight.
+  if (const MainManager* run = MainManager::Instance()) {
+    const int balls = BallsOfGame(*run);
+    MakeFlags(balls);
+    ScoreList.reserve(static_cast<size_t>(balls));
+  }
 
   // The level display starts on the saved total in its own first-active step; writing the run's total
   // to it here would win or lose by which of the two comes first in the scene.

@@ -116,7 +116,7 @@ class GameManager : public SingletonComponent<GameManager> {
   // On first lookup of the scene's manager: reads the test switch and clears the result cache.
   void Init() override;
   // First active: sets the world's vertical gravity to the tuning value Gravity, loads the saved stadium, makes
-  // the hidden flags and shows the run-wide totals.
+  // the hidden flags and room for the game's distances, and shows the run-wide totals.
   void Start() override;
 
   // Ignored while Ending. Replaces the manager's children with a copy of "Prefabs/stadium_{idx}" and shows
