@@ -25,13 +25,14 @@ json Vector(const glm::vec3& value) {
   return {ScriptValues::Float(value.x), ScriptValues::Float(value.y), ScriptValues::Float(value.z)};
 }
 
-// Every live flag in scene order: its number, world position and whether it marks a notable hit.
+// Every placed flag in scene order: its number, world position and whether it marks a notable hit. The
+// hidden ones the game manager keeps for the balls still to come are not placed yet.
 json FlagsState() {
   json flags = json::array();
   if (!Engine::HasCurrent()) return flags;
   Engine::Current().ForEachObject([&flags](Object& object) {
     const FlagPoint* flag = object.GetComponent<FlagPoint>();
-    if (flag == nullptr || flag->IsMarked()) return;
+    if (flag == nullptr || flag->IsMarked() || !object.ActiveSelf()) return;
     const glm::vec3 position = object.GetTransform().Position();
     flags.push_back({{"number", flag->Number()}, {"position", Vector(position)}, {"flashing", flag->IsFlashing()}});
   });

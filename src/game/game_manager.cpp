@@ -59,11 +59,13 @@ MainManager* RunValues(std::string_view operation) {
   return run;
 }
 
-// The ball number of the flag, counted from 1 within the game.
-int BallNumber(const MainManager& run) {
-  const int balls = run.InitBall() > Define::ACTIVE_BALL ? run.InitBall() : Define::ACTIVE_BALL;
-  return balls - run.ActiveBall();
+// The balls of one game: the developer ball count where it is above the usual one.
+int BallsOfGame(const MainManager& run) {
+  return run.InitBall() > Define::ACTIVE_BALL ? run.InitBall() : Define::ACTIVE_BALL;
 }
+
+// The ball number of the flag, counted from 1 within the game.
+int BallNumber(const MainManager& run) { return BallsOfGame(run) - run.ActiveBall(); }
 
 }  // namespace
 
@@ -107,6 +109,13 @@ void GameManager::Start() {
     stadium = 0;
   }
   LoadStadium(stadium);
+  // A game leaves at most one flag and one listed distance per ball; copying the template where a ball
+  // lands would make that the dearest frame of the flight.
+  if (const MainManager* run = MainManager::Instance()) {
+    const int balls = BallsOfGame(*run);
+    MakeFlags(balls);
+    ScoreList.reserve(static_cast<size_t>(balls));
+  }
 
   // The level display starts on the saved total in its own first-active step; writing the run's total
   // to it here would win or lose by which of the two comes first in the scene.
@@ -198,9 +207,30 @@ void GameManager::UpdateResultType(ResultType type, float energyValue) {
   }));
 }
 
+void GameManager::MakeFlags(int count) {
+  if (flag.empty()) return;
+  _flags.reserve(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    Object* made = AssetLoader::PlaceTemplate(GetEngine(), flag, GetObject().Parent(), "GameManager");
+    if (made == nullptr) return;
+    made->SetActive(false);
+    _flags.emplace_back(made);
+  }
+}
+
+Object* GameManager::TakeFlag() {
+  while (_flagsShown < _flags.size()) {
+    Object* hidden = _flags[_flagsShown++].Get();
+    if (hidden == nullptr) continue;
+    hidden->SetActive(true);
+    return hidden;
+  }
+  return AssetLoader::PlaceTemplate(GetEngine(), flag, GetObject().Parent(), "GameManager");
+}
+
 void GameManager::CreateFlagAt(const glm::vec3& pos, int ballScore, bool isFlash) {
   if (ballScore <= 0 || flag.empty()) return;
-  Object* placed = AssetLoader::PlaceTemplate(GetEngine(), flag, GetObject().Parent(), "GameManager");
+  Object* placed = TakeFlag();
   if (placed == nullptr) return;
 
   if (DistanceFlag* point = placed->GetComponent<DistanceFlag>()) {

@@ -87,7 +87,8 @@ class GameManager : public SingletonComponent<GameManager> {
 
   // Scene-supplied. The results screen's root, inactive until the ending (built by a later screen).
   Ref<Object> ResultUI;
-  // The resource path of the distance flag template, copied for every ball landing above 0 metres.
+  // The resource path of the distance flag template. One hidden copy per ball of a game is made when the
+  // manager is first active; each ball landing above 0 metres shows the next (or, past those, a new copy).
   std::string flag;
   Ref<BallEnergyManager> ballEnergyManager;
   Ref<LevelScoreManager> levelScoreManager;
@@ -114,8 +115,8 @@ class GameManager : public SingletonComponent<GameManager> {
 
   // On first lookup of the scene's manager: reads the test switch and clears the result cache.
   void Init() override;
-  // First active: sets the world's vertical gravity to the tuning value Gravity, loads the saved stadium and shows the
-  // run-wide totals.
+  // First active: sets the world's vertical gravity to the tuning value Gravity, loads the saved stadium, makes
+  // the hidden flags and room for the game's distances, and shows the run-wide totals.
   void Start() override;
 
   // Ignored while Ending. Replaces the manager's children with a copy of "Prefabs/stadium_{idx}" and shows
@@ -168,8 +169,16 @@ class GameManager : public SingletonComponent<GameManager> {
   LevelUpChain* ActivateLevelUpManager();
   // The free-upgrade rotation of the video offer among the upgrade buttons.
   static void RotateFreeUpMainButton();
+  // Places `count` hidden copies of the flag template beside the manager.
+  void MakeFlags(int count);
+  // The next hidden flag, shown; a new copy of the template once they are used up; nullptr when the
+  // template cannot be placed.
+  Object* TakeFlag();
 
   ResultType _resultType = ResultType::Foul;
+  // The hidden flags, in the order they are shown; _flagsShown of them are in use.
+  std::vector<Ref<Object>> _flags;
+  size_t _flagsShown = 0;
   Signal<bool> _onGameEnd;
   Signal<> _onShowEnding;
   Signal<bool> _onGameStart;

@@ -99,10 +99,10 @@ class BallFixture : public GameFixture {
     slabs.clear();
   }
 
-  // Flags the game manager placed so far.
+  // Flags the game manager placed so far (not the hidden ones it keeps for later balls).
   int FlagCount() const {
     int count = 0;
-    _engine.ForEachObject([&](Object& object) { count += object.Name() == "Flag" && !object.IsMarked() ? 1 : 0; });
+    _engine.ForEachObject([&](Object& object) { count += object.Name() == "Flag" && !object.IsMarked() && object.ActiveSelf() ? 1 : 0; });
     return count;
   }
 

@@ -100,7 +100,8 @@ TEST_F(FlagPointTest, AFlagOutlivingTheManagerStillRetriesAndIsDestroyedQuietly)
   _engine.Frame(FRAME);
 }
 
-TEST_F(FlagPointTest, TheScriptStateListsEachLiveFlag) {
+// A flag the game manager keeps hidden for a later ball is not in the state until it is shown.
+TEST_F(FlagPointTest, TheScriptStateListsEachPlacedFlag) {
   ScriptRegistry registry;
   RegisterFieldScriptHooks(registry);
   EXPECT_EQ(registry.State()["flags"], nlohmann::json::array());
@@ -108,6 +109,7 @@ TEST_F(FlagPointTest, TheScriptStateListsEachLiveFlag) {
   FlagPoint& gone = MakeFlag({0, 1.3f, 100});
   gone.SetFlagNum(2, true);
   MakeFlag({-2, 1, 30}).SetFlagNum(3, true);
+  MakeFlag({0, 0, 0}).GetObject().SetActive(false);
   gone.Retry();
   EXPECT_EQ(registry.State()["flags"],
             (nlohmann::json{{{"number", 1}, {"position", {1.5, 0.68, 20}}, {"flashing", false}},

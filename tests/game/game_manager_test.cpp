@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/cache_data.h"
+#include "core/define.h"
 #include "core/prefs_utility.h"
 #include "field/flag_point.h"
 #include "game/ball_judgement.h"
@@ -53,11 +54,12 @@ class GameManagerTest : public GameFixture {
     return limit + 1;
   }
 
-  // Flags placed so far (the manager's parent is the scene root).
+  // Flags placed so far (the manager's parent is the scene root); the hidden ones wait for later balls.
   std::vector<FlagPoint*> Flags() {
     std::vector<FlagPoint*> flags;
     for (const auto& root : _engine.ActiveScene().Roots()) {
-      if (FlagPoint* flag = root->GetComponent<FlagPoint>(); flag && !flag->IsMarked()) flags.push_back(flag);
+      FlagPoint* flag = root->GetComponent<FlagPoint>();
+      if (flag && !flag->IsMarked() && root->ActiveSelf()) flags.push_back(flag);
     }
     return flags;
   }
@@ -347,6 +349,47 @@ TEST_F(GameManagerTest, FlagsStandWhereScoringBallsLandNumberedByBall) {
   game->CreateFlagAt({0.0f, 0.0f, 30.0f}, 1, false);
   EXPECT_EQ(Flags().back()->Number(), 3);
   EXPECT_FALSE(Flags().back()->IsFlashing());
+}
+
+// The flags of a game are copied once, hidden, when the manager is first active, so a landing only shows
+// one; a developer ball count makes as many, and flags past those are still placed.
+TEST_F(GameManagerTest, TheFlagsOfAGameWaitHiddenAndEachScoringBallShowsTheNext) {
+  for (const int initBall : {0, 7}) {
+    SCOPED_TRACE(initBall);
+    Run().SetInitBall(initBall);
+    BuildScene();
+    const auto everyFlag = [this] {
+      std::vector<Object*> all;
+      for (const auto& root : _engine.ActiveScene().Roots()) {
+        if (root->GetComponent<FlagPoint>() != nullptr) all.push_back(root.get());
+      }
+      return all;
+    };
+    const std::vector<Object*> hidden = everyFlag();
+    const size_t balls = initBall > Define::ACTIVE_BALL ? static_cast<size_t>(initBall) : Define::ACTIVE_BALL;
+    ASSERT_EQ(hidden.size(), balls);
+    EXPECT_TRUE(std::none_of(hidden.begin(), hidden.end(), [](Object* o) { return o->ActiveSelf(); }));
+    Play();
+
+    for (size_t shown = 1; shown <= balls + 1; ++shown) {
+      Run().SetActiveBall(static_cast<int>(balls - shown));
+      game->CreateFlagAt({2.0f, 0.0f, 60.0f}, 30, false);
+      RunFrames(1);
+      const std::vector<FlagPoint*> flags = Flags();
+      ASSERT_EQ(flags.size(), shown);
+      if (shown <= balls) {
+        EXPECT_EQ(&flags.back()->GetObject(), hidden[shown - 1]) << "the next hidden flag";
+      }
+      EXPECT_EQ(flags.back()->Number(), static_cast<int>(shown));
+      const glm::vec3 position = flags.back()->GetTransform().Position();
+      EXPECT_EQ(position.x, 2.0f);
+      EXPECT_NEAR(position.y, 1.292f, 1e-5f);
+      EXPECT_NEAR(flags.back()->GetTransform().LocalScale().x, 1.9f, 1e-5f);
+    }
+    EXPECT_EQ(everyFlag().size(), balls + 1) << "past the hidden ones a new copy is placed";
+    for (Object* placed : everyFlag()) _engine.Destroy(*placed);
+    DestroyScene();
+  }
 }
 
 TEST_F(GameManagerTest, AJudgedBallMovesTheEnergyTotalListFlagAndNextPitchByItsKind) {
