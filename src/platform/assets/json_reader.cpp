@@ -2,10 +2,13 @@
 
 #include <charconv>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/text/number_text.h"
 
 namespace slugger {
 namespace {
@@ -221,10 +224,11 @@ class Reader {
       out = value;
       return true;
     }
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(start, _at, value);
-    if (error != std::errc() || end != _at) return false;
-    out = value;
+    // Read as the game reads every stored decimal (correctly rounded, and the same in the browser's
+    // build, whose library has no floating-point from_chars).
+    const std::optional<double> value = ReadDecimal(std::string_view(start, static_cast<size_t>(_at - start)));
+    if (!value) return false;
+    out = *value;
     return true;
   }
 
