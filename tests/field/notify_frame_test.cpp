@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/engine_systems.h"
+#include "core/player_options.h"
 #include "field/field_components.h"
 #include "field/home_run_text.h"
 #include "platform/assets/resources.h"
@@ -143,6 +144,16 @@ TEST_F(NotifyFrameTest, TheHomeRunCaptionCyclesThroughThreeColoursWhileShown) {
   EXPECT_EQ(caption.color, RED);
   RunFrames(16);
   EXPECT_EQ(caption.color, GREEN);
+}
+
+TEST_F(NotifyFrameTest, WithReducedMotionTheCaptionKeepsItsFirstColour) {
+  PlayerOptions::SetReducedMotion(true);
+  const Label& caption = Line("HomeRunCaption");
+  Notify().ShowNotifyFrameType(Result::HomeRun, 150, true);
+  for (int i = 0; i < 63; ++i) {
+    RunFrames(1);
+    ASSERT_EQ(caption.color, RED) << "frame " << i;
+  }
 }
 
 TEST_F(NotifyFrameTest, ACaptionWithTooFewColoursKeepsItsOwnAndSaysSo) {
