@@ -61,7 +61,9 @@ Sequence CameraShake::ShakeStrongObject() {
   _shaking = false;
 }
 
-void CameraShake::Awake() { PlayerOptions::OnChangeReducedMotion().Subscribe(this, &CameraShake::ReducedMotionChanged); }
+void CameraShake::Awake() {
+  PlayerOptions::OnChangeReducedMotion().Subscribe(this, &CameraShake::ReducedMotionChanged);
+}
 
 void CameraShake::OnDestroy() {
   // The event belongs to the preference store, which outlives the scene.

@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/player_options.h"
 #include "field/ball.h"
 #include "field/camera_shake.h"
-#include "core/player_options.h"
 #include "game/game_fixture.h"
 #include "platform/render/camera.h"
 #include "platform/scene/transform.h"

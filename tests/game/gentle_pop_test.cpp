@@ -40,8 +40,9 @@ class GentlePopTest : public ::testing::Test {
     scale.from = glm::vec3(0.0f, 0.0f, 1.0f);
     scale.to = glm::vec3(1.0f);
     scale.duration = 0.3f;
-    scale.curve = Curve({Curve::Key{0.0f, 0.0f, std::nullopt, std::nullopt}, Curve::Key{0.7f, 1.1f, std::nullopt, std::nullopt},
-                         Curve::Key{1.0f, 1.0f, std::nullopt, std::nullopt}});
+    scale.curve =
+        Curve({Curve::Key{0.0f, 0.0f, std::nullopt, std::nullopt}, Curve::Key{0.7f, 1.1f, std::nullopt, std::nullopt},
+               Curve::Key{1.0f, 1.0f, std::nullopt, std::nullopt}});
     TweenAlpha& fade = object.AddComponent<TweenAlpha>();
     fade.SetEnabled(false);
     fade.curve = Curve::Linear(0.0f, 1.0f);
