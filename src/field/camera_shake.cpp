@@ -1,5 +1,6 @@
 #include "field/camera_shake.h"
 
+#include "core/player_options.h"
 #include "platform/scene/object.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/tween_position.h"
@@ -15,6 +16,10 @@ void CameraShake::Bind(Binder<CameraShake>& b) {
 }
 
 void CameraShake::ShakeMe() {
+  if (PlayerOptions::ReducedMotion()) {
+    Settle();
+    return;
+  }
   if (_shaking) {
     // The object stands somewhere on its way: its rest position is the one recorded at the start.
     StopSequence(_sequence);
@@ -53,6 +58,27 @@ Sequence CameraShake::ShakeStrongObject() {
     MoveTo(glm::vec3(0.0f));
     co_await Wait(wait);
   }
+  _shaking = false;
+}
+
+void CameraShake::Awake() {
+  PlayerOptions::OnChangeReducedMotion().Subscribe(this, &CameraShake::ReducedMotionChanged);
+}
+
+void CameraShake::OnDestroy() {
+  // The event belongs to the preference store, which outlives the scene.
+  PlayerOptions::OnChangeReducedMotion().Unsubscribe(this, &CameraShake::ReducedMotionChanged);
+}
+
+void CameraShake::ReducedMotionChanged(bool reduced) {
+  if (reduced) Settle();
+}
+
+void CameraShake::Settle() {
+  if (!_shaking) return;
+  StopSequence(_sequence);
+  if (TweenPosition* tween = GetObject().GetComponent<TweenPosition>()) tween->SetEnabled(false);
+  GetTransform().SetLocalPosition(originalPos);
   _shaking = false;
 }
 

@@ -1,5 +1,6 @@
 #include "field/flag_point.h"
 
+#include "core/player_options.h"
 #include "game/game_manager.h"
 #include "platform/log/log.h"
 #include "platform/render/text_mesh.h"
@@ -36,7 +37,7 @@ void FlagPoint::SetFlagNum(int num, bool isFlash) {
   } else {
     Log::Warning("FlagPoint: no textMesh, the number " + std::to_string(num) + " is not shown");
   }
-  if (isFlash) StartSequence(PlayHighLight());
+  if (isFlash) StartSequence(PlayerOptions::ReducedMotion() ? HoldHighLight() : PlayHighLight());
 }
 
 void FlagPoint::Retry() {
@@ -52,6 +53,14 @@ Sequence FlagPoint::PlayHighLight() {
     if (Object* light = highLight.Get()) light->SetActive(false);
     co_await Wait(BLINK_WAIT);
   } while (++countFlash <= LAST_BLINK_COUNT);
+}
+
+Sequence FlagPoint::HoldHighLight() {
+  if (Object* light = highLight.Get()) light->SetActive(true);
+  constexpr int BLINKS = LAST_BLINK_COUNT + 1;
+  co_await Wait(BLINKS * 2 * BLINK_WAIT);
+  if (Object* light = highLight.Get()) light->SetActive(false);
+  countFlash = BLINKS;
 }
 
 }  // namespace slugger

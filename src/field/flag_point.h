@@ -1,5 +1,7 @@
 // FlagPoint: the numbered flag left where a scoring ball came down. Its label is the ball's place in the
-// game's order, its highlight blinks five times for notable hits, and a retry removes it.
+// game's order, its highlight blinks five times for notable hits, and a retry removes it. With reduced
+// motion on (PlayerOptions) a notable hit's highlight does not blink: it stays lit for the time the
+// blinking would take and then goes out, as the last blink leaves it.
 // The game manager copies and places it (GameManager::CreateFlagAt).
 #pragma once
 
@@ -46,6 +48,8 @@ class FlagPoint : public DistanceFlag {
 
  private:
   Sequence PlayHighLight();
+  // The reduced-motion form: lit through the span of all the blinks, then hidden.
+  Sequence HoldHighLight();
 
   int _number = 0;
   bool _flashing = false;

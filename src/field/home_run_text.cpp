@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/player_options.h"
 #include "platform/log/log.h"
 #include "platform/ui/label.h"
 
@@ -24,7 +25,7 @@ void HomeRunText::OnEnable() {
   }
   if (Label* label = myLabel.Get()) label->color = ColorList[0];
   StopSequence(_cycle);
-  _cycle = StartSequence(ColourCycle());
+  if (!PlayerOptions::ReducedMotion()) _cycle = StartSequence(ColourCycle());
 }
 
 Sequence HomeRunText::ColourCycle() {

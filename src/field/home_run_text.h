@@ -1,5 +1,6 @@
 // HomeRunText: the home-run caption of the hit banner. While it is shown its label flashes through the
-// first three colours of ColorList, one every `duration` seconds.
+// first three colours of ColorList, one every `duration` seconds; with reduced motion on (PlayerOptions) it
+// keeps the first colour, steady.
 #pragma once
 
 #include <vector>
@@ -28,7 +29,7 @@ class HomeRunText : public Component {
 
   // Takes the pause of the cycle from `duration`, once.
   void Awake() override;
-  // Sets colour 0 and (re)starts the cycle.
+  // Sets colour 0 and (re)starts the cycle, unless motion is reduced.
   void OnEnable() override;
 
  private:

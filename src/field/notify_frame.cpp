@@ -54,6 +54,7 @@ void NotifyFrame::Bind(Binder<NotifyFrame>& b) {
   b.Field("NotifyText", &NotifyFrame::NotifyText);
   b.Field("HomeRunText", &NotifyFrame::HomeRunText);
   b.Field("EnergyText", &NotifyFrame::EnergyText);
+  b.Field("EnergyArrows", &NotifyFrame::EnergyArrows);
   b.Field("ColorEnergyUp", &NotifyFrame::ColorEnergyUp);
   b.Field("ColorEnergyDown", &NotifyFrame::ColorEnergyDown);
   b.Field("ColorFrameEnergyUp", &NotifyFrame::ColorFrameEnergyUp);
@@ -80,8 +81,16 @@ void NotifyFrame::ShowNotifyFrameType(GameManager::ResultType type, int meter, b
   const bool homeRun = type == GameManager::ResultType::HomeRun;
   SetLine(NotifyText, std::move(firstLine), homeRun ? HOME_RUN_FIRST_LINE_Y : FIRST_LINE_Y, nullptr);
   // A miss with no energy to lose shows no loss.
-  std::string energyLine = hit || energyChanged ? Localization::Get(energyKey) : std::string();
+  const bool energyShown = hit || energyChanged;
+  std::string energyLine = energyShown ? Localization::Get(energyKey) : std::string();
   SetLine(EnergyText, std::move(energyLine), homeRun ? HOME_RUN_SECOND_LINE_Y : SECOND_LINE_Y, &energyColor);
+  for (const Ref<Sprite>& ref : EnergyArrows) {
+    Sprite* arrow = ref.Get();
+    if (arrow == nullptr) continue;
+    arrow->GetObject().SetActive(energyShown);
+    arrow->spriteName = hit ? ENERGY_UP_ARROW : ENERGY_DOWN_ARROW;
+    arrow->color = energyColor;
+  }
 
   SetActive(FrameHomeRun, homeRun);
   SetActive(Frame, !homeRun);

@@ -1,8 +1,12 @@
 // NotifyFrame: the banner that follows each judged ball. Hits and home runs read as the distance over
 // "ENERGY UP!!"; fouls and strikes as "FOUL" or "STRIKE" over "ENERGY DOWN" (the second line is left out
 // when no energy was lost). Each kind has its own frame, colours and sound; two tweens slide it in, pop
-// it, hold it and take it away.
+// it, hold it and take it away. Arrows beside the energy line point up for a gain and down for a loss, so
+// the line reads by its shape as well as by its colour.
 #pragma once
+
+#include <string_view>
+#include <vector>
 
 #include "game/game_manager.h"
 #include "game/result_notice.h"
@@ -24,12 +28,16 @@ class NotifyFrame : public ResultNotice {
   // How long the popped banner stays before it shrinks back.
   static constexpr float HOLD_HOME_RUN = 1.7f;
   static constexpr float HOLD_OTHER = 1.0f;
+  static constexpr std::string_view ENERGY_UP_ARROW = "icon_energy_up";
+  static constexpr std::string_view ENERGY_DOWN_ARROW = "icon_energy_down";
 
   Ref<Sprite> Frame;
   Ref<Sprite> FrameHomeRun;
   Ref<Label> NotifyText;
   Ref<Object> HomeRunText;
   Ref<Label> EnergyText;
+  // Shown with the energy line, in its colour, pointing its way; hidden with it.
+  std::vector<Ref<Sprite>> EnergyArrows;
   Color ColorEnergyUp;
   Color ColorEnergyDown;
   Color ColorFrameEnergyUp;

@@ -2,6 +2,7 @@
 
 #include "game/ball_energy_manager.h"
 #include "game/game_manager.h"
+#include "game/gentle_pop.h"
 #include "game/level_score_manager.h"
 #include "platform/scene/component_registry.h"
 
@@ -11,6 +12,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   registry.Register<GameManager>("GameManager");
   registry.Register<LevelScoreManager>("LevelScoreManager");
   registry.Register<BallEnergyManager>("BallEnergyManager");
+  registry.Register<GentlePop>("GentlePop");
 }
 
 }  // namespace slugger

@@ -1,6 +1,7 @@
 // The chase view: only a hit ball that has left the plate area moves the camera, it climbs with the ball
 // and holds the peak, the view widens and the shadow set switches, the game manager's reset brings back the
-// batting view, the recording's opening view; and the position shake's movements and end.
+// batting view, the recording's opening view; and the position shake's movements and end, and its absence
+// with reduced motion.
 #include "field/camera_follow.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/player_options.h"
 #include "field/ball.h"
 #include "field/camera_shake.h"
 #include "game/game_fixture.h"
@@ -277,6 +279,27 @@ TEST_F(CameraShakeTest, AShakeAskedForMidWayStillEndsAtTheRestPosition) {
   RunToEnd();
   EXPECT_FALSE(shake->IsShaking());
   ExpectNear(Position(), REST);
+}
+
+TEST_F(CameraShakeTest, WithReducedMotionTheObjectHoldsStillAndARunningShakeEndsAtRest) {
+  PlayerOptions::SetReducedMotion(true);
+  shake->ShakeMe();
+  EXPECT_FALSE(shake->IsShaking());
+  RunToEnd();
+  RunFrames(30);
+  EXPECT_EQ(maxOffset, 0.0f);
+  EXPECT_FLOAT_EQ(shake->shakeValue, 0.15f);  // a shake that never ran uses up nothing
+
+  // Turned on mid-shake, the option stops it at once with the object back in its place.
+  PlayerOptions::SetReducedMotion(false);
+  shake->ShakeMe();
+  RunFrames(4);
+  ASSERT_NE(Position(), REST);
+  PlayerOptions::SetReducedMotion(true);
+  EXPECT_FALSE(shake->IsShaking());
+  EXPECT_EQ(Position(), REST);
+  RunFrames(10);
+  EXPECT_EQ(Position(), REST);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // Distance flags: the number shown, the five blinks of a notable hit ending hidden, no highlight at all
-// for the others, removal on retry (also mid-blink), and the flags reported to the script driver.
+// for the others (with reduced motion: lit steadily for that second instead), removal on retry (also
+// mid-blink), and the flags reported to the script driver.
 #include "field/flag_point.h"
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include "core/player_options.h"
 #include "field/field_script_hooks.h"
 #include "game/game_manager.h"
 #include "platform/prefs/pref_store.h"
@@ -66,6 +68,29 @@ TEST_F(FlagPointTest, AFlashingFlagBlinksFiveTimesInASecondAndEndsHiddenAnOtherN
   EXPECT_NEAR(shownFrames, 5 * 6, 5);  // 0.1 s of each 0.2 s
   EXPECT_FALSE(light.ActiveSelf());
   EXPECT_EQ(plainFrames, 0);
+}
+
+TEST_F(FlagPointTest, WithReducedMotionANotableFlagIsLitSteadilyForTheBlinkingsSecondThenHidden) {
+  PlayerOptions::SetReducedMotion(true);
+  FlagPoint& flag = MakeFlag({0, 0, 40});
+  _engine.Frame(FRAME);
+  flag.SetFlagNum(1, true);
+  const Object& light = *flag.highLight;
+  int litFrames = 0, turnsOff = 0;
+  bool was = light.ActiveSelf();
+  EXPECT_TRUE(was);
+  for (int i = 0; i < 90; ++i) {
+    _engine.Frame(FRAME);
+    const bool now = light.ActiveSelf();
+    litFrames += now ? 1 : 0;
+    turnsOff += (was && !now) ? 1 : 0;
+    was = now;
+  }
+  EXPECT_EQ(turnsOff, 1);
+  EXPECT_NEAR(litFrames, 60, 2);
+  EXPECT_FALSE(light.ActiveSelf());
+  EXPECT_EQ(flag.countFlash, 5);
+  EXPECT_TRUE(flag.IsFlashing());  // still a notable hit for the state and the goldens
 }
 
 TEST_F(FlagPointTest, RetryOfTheGameRemovesEveryFlagAtOnceEvenMidBlink) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/engine_systems.h"
+#include "core/player_options.h"
 #include "field/field_components.h"
 #include "field/home_run_text.h"
 #include "platform/assets/resources.h"
@@ -101,6 +102,14 @@ TEST_F(NotifyFrameTest, EachResultShowsItsLinesFramesSoundAndHoldsForItsTime) {
       EXPECT_EQ(At("Frame").GetComponent<Sprite>()->color, c.frameColour);
     }
     EXPECT_EQ(Sounding(), std::vector<std::string>{std::string(c.sound)});
+    // The energy line's arrows point its way in its colour, so it reads without the colour too.
+    const bool gain = c.secondColour == UP;
+    for (const char* arrow : {"EnergyText/ArrowLeft", "EnergyText/ArrowRight"}) {
+      EXPECT_TRUE(At(arrow).ActiveSelf()) << arrow;
+      EXPECT_EQ(At(arrow).GetComponent<Sprite>()->spriteName,
+                gain ? NotifyFrame::ENERGY_UP_ARROW : NotifyFrame::ENERGY_DOWN_ARROW);
+      EXPECT_EQ(At(arrow).GetComponent<Sprite>()->color, c.secondColour);
+    }
 
     // In 0.25 s, popped in 0.5 s, held, shrunk in 0.5 s, out in 0.25 s, then back to the normal frame.
     const TweenScale& scale = *_banner->GetComponent<TweenScale>();
@@ -124,6 +133,12 @@ TEST_F(NotifyFrameTest, EachResultShowsItsLinesFramesSoundAndHoldsForItsTime) {
     EXPECT_TRUE(At("Frame").ActiveSelf());
     RunFrames(40);  // the sounds end
   }
+
+  // A miss that lost nothing has no energy line, and no arrows either.
+  Notify().ShowNotifyFrameType(Result::Strike, 0, false);
+  EXPECT_EQ(Line("EnergyText").Text(), "");
+  EXPECT_FALSE(At("EnergyText/ArrowLeft").ActiveSelf());
+  EXPECT_FALSE(At("EnergyText/ArrowRight").ActiveSelf());
 }
 
 TEST_F(NotifyFrameTest, TheHomeRunCaptionCyclesThroughThreeColoursWhileShown) {
@@ -143,6 +158,16 @@ TEST_F(NotifyFrameTest, TheHomeRunCaptionCyclesThroughThreeColoursWhileShown) {
   EXPECT_EQ(caption.color, RED);
   RunFrames(16);
   EXPECT_EQ(caption.color, GREEN);
+}
+
+TEST_F(NotifyFrameTest, WithReducedMotionTheCaptionKeepsItsFirstColour) {
+  PlayerOptions::SetReducedMotion(true);
+  const Label& caption = Line("HomeRunCaption");
+  Notify().ShowNotifyFrameType(Result::HomeRun, 150, true);
+  for (int i = 0; i < 63; ++i) {
+    RunFrames(1);
+    ASSERT_EQ(caption.color, RED) << "frame " << i;
+  }
 }
 
 TEST_F(NotifyFrameTest, ACaptionWithTooFewColoursKeepsItsOwnAndSaysSo) {

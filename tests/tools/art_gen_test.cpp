@@ -102,7 +102,8 @@ TEST(ArtGenerator, HoldsEverySpriteTheGameNames) {
        {"icon_ball_off",   "btn_on",           "btn_off",        "btn_power_on",     "btn_power_off",
         "btn_energy_on",   "btn_energy_off",   "btn_offline_on", "btn_offline_off",  "btn_skin_on",
         "btn_skin_off",    "icon_skin_on",     "icon_skin_off",  "icon_skinpage_on", "icon_skinpage_off",
-        "icon_stadium_on", "icon_stadium_off", "icon_coin",      "badge_video",      "badge_new"})
+        "icon_stadium_on", "icon_stadium_off", "icon_coin",      "badge_video",      "badge_new",
+        "icon_energy_up",  "icon_energy_down"})
     wanted.insert(name);
   // The pop-ups', title's and picker's own pieces, for their scenes.
   for (const char* name :
@@ -115,6 +116,28 @@ TEST(ArtGenerator, HoldsEverySpriteTheGameNames) {
 
   const std::map<std::string, Rect> sprites = Sprites(BuiltDescription());
   for (const std::string& name : wanted) EXPECT_TRUE(sprites.count(name)) << name << " is not in the atlas";
+}
+
+TEST(ArtGenerator, AUsedBallIsHollowAndAnEnergyArrowPointsItsWay) {
+  const std::map<std::string, Rect> sprites = Sprites(BuiltDescription());
+  const Image image = BuiltImage();
+  ASSERT_TRUE(image.pixels);
+  // The alpha at a fraction of a sprite's width and height.
+  auto alpha = [&](const char* name, float fx, float fy) {
+    const Rect r = sprites.at(name);
+    return static_cast<int>(image.At(r.x + static_cast<int>(fx * static_cast<float>(r.width)),
+                                     r.y + static_cast<int>(fy * static_cast<float>(r.height)))[3]);
+  };
+  // A ball to come is solid through its middle; a used one shows only its rim, whatever its colour.
+  EXPECT_EQ(alpha("icon_ball_on", 0.5f, 0.5f), 255);
+  EXPECT_LT(alpha("icon_ball_off", 0.5f, 0.5f), 40);
+  EXPECT_LT(alpha("icon_ball_off", 0.5f, 0.3f), 40);
+  EXPECT_GT(alpha("icon_ball_off", 0.5f, 0.08f), 150);
+  // The up arrow's head is near its top and its stem near its bottom; the down arrow the other way.
+  EXPECT_GT(alpha("icon_energy_up", 0.25f, 0.35f), 150);
+  EXPECT_LT(alpha("icon_energy_up", 0.25f, 0.7f), 40);
+  EXPECT_GT(alpha("icon_energy_down", 0.25f, 0.65f), 150);
+  EXPECT_LT(alpha("icon_energy_down", 0.25f, 0.3f), 40);
 }
 
 TEST(ArtGenerator, SpritesLieApartInsideTheImage) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,7 @@
 #include <glm/geometric.hpp>
 
 #include "app/engine_systems.h"
+#include "field/circle_line.h"
 #include "field/energy_point_manager.h"
 #include "field/spawn_human.h"
 #include "field/stadium_fixture.h"
@@ -161,6 +163,21 @@ TEST_F(StadiumContentTest, EveryStadiumCarriesWhatTheBallIsJudgedBy) {
         shown = shown || (Horizontal(at - zone.centre) < zone.radius && at.y >= 0.0f && at.y < zone.radius);
       }
       EXPECT_TRUE(shown);
+    }
+
+    // Each zone is ringed once per point, the outer ring on its edge, so its worth shows by shape too.
+    std::vector<CircleLine*> rings;
+    stadium->GetComponentsInChildren(rings, true);
+    for (const ZonePoint& zone : POWER_ZONES) {
+      SCOPED_TRACE(testing::Message() << "zone at " << zone.centre.x << ", " << zone.centre.z);
+      std::vector<float> radii;
+      for (const CircleLine* ring : rings) {
+        if (Horizontal(ring->GetTransform().Position() - zone.centre) < 0.01f) radii.push_back(ring->radius);
+      }
+      std::sort(radii.begin(), radii.end());
+      ASSERT_EQ(radii.size(), static_cast<size_t>(zone.points));
+      EXPECT_NEAR(radii.back(), zone.radius, 1e-3f);
+      for (size_t i = 1; i < radii.size(); ++i) EXPECT_GT(radii[i] - radii[i - 1], zone.radius * 0.1f);
     }
 
     // The crowd sits on the stands: no seat of any arc on the field or in the foul territory.

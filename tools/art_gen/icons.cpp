@@ -9,19 +9,29 @@
 namespace slugger::art {
 
 void PaintBall(Canvas& canvas, Vec2 c, float r, bool spent) {
-  const Color body = spent ? Hex(palette::DISABLED_GREY, 0.55f) : Hex(palette::WHITE);
-  const Color shade = spent ? Hex(0x6B7486, 0.55f) : Hex(0xD9DEE8);
-  const Color seam = spent ? Hex(0x5A6275, 0.7f) : Hex(palette::SEAM_RED);
   const float radius = r * 0.92f;
+  if (spent) {
+    // Hollow: only the ball's rim and its seams' ghost are left, so a used ball differs in shape, not
+    // just in shade, from one to come.
+    const float rim = r * 0.16f;
+    canvas.Fill(Outline(Circle(c, radius - rim * 0.5f), rim), Hex(palette::DISABLED_GREY, 0.9f));
+    for (float side : {-1.0f, 1.0f}) {
+      const Shape arc = Outline(Circle(c + Vec2{side * radius * 1.45f, 0.0f}, radius * 1.0f), r * 0.07f);
+      canvas.Fill(Intersect(arc, Circle(c, radius - rim)), Hex(palette::DISABLED_GREY, 0.35f));
+    }
+    return;
+  }
+  const Color body = Hex(palette::WHITE);
+  const Color shade = Hex(0xD9DEE8);
   canvas.Fill(Circle(c, radius), shade);
   // The lit side: a lighter disc nudged towards the top-left.
   canvas.Fill(Intersect(Circle(c, radius), Circle(c + Vec2{-r * 0.12f, -r * 0.12f}, radius * 0.9f)), body);
   // Each seam is an arc of a larger circle beside the ball, clipped to it.
   for (float side : {-1.0f, 1.0f}) {
     const Shape arc = Outline(Circle(c + Vec2{side * radius * 1.45f, 0.0f}, radius * 1.0f), r * 0.09f);
-    canvas.Fill(Intersect(arc, Circle(c, radius * 0.96f)), seam);
+    canvas.Fill(Intersect(arc, Circle(c, radius * 0.96f)), Hex(palette::SEAM_RED));
   }
-  canvas.Fill(Outline(Circle(c, radius), std::max(1.0f, r * 0.05f)), spent ? Hex(0x5A6275, 0.5f) : Hex(0xB8C0CC));
+  canvas.Fill(Outline(Circle(c, radius), std::max(1.0f, r * 0.05f)), Hex(0xB8C0CC));
 }
 
 void PaintCoin(Canvas& canvas, Vec2 c, float r) {

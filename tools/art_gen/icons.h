@@ -6,7 +6,7 @@
 
 namespace slugger::art {
 
-// A baseball with two red seams; a spent one is grey and faint.
+// A baseball with two red seams; a spent one is hollow, a grey rim with the seams' faint ghost inside.
 void PaintBall(Canvas& canvas, Vec2 centre, float r, bool spent);
 // A gold coin with its darker rim and an inner ring; the middle stays plain coin yellow.
 void PaintCoin(Canvas& canvas, Vec2 centre, float r);

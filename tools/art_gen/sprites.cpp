@@ -239,6 +239,12 @@ std::vector<SpriteArt> PaintSprites() {
     PaintArrow(s.image, Middle(s.image), 30, WHITE, 0.5);
     add(std::move(s));
   }
+  // The hit banner's energy arrows, white for the content to tint: up for a gain, down for a loss.
+  for (bool up : {true, false}) {
+    SpriteArt s = Sprite(up ? "icon_energy_up" : "icon_energy_down", 64, 64);
+    PaintArrow(s.image, Middle(s.image), 30, WHITE, up ? 0.0 : 0.5);
+    add(std::move(s));
+  }
   {
     // White for the content to tint, filled round by the countdown.
     SpriteArt s = Sprite("ring_countdown", 128, 128);

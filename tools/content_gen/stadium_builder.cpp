@@ -171,6 +171,9 @@ Json BuildGroundColliders() {
 
 // ---- power zones ----
 
+// How far in each further ring of a power zone lies, as a fraction of the zone's radius.
+constexpr float ZONE_RING_STEP = 0.22f;
+
 Json BuildPowerZones() {
   Json zones = Node("PowerZones");
   Json energy1 = Json::array(), energy2 = Json::array(), energy3 = Json::array(), words = Json::array();
@@ -180,16 +183,20 @@ Json BuildPowerZones() {
     const bool three = zone.points == 3;
     Json node = Node(name, zone.centre);
     AddChild(node, Disc("Disc", three ? "#E85D5D" : "#2F5D8C", glm::vec3(0.0f), zone.radius, 0.12f, 40));
-    Json ring = Node("Ring", {0.0f, 0.15f, 0.0f});
-    AddComponent(ring, "LineRenderer",
-                 {{"useWorldSpace", false}, {"loop", true}, {"startColor", "#FFFFFF"}, {"endColor", "#FFFFFF"}});
-    AddComponent(ring, "CircleLine",
-                 {{"IsCreating", true},
-                  {"lineWidth", 0.35f},
-                  {"vertexCount", 48},
-                  {"angleLenght", 2.0f},
-                  {"radius", zone.radius}});
-    AddChild(node, std::move(ring));
+    // One white ring per point, the outer one on the zone's edge: a zone tells its worth by its rings as
+    // well as by its colour and its sign.
+    for (int r = 0; r < zone.points; ++r) {
+      Json ring = Node(r == 0 ? std::string("Ring") : Numbered("Ring", r), {0.0f, 0.15f, 0.0f});
+      AddComponent(ring, "LineRenderer",
+                   {{"useWorldSpace", false}, {"loop", true}, {"startColor", "#FFFFFF"}, {"endColor", "#FFFFFF"}});
+      AddComponent(ring, "CircleLine",
+                   {{"IsCreating", true},
+                    {"lineWidth", 0.35f},
+                    {"vertexCount", 48},
+                    {"angleLenght", 2.0f},
+                    {"radius", zone.radius * (1.0f - ZONE_RING_STEP * static_cast<float>(r))}});
+      AddChild(node, std::move(ring));
+    }
     // The three-point zones lie at the edges of the plate's view: their signs stand on the zones' inner
     // side, where the view shows them whole.
     const glm::vec3 foot = three
