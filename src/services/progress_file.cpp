@@ -190,7 +190,10 @@ ProgressFile::Parsed ProgressFile::Parse(std::string_view text) {
     if (value < entry.min || value > entry.max) {
       const std::string range = entry.max == INT_MAX_VALUE ? "at least " + std::to_string(entry.min)
                                                            : std::to_string(entry.min) + " to " + std::to_string(entry.max);
-      return Refuse(Refusal::OutOfRange, key + " is " + std::to_string(value) + ", outside its range (" + range + ")");
+      ProgressFile::Parsed refused =
+          Refuse(Refusal::OutOfRange, key + " is " + std::to_string(value) + ", outside its range (" + range + ")");
+      refused.fault = key + " = " + std::to_string(value);
+      return refused;
     }
     parsed.values.values[i] = static_cast<int>(value);
   }
@@ -208,6 +211,7 @@ std::string_view ProgressFile::RefusalName(Refusal refusal) {
     case Refusal::Damaged: return "damaged";
     case Refusal::Newer: return "newer";
     case Refusal::OutOfRange: return "out-of-range";
+    case Refusal::NotSaved: return "not-saved";
   }
   return "none";
 }

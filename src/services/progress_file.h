@@ -51,13 +51,16 @@ class ProgressFile {
     int BestDistance() const;
   };
 
-  // Unreadable: the file is missing or cannot be read (the reading side's own refusal, never Parse's).
-  enum class Refusal { None, Unreadable, Foreign, Damaged, Newer, OutOfRange };
+  // Unreadable (the file is missing or cannot be read) and NotSaved (an accepted import that did not
+  // reach the device) are the transfer's own, never Parse's.
+  enum class Refusal { None, Unreadable, Foreign, Damaged, Newer, OutOfRange, NotSaved };
 
   struct Parsed {
     Refusal refusal = Refusal::None;
     // Why, in words that name the value or the line at fault; empty when read.
     std::string why;
+    // For OutOfRange, the value at fault as "KEY = VALUE".
+    std::string fault;
     Values values;
   };
 
@@ -71,7 +74,7 @@ class ProgressFile {
   static Parsed Parse(std::string_view text);
 
   // The refusal's name as the script driver answers it ("unreadable", "foreign", "damaged", "newer",
-  // "out-of-range").
+  // "out-of-range", "not-saved").
   static std::string_view RefusalName(Refusal refusal);
 
   // CRC-32 of the IEEE polynomial (the checksum's algorithm), for the file's writers and tests.

@@ -21,9 +21,9 @@ struct TransferState {
 
 TransferState& State() { return Prefs::Store().RunState<TransferState>(); }
 
-ProgressTransfer::Outcome Failed(Refusal refusal, std::string why) {
+ProgressTransfer::Outcome Failed(Refusal refusal, std::string why, std::string fault = {}) {
   Log::Error("progress: " + why);
-  return {false, refusal, std::move(why)};
+  return {false, refusal, std::move(why), std::move(fault)};
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ ProgressTransfer::Outcome ProgressTransfer::Export(const std::filesystem::path& 
     return Failed(Refusal::Unreadable, "not exported: " + error);
   }
   Log::Info("progress: exported to " + file.string());
-  return {true, Refusal::None, {}};
+  return {true, Refusal::None, {}, {}};
 }
 
 ProgressTransfer::Outcome ProgressTransfer::Read(const std::filesystem::path& file) {
@@ -58,12 +58,12 @@ ProgressTransfer::Outcome ProgressTransfer::Read(const std::filesystem::path& fi
   std::string error;
   if (!ReadWholeFile(file, text, error)) return Failed(Refusal::Unreadable, what + "cannot be read: " + error);
   ProgressFile::Parsed parsed = ProgressFile::Parse(text);
-  if (parsed.refusal != Refusal::None) return Failed(parsed.refusal, what + "is refused: " + parsed.why);
+  if (parsed.refusal != Refusal::None) return Failed(parsed.refusal, what + "is refused: " + parsed.why, parsed.fault);
   Log::Info("progress: " + file.string() + " offers level " + std::to_string(parsed.values.Level()) + ", " +
             std::to_string(parsed.values.Coins()) + " coins, best " + std::to_string(parsed.values.BestDistance()));
   State().offer = parsed.values;
   State().onOffer.Raise();
-  return {true, Refusal::None, {}};
+  return {true, Refusal::None, {}, {}};
 }
 
 const std::optional<ProgressFile::Values>& ProgressTransfer::Offer() { return State().offer; }
@@ -74,12 +74,12 @@ ProgressTransfer::Outcome ProgressTransfer::Accept() {
   const ProgressFile::Values offered = *std::exchange(state.offer, std::nullopt);
   const ProgressFile::Values before = ProgressFile::Current();
   ProgressFile::Apply(offered);
-  Outcome outcome{true, Refusal::None, {}};
+  Outcome outcome{true, Refusal::None, {}, {}};
   if (UserData::Save()) {
     Log::Info("progress: imported, level " + std::to_string(offered.Level()));
   } else {
     ProgressFile::Apply(before);
-    outcome = Failed(Refusal::Unreadable, "not imported, nothing changed: the imported progress could not be saved");
+    outcome = Failed(Refusal::NotSaved, "not imported, nothing changed: the imported progress could not be saved");
   }
   state.onSettled.Raise(outcome);
   return outcome;
@@ -90,7 +90,7 @@ void ProgressTransfer::Decline() {
   if (!state.offer) return;
   state.offer.reset();
   Log::Info("progress: import declined, nothing changed");
-  state.onSettled.Raise(Outcome{false, Refusal::None, "declined"});
+  state.onSettled.Raise(Outcome{});
 }
 
 Sink<>& ProgressTransfer::OnOffer() { return State().onOffer; }

@@ -9,7 +9,8 @@
 //   all); when that save fails, the progress of before is put back in memory too and the failure is
 //   reported, so a failed import leaves the progress as it was.
 // - OnOffer is raised when Read holds a new offer, OnSettled when an offer is accepted or declined (with
-//   the outcome): a question dialog shows and hides itself on them, whoever asked or answered.
+//   the outcome: ok when accepted and saved, not ok with Refusal::None when declined): a question dialog
+//   shows and hides itself on them, whoever asked or answered.
 // - The offer and the events belong to the installed preference store, as UserData's do.
 // Main thread only.
 #pragma once
@@ -34,8 +35,10 @@ class ProgressTransfer {
   struct Outcome {
     bool ok = false;
     ProgressFile::Refusal refusal = ProgressFile::Refusal::None;
-    // What went wrong, naming the file and the cause; empty when ok.
+    // What went wrong, naming the file and the cause; empty when ok or declined.
     std::string why;
+    // For OutOfRange, the value at fault as "KEY = VALUE".
+    std::string fault;
   };
 
   // FILE_NAME beside the preference store's file; empty when the store lives in memory only.
