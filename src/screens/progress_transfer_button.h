@@ -1,6 +1,8 @@
 // ProgressTransferButton: the settings panel's EXPORT and IMPORT. EXPORT writes the progress file in the
-// data directory and tells the player where; IMPORT reads it from there and puts it on offer, which opens
-// the question, or tells the player why it cannot be taken. Both speak through the scene's ProgressDialog.
+// data directory, tells the player where and hands it over (FileExchange: a download in the browser);
+// IMPORT brings the player's file there (FileExchange: a file picker in the browser), reads it and puts it
+// on offer, which opens the question, or tells the player why it cannot be taken. Both speak through the
+// scene's ProgressDialog.
 #pragma once
 
 #include "platform/scene/binder.h"

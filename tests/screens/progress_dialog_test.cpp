@@ -6,12 +6,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/user_data.h"
 #include "native/native_services_fixture.h"
 #include "platform/assets/resources.h"
+#include "platform/device/file_exchange.h"
 #include "platform/log/log.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/prefs/prefs.h"
@@ -120,6 +124,32 @@ TEST_F(ProgressDialogTest, ARefusedFileOnlyTellsWhy) {
     EXPECT_EQ(UserData::CurrentLevel(), 5);
     EXPECT_EQ(Saved(UserData::KEY_LEVEL), 5);
   }
+}
+
+// Where the host hands files over (the browser): export offers the written file, and import waits for the
+// player's choice, whichever way it goes.
+TEST_F(ProgressDialogTest, AHostThatHandsFilesOverOffersTheExportAndWaitsForTheChoice) {
+  std::vector<std::filesystem::path> offered;
+  std::function<void(bool)> choice;
+  FileExchange::SetHandlers([&](const std::filesystem::path& file) { offered.push_back(file); },
+                            [&](const std::filesystem::path&, std::function<void(bool)> done) { choice = std::move(done); });
+  SetProgress(4, 90, 10);
+  Click(ROW + "ButtonExport");
+  EXPECT_EQ(offered, std::vector<std::filesystem::path>{File()});
+  Click(DIALOG + "Notice/ButtonOk");
+
+  Click(ROW + "ButtonImport");
+  ASSERT_TRUE(choice);
+  EXPECT_FALSE(Shown(DIALOG)) << "nothing asks before the player has chosen";
+  std::exchange(choice, nullptr)(true);
+  EXPECT_TRUE(Shown(DIALOG + "Question"));
+  Click(DIALOG + "Question/ButtonNo");
+
+  Click(ROW + "ButtonImport");
+  ASSERT_TRUE(choice);
+  std::exchange(choice, nullptr)(false);
+  EXPECT_TRUE(Shown(DIALOG + "Notice")) << "a file that could not be brought in is told";
+  EXPECT_FALSE(ProgressTransfer::Offer().has_value());
 }
 
 }  // namespace
