@@ -80,7 +80,9 @@ bool WebHost::Start(bool storage) {
   // The data directory is inside the page: a file written for the player goes out as a download, and one
   // the player brings comes in through the page's file picker.
   FileExchange::SetHandlers(
-      [](const std::filesystem::path& file) { EM_ASM({ Module.sluggerHost.download(UTF8ToString($0)); }, file.c_str()); },
+      [](const std::filesystem::path& file) {
+        EM_ASM({ Module.sluggerHost.download(UTF8ToString($0)); }, file.c_str());
+      },
       [this](const std::filesystem::path& file, std::function<void(bool)> done) {
         _picked = std::move(done);
         EM_ASM({ Module.sluggerHost.pick(UTF8ToString($0), $1); }, file.c_str(), this);

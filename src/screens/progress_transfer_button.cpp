@@ -22,7 +22,8 @@ namespace {
 // scene's dialog is looked up now: in the browser this runs after the player's choice, frames later.
 void ReadBroughtFile(const std::filesystem::path& file, bool copied) {
   ProgressDialog* dialog = ProgressDialog::Instance();
-  ProgressTransfer::Outcome outcome{false, ProgressFile::Refusal::Unreadable, "the chosen file could not be copied", {}};
+  ProgressTransfer::Outcome outcome{
+      false, ProgressFile::Refusal::Unreadable, "the chosen file could not be copied", {}};
   if (copied) outcome = ProgressTransfer::Read(file);
   if (outcome.ok) return;
   if (dialog == nullptr) {

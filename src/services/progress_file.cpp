@@ -59,8 +59,7 @@ const std::array<ProgressFile::Entry, ProgressFile::ENTRY_COUNT> ENTRIES = {{
     {UserData::KEY_CURRENT_CHARA_INDEX, 0, LAST_CHARA, UserData::CharaIndex, UserData::SetCharaIndex},
     {UserData::KEY_CHARA_UNLOCKED_COUNT, 0, Define::MAX_LV_CHARA_IDX, UserData::CharaUnlockedIndex,
      UserData::SetCharaUnlockedIndex},
-    {UserData::KEY_UNLOCKED_ALL_SPECIAL_CHARA, 0, 1, UserData::IsUnlockedAllSpecial,
-     UserData::SetIsUnlockedAllSpecial},
+    {UserData::KEY_UNLOCKED_ALL_SPECIAL_CHARA, 0, 1, UserData::IsUnlockedAllSpecial, UserData::SetIsUnlockedAllSpecial},
     {UserData::KEY_CURRENT_STADIUM_INDEX, 0, Define::MAX_STADIUM_IDX_VIDEO, UserData::StadiumIndex,
      UserData::SetStadiumIndex},
     {UserData::KEY_STADIUM_UNLOCKED_COUNT, 0, Define::MAX_STADIUM_IDX_VIDEO, UserData::StadiumUnlockedIndex,
@@ -177,19 +176,22 @@ ProgressFile::Parsed ProgressFile::Parse(std::string_view text) {
     size_t i = 0;
     while (i < ENTRY_COUNT && ENTRIES[i].key != key) ++i;
     if (space == std::string_view::npos || i == ENTRY_COUNT) {
-      return Refuse(Refusal::Damaged, "it is damaged: line " + std::to_string(n + 1) + " holds no value of the progress");
+      return Refuse(Refusal::Damaged,
+                    "it is damaged: line " + std::to_string(n + 1) + " holds no value of the progress");
     }
     if (seen[i]) return Refuse(Refusal::Damaged, "it is damaged: it holds " + key + " twice");
     seen[i] = true;
     const std::string_view valueText = line.substr(space + 1);
     long long value = 0;
     if (!ParseWhole(valueText, value)) {
-      return Refuse(Refusal::Damaged, "it is damaged: " + key + " is \"" + std::string(valueText) + "\", not a whole number");
+      return Refuse(Refusal::Damaged,
+                    "it is damaged: " + key + " is \"" + std::string(valueText) + "\", not a whole number");
     }
     const Entry& entry = ENTRIES[i];
     if (value < entry.min || value > entry.max) {
-      const std::string range = entry.max == INT_MAX_VALUE ? "at least " + std::to_string(entry.min)
-                                                           : std::to_string(entry.min) + " to " + std::to_string(entry.max);
+      const std::string range = entry.max == INT_MAX_VALUE
+                                    ? "at least " + std::to_string(entry.min)
+                                    : std::to_string(entry.min) + " to " + std::to_string(entry.max);
       ProgressFile::Parsed refused =
           Refuse(Refusal::OutOfRange, key + " is " + std::to_string(value) + ", outside its range (" + range + ")");
       refused.fault = key + " = " + std::to_string(value);
@@ -230,6 +232,5 @@ uint32_t ProgressFile::Crc32(std::string_view bytes) {
   for (unsigned char byte : bytes) crc = table[(crc ^ byte) & 0xFFu] ^ (crc >> 8);
   return crc ^ 0xFFFFFFFFu;
 }
-
 
 }  // namespace slugger

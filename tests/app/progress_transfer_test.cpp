@@ -52,7 +52,7 @@ TEST(ProgressTransfer, ExportedProgressIsImportedOnAnotherDeviceAfterAYes) {
 
   const std::string script =
       "user set Coins 12\nprogress-import\nprogress-answer no\nstate\n"  // declined: nothing changes
-      "progress-import\nprogress-answer yes\nprogress-answer yes\n";   // accepted; a second answer has no question
+      "progress-import\nprogress-answer yes\nprogress-answer yes\n";     // accepted; a second answer has no question
   const ScriptRun run = RunScript(to.Path(), script);
   const std::vector<json> offers = AnswersWith(run, "offer");
   ASSERT_EQ(offers.size(), 2u) << run.log;

@@ -43,7 +43,8 @@ class ProgressDialogTest : public NativeServicesFixture {
     RegisterProgressComponents(ComponentRegistry::Instance());
     Object& ui = _engine.CreateObject("UI");
     ui.AddComponent<UIRoot>();
-    Object& frame = _engine.CreateObject("Frame", &_engine.CreateObject("Panel", &_engine.CreateObject("Setting", &ui)));
+    Object& frame =
+        _engine.CreateObject("Frame", &_engine.CreateObject("Panel", &_engine.CreateObject("Setting", &ui)));
     if (!_loader.Instantiate(_engine, "UI/Setting/Transfer", &frame)) throw std::runtime_error("no Transfer template");
     if (!_loader.Instantiate(_engine, "UI/ProgressDialog", &ui)) throw std::runtime_error("no dialog template");
     RunFrames(1);
@@ -87,8 +88,12 @@ TEST_F(ProgressDialogTest, ExportThenImportAsksWithBothProgressesAndOnlyYesRepla
   Click(ROW + "ButtonImport");
   ASSERT_TRUE(Shown(DIALOG + "Question"));
   EXPECT_FALSE(Shown(DIALOG + "Notice"));
-  for (const auto& [label, number] : {std::pair{"FileLevel", "8"}, {"FileCoins", "640"}, {"FileBest", "333"},
-                                      {"NowLevel", "3"}, {"NowCoins", "25"}, {"NowBest", "40"}}) {
+  for (const auto& [label, number] : {std::pair{"FileLevel", "8"},
+                                      {"FileCoins", "640"},
+                                      {"FileBest", "333"},
+                                      {"NowLevel", "3"},
+                                      {"NowCoins", "25"},
+                                      {"NowBest", "40"}}) {
     EXPECT_NE(Text(DIALOG + "Question/" + label).find(number), std::string::npos) << label;
   }
   Click(DIALOG + "Question/ButtonNo");
@@ -131,8 +136,9 @@ TEST_F(ProgressDialogTest, ARefusedFileOnlyTellsWhy) {
 TEST_F(ProgressDialogTest, AHostThatHandsFilesOverOffersTheExportAndWaitsForTheChoice) {
   std::vector<std::filesystem::path> offered;
   std::function<void(bool)> choice;
-  FileExchange::SetHandlers([&](const std::filesystem::path& file) { offered.push_back(file); },
-                            [&](const std::filesystem::path&, std::function<void(bool)> done) { choice = std::move(done); });
+  FileExchange::SetHandlers(
+      [&](const std::filesystem::path& file) { offered.push_back(file); },
+      [&](const std::filesystem::path&, std::function<void(bool)> done) { choice = std::move(done); });
   SetProgress(4, 90, 10);
   Click(ROW + "ButtonExport");
   EXPECT_EQ(offered, std::vector<std::filesystem::path>{File()});
