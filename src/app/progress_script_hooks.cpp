@@ -21,6 +21,12 @@ std::filesystem::path FileOf(const Words& words) {
   return words.empty() ? ProgressTransfer::DefaultPath() : std::filesystem::path(words[0]);
 }
 
+// As on the title, where IMPORT is: a game in progress would write its end over the progress carried in.
+bool GameIsOn() {
+  const GameManager* game = GameManager::Instance();
+  return game != nullptr && game->State != GameManager::GameState::Waiting;
+}
+
 json Summary(const ProgressFile::Values& values) {
   return {{"level", values.Level()}, {"coins", values.Coins()}, {"best", values.BestDistance()}};
 }
@@ -39,11 +45,7 @@ void RegisterProgressScriptHooks(ScriptRegistry& registry) {
   // A refusal is an answer, not an error: refusing is what the game is asked to do with such a file.
   AddScriptCommand(registry, "progress-import", "progress-import [FILE]", [](const Words& words) -> ScriptOutcome {
     if (words.size() > 1) return std::nullopt;
-    // As the title's IMPORT: a game in progress would write its end over the progress carried in.
-    const GameManager* game = GameManager::Instance();
-    if (game != nullptr && game->State != GameManager::GameState::Waiting) {
-      return ScriptAnswer::Error("progress-import: a game is on; progress is carried in from the title");
-    }
+    if (GameIsOn()) return ScriptAnswer::Error("progress-import: a game is on; progress is carried in from the title");
     const ProgressTransfer::Outcome outcome = ProgressTransfer::Read(FileOf(words));
     if (!outcome.ok) {
       return ScriptAnswer::Json(
@@ -59,6 +61,9 @@ void RegisterProgressScriptHooks(ScriptRegistry& registry) {
     if (words[0] == "no") {
       ProgressTransfer::Decline();
       return ScriptAnswer::Json({{"imported", false}});
+    }
+    if (GameIsOn()) {
+      return ScriptAnswer::Error("progress-answer: a game is on; answer once it is over, or answer no");
     }
     const ProgressTransfer::Outcome outcome = ProgressTransfer::Accept();
     if (!outcome.ok) return ScriptAnswer::Error("progress-answer: " + outcome.why);

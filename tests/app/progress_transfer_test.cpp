@@ -122,5 +122,13 @@ TEST(ProgressTransfer, FilesThatCannotBeTakenAreRefusedAndNothingChanges) {
   EXPECT_EQ(user["CurrentLevel"], 9);
 }
 
+TEST(ProgressTransfer, NothingIsCarriedInWhileAGameIsOn) {
+  TempDir dir;
+  const ScriptRun run = RunScript(
+      dir.Path(), "progress-export\nclick UI/Consent/Frame/Popup0/ButtonAccept\nplay\nwait 0.5\nprogress-import\n");
+  ASSERT_FALSE(run.answers.empty()) << run.log;
+  EXPECT_NE(run.answers.back().value("error", "").find("a game is on"), std::string::npos) << run.answers.back();
+}
+
 }  // namespace
 }  // namespace slugger
