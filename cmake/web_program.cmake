@@ -111,7 +111,7 @@ target_link_options(slugger PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
   -sALLOW_MEMORY_GROWTH=1
   -lidbfs.js
-  -sEXPORTED_FUNCTIONS=_main,_slugger_storage_loaded,_slugger_storage_failed,_slugger_script,_slugger_page_left
+  -sEXPORTED_FUNCTIONS=_main,_slugger_storage_loaded,_slugger_storage_failed,_slugger_script,_slugger_page_left,_slugger_file_picked
   -sEXPORTED_RUNTIME_METHODS=ccall
   # What SDL2's audio calls in the page (emscripten's own SDL2 port asks for the same), from a file, as the
   # names' dollar signs would not pass the build tool and the shell unharmed.

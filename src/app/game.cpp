@@ -34,6 +34,7 @@
 #include "screens/offline_components.h"
 #include "screens/picker_components.h"
 #include "screens/play_button_components.h"
+#include "screens/progress_components.h"
 #include "screens/result_components.h"
 #include "screens/shop_components.h"
 #include "screens/start_frame_components.h"
@@ -105,6 +106,7 @@ Game::Game(const Settings& settings)
   RegisterShopComponents(ComponentRegistry::Instance());
   RegisterPickerComponents(ComponentRegistry::Instance());
   RegisterConsentComponents(ComponentRegistry::Instance());
+  RegisterProgressComponents(ComponentRegistry::Instance());
   RegisterOfflineComponents(ComponentRegistry::Instance());
   RegisterStartFrameComponents(ComponentRegistry::Instance());
 }

@@ -6,6 +6,7 @@
 #include "app/engine_script_hooks.h"
 #include "app/input_script_hooks.h"
 #include "app/native_script_hooks.h"
+#include "app/progress_script_hooks.h"
 #include "core/core_script_hooks.h"
 #include "core/main_manager.h"
 #include "field/field_script_hooks.h"
@@ -50,6 +51,7 @@ void RegisterScriptHooks(ScriptRegistry& registry, const EngineScriptContext& co
   RegisterGameScriptHooks(registry);
   RegisterTitleScriptHooks(registry);
   RegisterFieldScriptHooks(registry);
+  RegisterProgressScriptHooks(registry);
   RegisterNativeScriptHooks(
       registry, {game.GetEngine(), game.Bridge(), game.NativeSide(), std::string(MainManager::NATIVE_MANAGER_NAME)});
 }

@@ -4,7 +4,9 @@
 #include <emscripten/html5.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +15,7 @@
 #include "app/run_setup.h"
 #include "app/script_driver.h"
 #include "app/window_host.h"
+#include "platform/device/file_exchange.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/scene/engine.h"
 #include "platform/script/script_registry.h"
@@ -74,6 +77,16 @@ bool WebHost::Start(bool storage) {
     return EM_ASM_INT({ return Module.sluggerHost.share(UTF8ToString($0), UTF8ToString($1)) ? 1 : 0; },
                       text.c_str(), image.string().c_str()) != 0;
   });
+  // The data directory is inside the page: a file written for the player goes out as a download, and one
+  // the player brings comes in through the page's file picker.
+  FileExchange::SetHandlers(
+      [](const std::filesystem::path& file) {
+        EM_ASM({ Module.sluggerHost.download(UTF8ToString($0)); }, file.c_str());
+      },
+      [this](const std::filesystem::path& file, std::function<void(bool)> done) {
+        _picked = std::move(done);
+        EM_ASM({ Module.sluggerHost.pick(UTF8ToString($0), $1); }, file.c_str(), this);
+      });
   // The file system the store writes lives in the page's memory: each save is copied on to IndexedDB.
   if (storage) _game->Store().SetSavedHandler([this] { EM_ASM({ Module.sluggerHost.save($0); }, this); });
   _game->Start();
@@ -141,6 +154,12 @@ void WebHost::End() {
   emscripten_cancel_main_loop();
 }
 
+void WebHost::FilePicked(bool copied) {
+  if (_ended || !_picked) return;
+  std::function<void(bool)> done = std::exchange(_picked, nullptr);
+  done(copied);
+}
+
 void WebHost::Notice(const char* kind, const std::string& text) {
   EM_ASM({ Module.sluggerHost.notice(UTF8ToString($0), UTF8ToString($1)); }, kind, text.c_str());
 }
@@ -163,5 +182,7 @@ EMSCRIPTEN_KEEPALIVE const char* slugger_script(slugger::WebHost* host, const ch
 }
 
 EMSCRIPTEN_KEEPALIVE void slugger_page_left(slugger::WebHost* host) { host->PageLeft(); }
+
+EMSCRIPTEN_KEEPALIVE void slugger_file_picked(slugger::WebHost* host, int copied) { host->FilePicked(copied != 0); }
 
 }  // extern "C"

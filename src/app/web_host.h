@@ -12,6 +12,7 @@
 // Main thread only; the host lives as long as the page.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -52,6 +53,8 @@ class WebHost : public FrameHost {
   // PageHidden: the page was hidden or shown again; PageLeft: the page is going away.
   void PageHidden(bool hidden);
   void PageLeft();
+  // FilePicked: the file the player chose was copied where the game asked for it (or could not be).
+  void FilePicked(bool copied);
 
  private:
   explicit WebHost(const AppOptions& options);
@@ -73,6 +76,8 @@ class WebHost : public FrameHost {
   std::ostringstream _answers;  // what the driver writes for the line it runs
   std::unique_ptr<ScriptDriver> _driver;
   std::string _answer;  // the last line's answer, read by the page's bridge
+  // What follows the player's choice of a file, until it comes.
+  std::function<void(bool)> _picked;
   bool _scripted = false;  // only the script advances frames
   bool _storageReported = false;
   bool _ended = false;

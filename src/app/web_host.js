@@ -154,6 +154,49 @@ Module.sluggerHost = {
     };
   },
 
+  // Hands a file of the game's file system to the player as a download under its own name.
+  download: function (path) {
+    try {
+      var blob = new Blob([FS.readFile(path)], { type: 'text/plain' });
+      var link = document.createElement('a');
+      link.href = URL.createObjectURL(blob);
+      link.download = path.split('/').pop();
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(function () { URL.revokeObjectURL(link.href); }, 10000);
+    } catch (error) {
+      console.warn('the file ' + path + ' cannot be offered as a download: ' + error);
+    }
+  },
+
+  // Lets the player choose a file, copies it to PATH and tells the host (1: copied, 0: it could not be);
+  // a picker closed without a choice tells it nothing, as nothing follows from it. Files far larger than
+  // any the game reads are refused unread.
+  pick: function (path, host) {
+    var input = document.createElement('input');
+    input.type = 'file';
+    input.accept = '.txt,text/plain';
+    input.addEventListener('change', function () {
+      var file = input.files && input.files[0];
+      if (!file) return;
+      var done = function (copied) { Module.ccall('slugger_file_picked', null, ['number', 'number'], [host, copied]); };
+      if (file.size > 1048576) {
+        console.warn('the chosen file is ' + file.size + ' bytes, too large to be read');
+        done(0);
+        return;
+      }
+      file.arrayBuffer().then(function (bytes) {
+        FS.writeFile(path, new Uint8Array(bytes));
+        done(1);
+      }).catch(function (error) {
+        console.warn('the chosen file cannot be read: ' + error);
+        done(0);
+      });
+    });
+    input.click();
+  },
+
   // Trouble the player should know of, for the page to show: kind "webgl" or "storage".
   notice: function (kind, text) {
     console.error('slugger: ' + text);

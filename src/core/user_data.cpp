@@ -193,15 +193,16 @@ int UserData::BasePrice() {
   return 0;
 }
 
-void UserData::Save() {
+bool UserData::Save() {
   PrefsUtility::SaveInt(PLAY_COUNT_KEY, PlayCount());
   PrefsUtility::SaveDateTime(TIME_OF_PUSHED_HOUSEAD_BUTTON_KEY, TimeOfPushedHouseAdButton());
   if (Prefs::Store().Save()) {
     Log::Info("### UserData Save");
-  } else {
-    // The store has logged why; the values stay in memory and the next save tries again.
-    Log::Error("### UserData Save failed: the player data did not reach the device");
+    return true;
   }
+  // The store has logged why; the values stay in memory and the next save tries again.
+  Log::Error("### UserData Save failed: the player data did not reach the device");
+  return false;
 }
 
 void UserData::ForgetCache() { TheCache() = Cache{}; }

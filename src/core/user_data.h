@@ -117,8 +117,8 @@ class UserData {
   static int BasePrice();
 
   // Writes the two cached values (loading or defaulting them first), saves the store to the device and
-  // logs a line.
-  static void Save();
+  // logs a line. False when the store could not be written (it has logged why).
+  static bool Save();
 
   // Forgets the two cached values, as a new process starts without them: the next reads load them from
   // the store again. The game never calls this; tests and tools that simulate a restart on the same

@@ -1,6 +1,5 @@
-// The file work of the native stand-in: whole files written through a temporary file renamed into
-// place (a crash mid-write leaves the previous file, never half of one), an unreadable file set aside
-// before a fresh one replaces it (so nothing a player kept is destroyed), and whether a path lies inside
+// The file work of the native stand-in: whole files (platform/device/whole_file.h), an unreadable file
+// set aside before a fresh one replaces it (so nothing a player kept is destroyed), and whether a path lies inside
 // a directory once links and ".." are resolved.
 #pragma once
 
@@ -11,14 +10,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/device/whole_file.h"
+
 namespace slugger {
-
-// The whole text of `file`; false with `error` saying why when it cannot be read.
-bool ReadWholeFile(const std::filesystem::path& file, std::string& text, std::string& error);
-
-// Writes `text` as the whole of `file` (its directory is created when missing); false with `error` set,
-// and the previous file untouched, when it cannot be written.
-bool WriteWholeFile(const std::filesystem::path& file, std::string_view text, std::string& error);
 
 // Renames an unreadable `file` to "<file>.unreadable" (replacing an older one there) and returns the new
 // path; empty when the rename failed.
