@@ -21,6 +21,7 @@
 #include "platform/ui/texture.h"
 #include "screens/gdpr_controller.h"
 #include "screens/new_enemy.h"
+#include "screens/settings_text_size.h"
 #include "screens/title_best_score.h"
 #include "screens/title_manager.h"
 #include "support/raise_as_owner.h"
@@ -307,6 +308,11 @@ TEST_F(TitleTest, TheDisplayPageSwitchesSayTheirStateAndOneFrameRateIsChosenAtAT
     EXPECT_EQ(sprite(c.button), "btn_on");
     EXPECT_EQ(text(c.button), "Settings_On");
   }
+  // Larger text reaches every label at once; the panel's title keeps its box.
+  const Label* title = Find(frame + "Title")->GetComponent<Label>();
+  EXPECT_FLOAT_EQ(Label::TextScale(), SettingsTextSize::LARGER_TEXT_SCALE);
+  EXPECT_GT(title->PrintedFontSize(), static_cast<float>(title->fontSize));
+  EXPECT_LE(title->PrintedSize().x, title->size.x);
 
   auto chosen = [&] {
     std::string on;
