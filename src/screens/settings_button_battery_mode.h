@@ -1,4 +1,5 @@
-// SettingsButtonBatteryMode: the settings switch of battery mode; the host's frame pacing and the effects follow the option's change event.
+// SettingsButtonBatteryMode: the settings switch of battery mode; the host's frame pacing and the
+// effects follow the option's change event.
 #pragma once
 
 #include "core/player_options.h"
@@ -8,7 +9,8 @@ namespace slugger {
 
 class SettingsButtonBatteryMode : public TitleToggleButton {
  public:
-  SettingsButtonBatteryMode() : TitleToggleButton({&PlayerOptions::BatteryMode, &PlayerOptions::SetBatteryMode, true}) {}
+  SettingsButtonBatteryMode()
+      : TitleToggleButton({&PlayerOptions::BatteryMode, &PlayerOptions::SetBatteryMode, true}) {}
 };
 
 }  // namespace slugger

@@ -1,4 +1,5 @@
-// SettingsButtonLargerText: the settings switch of larger interface text; every label follows the text size the option sets.
+// SettingsButtonLargerText: the settings switch of larger interface text; every label follows
+// the text size it sets.
 #pragma once
 
 #include "core/player_options.h"

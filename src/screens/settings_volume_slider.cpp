@@ -12,7 +12,8 @@ namespace slugger {
 
 void ReadValue(const nlohmann::json& value, SettingsVolumeSlider::Channel& out, BindContext& context) {
   size_t index = 0;
-  if (ReadEnumName(value, {"Music", "Effects"}, index, context)) out = static_cast<SettingsVolumeSlider::Channel>(index);
+  if (ReadEnumName(value, {"Music", "Effects"}, index, context))
+    out = static_cast<SettingsVolumeSlider::Channel>(index);
 }
 
 void SettingsVolumeSlider::Bind(Binder<SettingsVolumeSlider>& b) { b.Field("channel", &SettingsVolumeSlider::channel); }

@@ -1,8 +1,8 @@
 // TitleToggleButton: what the settings panel's switches (sound, music, vibration) have in common. Each
 // switch is tied to one bool of the player data; on first showing and after each tap its sprite and all
 // its button looks (normal, pressed, hover) read "btn_on" when the setting is in its "on" state and
-// "btn_off" otherwise, and its state text, when it has one, reads "ON" or "OFF". A tap inverts the setting. The named switches only say which setting, and which
-// of its values is "on".
+// "btn_off" otherwise, and its state text, when it has one, reads "ON" or "OFF". A tap inverts the setting. The named
+// switches only say which setting, and which of its values is "on".
 #pragma once
 
 #include <string_view>

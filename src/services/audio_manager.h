@@ -94,9 +94,9 @@ class AudioManager : public SingletonComponent<T> {
  protected:
   float _pitch = 1.0f;
   float _volume = PlayerOptions::DEFAULT_VOLUME;  // the player's volume for this manager
-  std::string _nextAudioName;  // music queued to play once the fade-out ends
-  bool _isMute = false;        // sound effects are muted
-  bool _isMuteBGM = false;     // music is muted
+  std::string _nextAudioName;                     // music queued to play once the fade-out ends
+  bool _isMute = false;                           // sound effects are muted
+  bool _isMuteBGM = false;                        // music is muted
   std::vector<AudioSource*> _audioSourceList;
   int _audioSourceNum = 0;
   float _volumeDefult = 1.0f;

@@ -23,17 +23,17 @@ std::string Click(const std::string& path) { return "click " + std::string(FRAME
 TEST(SettingsPanel, SlidersSetTheVolumesAndTheDisplayPageStoresItsChoices) {
   TempDir dir;
   // At 540 x 960 the music slider's track spans x 0.605 to 0.898 at y 0.412, the effects one at y 0.588.
-  const std::string script = "wait 0.1\n" + app_testing::ACCEPT_CONSENT +
-                             "click UI/Setting/ButtonSetting\nwait 0.6\n"
-                             "drag 0.62 0.412 0.7515 0.43\npref get OPTION_MUSIC_VOLUME\n"
-                             "tap 0.6758 0.588\nwait 0.1\npref get OPTION_EFFECTS_VOLUME\nstate\n" +
-                             Click("Tabs/TabDisplay") + "find " + FRAME + "Pages/SoundPage\n" +
-                             "drag 0.62 0.412 0.89 0.412\npref get OPTION_MUSIC_VOLUME\n" +
-                             Click("Pages/DisplayPage/ButtonFrameRate30") + Click("Pages/DisplayPage/ButtonBatteryMode") +
-                             Click("Pages/DisplayPage/ButtonLargerText") + Click("Pages/DisplayPage/ButtonReducedMotion") +
-                             Click("Pages/DisplayPage/ButtonReducedMotion") +
-                             "pref get OPTION_FRAME_RATE\npref get OPTION_BATTERY_MODE\npref get OPTION_LARGER_TEXT\n"
-                             "pref get OPTION_REDUCED_MOTION\n";
+  const std::string script =
+      "wait 0.1\n" + app_testing::ACCEPT_CONSENT +
+      "click UI/Setting/ButtonSetting\nwait 0.6\n"
+      "drag 0.62 0.412 0.7515 0.43\npref get OPTION_MUSIC_VOLUME\n"
+      "tap 0.6758 0.588\nwait 0.1\npref get OPTION_EFFECTS_VOLUME\nstate\n" +
+      Click("Tabs/TabDisplay") + "find " + FRAME + "Pages/SoundPage\n" +
+      "drag 0.62 0.412 0.89 0.412\npref get OPTION_MUSIC_VOLUME\n" + Click("Pages/DisplayPage/ButtonFrameRate30") +
+      Click("Pages/DisplayPage/ButtonBatteryMode") + Click("Pages/DisplayPage/ButtonLargerText") +
+      Click("Pages/DisplayPage/ButtonReducedMotion") + Click("Pages/DisplayPage/ButtonReducedMotion") +
+      "pref get OPTION_FRAME_RATE\npref get OPTION_BATTERY_MODE\npref get OPTION_LARGER_TEXT\n"
+      "pref get OPTION_REDUCED_MOTION\n";
   const auto run = RunScript(dir.Path(), script, {"--size", "540x960"});
   ASSERT_EQ(run.answers.size(), 9u) << run.log;
   EXPECT_NEAR(run.answers[0]["value"].get<double>(), 0.5, 0.02) << run.answers[0].dump();

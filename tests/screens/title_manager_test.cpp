@@ -35,7 +35,6 @@ constexpr int LAST_ANNOUNCED_LEVEL = Define::TOTAL_ENEMY * 2 + 2;
 // The whole game in memory, its player data set before the scene first loads.
 class TitleTest : public ::testing::Test {
  protected:
-
   void Start(int level = 1, int newEnemyIndex = 0) {
     _game.reset();  // one game at a time: each installs its own store and device
     _game = std::make_unique<Game>(Game::Settings{});
@@ -296,9 +295,9 @@ TEST_F(TitleTest, TheDisplayPageSwitchesSayTheirStateAndOneFrameRateIsChosenAtAT
     const char* button;
     bool (*read)();
   };
-  for (const Case c : {Case{"ButtonReducedMotion", &PlayerOptions::ReducedMotion},
-                       Case{"ButtonLargerText", &PlayerOptions::LargerText},
-                       Case{"ButtonBatteryMode", &PlayerOptions::BatteryMode}}) {
+  for (const Case c :
+       {Case{"ButtonReducedMotion", &PlayerOptions::ReducedMotion},
+        Case{"ButtonLargerText", &PlayerOptions::LargerText}, Case{"ButtonBatteryMode", &PlayerOptions::BatteryMode}}) {
     SCOPED_TRACE(c.button);
     EXPECT_EQ(sprite(c.button), "btn_off");
     EXPECT_EQ(text(c.button), "Settings_Off");

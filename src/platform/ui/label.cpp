@@ -290,9 +290,10 @@ void Label::Refresh() {
   // What decides the layout: the size is an input only where the label does not set it itself.
   const bool widthIsInput = overflow != Overflow::ResizeFreely;
   const bool heightIsInput = widthIsInput && overflow != Overflow::ResizeHeight;
-  const bool same = _measured.fontSize == fontSize && _measured.textScale == _textScale && _measured.overflow == overflow &&
-                    _measured.spacingY == spacingY && (!widthIsInput || _measured.size.x == size.x) &&
-                    (!heightIsInput || _measured.size.y == size.y) && _measured.text == text;
+  const bool same = _measured.fontSize == fontSize && _measured.textScale == _textScale &&
+                    _measured.overflow == overflow && _measured.spacingY == spacingY &&
+                    (!widthIsInput || _measured.size.x == size.x) && (!heightIsInput || _measured.size.y == size.y) &&
+                    _measured.text == text;
   if (same) return;
   Measure();
   _measured.text = text;
