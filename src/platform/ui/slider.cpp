@@ -61,7 +61,8 @@ void Slider::SetValue(float value) {
 
 float Slider::ValueAt(glm::vec2 rootPoint) const {
   const Widget* track = GetObject().GetComponent<Widget>();
-  if (track == nullptr || track->size.x <= 0.0f) return _value;
+  // A track shrunk to nothing (its panel popping open from scale 0) has no place to point at.
+  if (track == nullptr || track->size.x <= 0.0f || track->RootRect().Size().x <= 0.0f) return _value;
   const glm::vec4 local = glm::inverse(track->RootMatrix()) * glm::vec4(rootPoint, 0.0f, 1.0f);
   const float left = -track->pivot.x * track->size.x;
   return Clamped((local.x - left) / track->size.x);

@@ -38,7 +38,8 @@ class Slider : public Component {
   void SetValue(float value);
   // The pointer is held on the slider.
   bool IsDragging() const { return _dragging; }
-  // The value at a point in root units: where the point lies along the track, held to 0..1.
+  // The value at a point in root units: where the point lies along the track, held to 0..1 (the value
+  // it has while the track is shrunk to nothing).
   float ValueAt(glm::vec2 rootPoint) const;
 
   // Raised with the new value each frame the player moves it (not when it stays where it was).

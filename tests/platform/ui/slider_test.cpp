@@ -89,6 +89,10 @@ TEST_F(SliderTest, AScaledParentIsFollowedAndCodeShowsValuesClampedWithoutRaisin
   panel.GetTransform().SetLocalScale({0.5f, 0.5f, 1.0f});
   scene.Tap({50, 100});  // the track now spans -100..100
   EXPECT_FLOAT_EQ(slider->Value(), 0.75f);
+  // Shrunk to nothing, as a panel is on the first frame it pops open: no place along it to take.
+  panel.GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
+  EXPECT_FLOAT_EQ(slider->ValueAt({0, 100}), 0.75f);
+  panel.GetTransform().SetLocalScale({0.5f, 0.5f, 1.0f});
 
   struct Case {
     float value;
