@@ -9,6 +9,7 @@
 #include "platform/log/log.h"
 #include "platform/scene/object.h"
 #include "screens/gdpr_controller.h"
+#include "screens/settings_text_size.h"
 #include "services/bgm_manager.h"
 #include "services/scene_navigator.h"
 #include "services/se_manager.h"
@@ -52,6 +53,7 @@ std::vector<MainManager::RunWideObject> RunWideManagers() {
                         native.AddComponent<CommonNativeManager>();
                         native.AddComponent<SEManager>();
                         native.AddComponent<BGMManager>();
+                        native.AddComponent<SettingsTextSize>();
                         native.AddComponent<RankingManager>();
                         native.AddComponent<ShareManager>();
                         AnswerAdvertRequests(native.AddComponent<AdManager>());

@@ -7,6 +7,7 @@
 namespace slugger {
 
 void TitleButtonVibrate::Bind(Binder<TitleButtonVibrate>& b) {
+  TitleToggleButton::Bind(b);
   b.Method("MakeSureDisable", &TitleButtonVibrate::MakeSureDisable);
 }
 

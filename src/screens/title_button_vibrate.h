@@ -12,7 +12,7 @@ class TitleButtonVibrate : public TitleToggleButton {
  public:
   TitleButtonVibrate() : TitleToggleButton({&UserData::IsVibrate, &UserData::SetIsVibrate, true}) {}
 
-  // Method "MakeSureDisable", for content to wire.
+  // Field "stateText" as every switch, and method "MakeSureDisable", for content to wire.
   static void Bind(Binder<TitleButtonVibrate>& b);
 
   // Sets the button's normal, hover and pressed colours and its sprite's colour to white. Nothing in the

@@ -5,6 +5,12 @@
 #include "screens/new_enemy.h"
 #include "screens/ranking_button_assistant.h"
 #include "screens/review_button_assistant.h"
+#include "screens/settings_button_battery_mode.h"
+#include "screens/settings_button_larger_text.h"
+#include "screens/settings_button_reduced_motion.h"
+#include "screens/settings_frame_rate_button.h"
+#include "screens/settings_tab_button.h"
+#include "screens/settings_volume_slider.h"
 #include "screens/title_best_score.h"
 #include "screens/title_button_play.h"
 #include "screens/title_button_setting.h"
@@ -23,6 +29,12 @@ void RegisterTitleComponents(ComponentRegistry& registry) {
   registry.Register<TitleButtonSound>("TitleButtonSound");
   registry.Register<TitleButtonSoundBGM>("TitleButtonSoundBGM");
   registry.Register<TitleButtonVibrate>("TitleButtonVibrate");
+  registry.Register<SettingsTabButton>("SettingsTabButton");
+  registry.Register<SettingsVolumeSlider>("SettingsVolumeSlider");
+  registry.Register<SettingsButtonReducedMotion>("SettingsButtonReducedMotion");
+  registry.Register<SettingsButtonLargerText>("SettingsButtonLargerText");
+  registry.Register<SettingsButtonBatteryMode>("SettingsButtonBatteryMode");
+  registry.Register<SettingsFrameRateButton>("SettingsFrameRateButton");
   registry.Register<TitleBestScore>("TitleBestScore");
   registry.Register<NewEnemy>("NewEnemy");
   registry.Register<RankingButtonAssistant>("RankingButtonAssistant");

@@ -5,6 +5,7 @@
 #include "platform/log/log.h"
 #include "platform/scene/object.h"
 #include "platform/ui/button.h"
+#include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 
 namespace slugger {
@@ -24,9 +25,15 @@ void TitleToggleButton::OnClick() {
 }
 
 void TitleToggleButton::ShowState() {
-  const std::string name(IsOn() ? SPRITE_ON : SPRITE_OFF);
-  if (Sprite* sprite = _mysprite.Get()) sprite->spriteName = name;
-  if (Button* button = _button.Get()) {
+  const bool on = IsOn();
+  ShowOnOff(_mysprite.Get(), _button.Get(), on);
+  if (Label* label = stateText.Get()) label->SetKey(std::string(on ? TEXT_ON_KEY : TEXT_OFF_KEY));
+}
+
+void TitleToggleButton::ShowOnOff(Sprite* sprite, Button* button, bool on) {
+  const std::string name(on ? SPRITE_ON : SPRITE_OFF);
+  if (sprite != nullptr) sprite->spriteName = name;
+  if (button != nullptr) {
     button->normalSprite = name;
     button->pressedSprite = name;
     button->hoverSprite = name;

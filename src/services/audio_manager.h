@@ -1,6 +1,8 @@
 // AudioManager<T>: what the music player and the sound-effect player share. A singleton component (one
 // of each kind) that, once, puts a listener and its playback sources on its object and loads every clip
-// of its folder; when first active it takes the player's two mute settings and follows their changes.
+// of its folder; when first active it takes the player's two mute settings and its own volume (the music
+// or the effects volume of PlayerOptions) and follows their changes. A mute silences whatever the volume;
+// the volume scales what the manager itself asks of its sources.
 //
 // Contracts:
 // - The subclass sets _audioSourceNum, _volumeDefult, _isLoop and _audioDirectoryPath in its Init and
@@ -19,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/player_options.h"
 #include "core/singleton_component.h"
 #include "core/user_data.h"
 #include "platform/audio/audio_clip.h"
@@ -51,16 +54,21 @@ class AudioManager : public SingletonComponent<T> {
     }
   }
 
-  // Takes the mute settings of the player data and follows them from now on.
+  // Takes the mute settings of the player data and this manager's volume, and follows them from now on.
   void Start() override {
     _isMute = UserData::IsMute();
     _isMuteBGM = UserData::IsMuteBGM();
     UserData::OnChangeMuteSetting().Subscribe(this, &AudioManager::SetIsMute);
     UserData::OnChangeMuteBGMSetting().Subscribe(this, &AudioManager::SetIsMuteBGM);
+    SetVolume(IsBGM() ? PlayerOptions::MusicVolume() : PlayerOptions::EffectsVolume());
+    (IsBGM() ? PlayerOptions::OnChangeMusicVolume() : PlayerOptions::OnChangeEffectsVolume())
+        .Subscribe(this, &AudioManager::SetVolume);
   }
 
   virtual void SetIsMute(bool isMute) { _isMute = isMute; }
   virtual void SetIsMuteBGM(bool isMuteBGM) { _isMuteBGM = isMuteBGM; }
+  // The player's volume for this manager (0 to 1), applied to what plays now and to what starts later.
+  virtual void SetVolume(float volume) { _volume = volume; }
 
   // Sets the pitch on every source when it differs from the last one set.
   virtual void ChangePitch(float pitch) {
@@ -75,6 +83,7 @@ class AudioManager : public SingletonComponent<T> {
   bool IsMute() const { return _isMute; }
   bool IsMuteBGM() const { return _isMuteBGM; }
   float Pitch() const { return _pitch; }
+  float Volume() const { return _volume; }
   const std::vector<AudioSource*>& AudioSources() const { return _audioSourceList; }
   // The clip of that name, or null.
   const AudioClip* FindClip(std::string_view name) const {
@@ -84,9 +93,10 @@ class AudioManager : public SingletonComponent<T> {
 
  protected:
   float _pitch = 1.0f;
-  std::string _nextAudioName;  // music queued to play once the fade-out ends
-  bool _isMute = false;        // sound effects are muted
-  bool _isMuteBGM = false;     // music is muted
+  float _volume = PlayerOptions::DEFAULT_VOLUME;  // the player's volume for this manager
+  std::string _nextAudioName;                     // music queued to play once the fade-out ends
+  bool _isMute = false;                           // sound effects are muted
+  bool _isMuteBGM = false;                        // music is muted
   std::vector<AudioSource*> _audioSourceList;
   int _audioSourceNum = 0;
   float _volumeDefult = 1.0f;

@@ -16,9 +16,8 @@ void BGMManager::Init() {
 
 void BGMManager::Update() {
   if (!_isFadeOut) return;
-  AudioSource& source = MusicSource();
-  source.volume -= FADE_OUT_PER_SECOND * GetEngine().Clock().DeltaTime();
-  if (source.volume > 0.0f) return;
+  SetLevel(_level - FADE_OUT_PER_SECOND * GetEngine().Clock().DeltaTime());
+  if (_level > 0.0f) return;
   StopBGM();
   if (!_nextAudioName.empty()) PlayBGM(_nextAudioName);
 }
@@ -30,6 +29,16 @@ void BGMManager::SetIsMuteBGM(bool isMuteBGM) {
   } else {
     PlayBGM(_lastBGMName);
   }
+}
+
+void BGMManager::SetVolume(float volume) {
+  AudioManager::SetVolume(volume);
+  SetLevel(_level);
+}
+
+void BGMManager::SetLevel(float level) {
+  _level = level;
+  MusicSource().volume = _level * _volume;
 }
 
 void BGMManager::PlayBGM(std::string_view name) {
@@ -48,7 +57,7 @@ void BGMManager::PlayBGM(std::string_view name) {
   if (_isMuteBGM) return;
   if (source.IsPlaying() && source.clip != nullptr && source.clip->Name() == clip->Name()) return;
   _isFadeOut = false;
-  source.volume = PLAY_VOLUME;
+  SetLevel(PLAY_VOLUME);
   _nextAudioName.clear();
   source.clip = clip;
   source.Play();
@@ -57,7 +66,7 @@ void BGMManager::PlayBGM(std::string_view name) {
 void BGMManager::StopBGM() {
   AudioSource& source = MusicSource();
   source.Stop();
-  source.volume = PLAY_VOLUME;
+  SetLevel(PLAY_VOLUME);
   _isFadeOut = false;
 }
 
@@ -69,7 +78,7 @@ void BGMManager::FadeOutBGM(std::string_view nextName) {
 void BGMManager::Pause() {
   AudioSource& source = MusicSource();
   source.Pause();
-  source.volume = PLAY_VOLUME;
+  SetLevel(PLAY_VOLUME);
   _isFadeOut = false;
 }
 

@@ -2,7 +2,9 @@
 // for the whole run, so the music goes on across scene reloads, and asking again for the track that is
 // playing changes nothing. Muting the music stops it; unmuting starts the track last asked for (muted or
 // not) from its beginning. A fade-out lowers the volume by 0.9 per second of game time, then stops the
-// music and may start another track.
+// music and may start another track. The player's music volume scales all of it: the source plays at
+// the manager's own level (PLAY_VOLUME, or less while fading) times that volume, so the fade takes as
+// long at any volume, and a change of volume is heard at once.
 #pragma once
 
 #include <string>
@@ -22,6 +24,7 @@ class BGMManager : public AudioManager<BGMManager> {
   void Init() override;
   void Update() override;
   void SetIsMuteBGM(bool isMuteBGM) override;
+  void SetVolume(float volume) override;
   bool IsBGM() const override { return true; }
 
   // An empty name, or a name without a clip, is logged as a warning and ignored. Otherwise the name
@@ -44,8 +47,11 @@ class BGMManager : public AudioManager<BGMManager> {
 
  private:
   AudioSource& MusicSource() { return *_audioSourceList.front(); }
+  // Sets the manager's own level and the source's volume from it.
+  void SetLevel(float level);
 
   std::string _lastBGMName;
+  float _level = PLAY_VOLUME;  // the music's loudness before the player's volume
   bool _isFadeOut = false;
 };
 

@@ -12,6 +12,12 @@ void SEManager::Init() {
   _isLoop = false;
   _audioDirectoryPath = std::string(ResourcesDirectoryPath::SE);
   AudioManager::Init();
+  _askedVolumes.assign(_audioSourceList.size(), 1.0f);
+}
+
+void SEManager::SetVolume(float volume) {
+  AudioManager::SetVolume(volume);
+  for (size_t i = 0; i < _audioSourceList.size(); ++i) _audioSourceList[i]->volume = _askedVolumes[i] * _volume;
 }
 
 void SEManager::PlayNow(std::string_view name, std::string_view caller) {
@@ -44,11 +50,13 @@ void SEManager::PlayDelaySE(const std::string& name, float pitch, float volume) 
   if (_isMute) return;
   const AudioClip* clip = FindClip(name);
   if (clip == nullptr) return;
-  for (AudioSource* source : _audioSourceList) {
+  for (size_t i = 0; i < _audioSourceList.size(); ++i) {
+    AudioSource* source = _audioSourceList[i];
     if (source->IsPlaying()) continue;
     source->pitch = pitch;
     source->clip = clip;
-    source->volume = volume;
+    _askedVolumes[i] = volume;
+    source->volume = volume * _volume;
     source->Play();
     return;
   }

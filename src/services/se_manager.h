@@ -2,10 +2,13 @@
 // An effect takes the first source that is free; when all are busy it is dropped and the effects already
 // playing go on. Muting effects keeps effects from starting; the mute is checked as each one starts (so a
 // delayed effect asked for before the mute stays silent), and effects that have already begun play out.
+// Each effect plays at the volume it was asked for times the player's effects volume; a change of that
+// volume reaches the effects already playing.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "services/audio_manager.h"
 
@@ -17,6 +20,7 @@ class SEManager : public AudioManager<SEManager> {
 
   void Init() override;
   bool IsBGM() const override { return false; }
+  void SetVolume(float volume) override;
 
   // An empty name, or a name without a clip, is logged (as information) and ignored. With no delay the
   // effect starts at once, otherwise after `delay` seconds of game time (not at all if this manager's
@@ -30,6 +34,10 @@ class SEManager : public AudioManager<SEManager> {
   void PlayDelaySE(const std::string& name, float pitch, float volume);
   // Stops every source playing a clip of that name.
   void StopSE(std::string_view name);
+
+ private:
+  // The volume each source's effect was asked for, by source, before the player's volume.
+  std::vector<float> _askedVolumes;
 };
 
 }  // namespace slugger

@@ -40,10 +40,10 @@ TEST(TitleLinks, EachButtonReachesItsNativeServiceAndTheDesktopDoesItsJob) {
       {"title ranking", false, 255, 110, {"showLeaderBoard", "showOptionalAdRank"}, "this device's best distances"},
       {"title share", false, 255, 10, {"launchTwitterWithImage"}, "share: the text is on the clipboard"},
       {"title more games", false, 255, -90, {"showCommonWebUSA"}, "opening the web page https://"},
-      {"settings ranking", true, -180, -185, {"showLeaderBoard", "showOptionalAdRank"}, "this device's best distances"},
-      {"settings share", true, -60, -185, {"launchTwitterWithImage"}, "share: the text is on the clipboard"},
-      {"settings rate", true, 60, -185, {"ShowAppStoreInApp"}, "opening the store page https://"},
-      {"settings more games", true, 180, -185, {"showCommonWebUSA"}, "opening the web page https://"},
+      {"settings ranking", true, -180, -320, {"showLeaderBoard", "showOptionalAdRank"}, "this device's best distances"},
+      {"settings share", true, -60, -320, {"launchTwitterWithImage"}, "share: the text is on the clipboard"},
+      {"settings rate", true, 60, -320, {"ShowAppStoreInApp"}, "opening the store page https://"},
+      {"settings more games", true, 180, -320, {"showCommonWebUSA"}, "opening the web page https://"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.where);

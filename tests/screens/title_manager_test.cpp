@@ -8,6 +8,7 @@
 #include "app/game.h"
 #include "core/define.h"
 #include "core/main_manager.h"
+#include "core/player_options.h"
 #include "core/user_data.h"
 #include "game/game_manager.h"
 #include "platform/device/haptics.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/texture.h"
 #include "screens/gdpr_controller.h"
 #include "screens/new_enemy.h"
+#include "screens/settings_text_size.h"
 #include "screens/title_best_score.h"
 #include "screens/title_manager.h"
 #include "support/raise_as_owner.h"
@@ -33,7 +35,6 @@ constexpr int LAST_ANNOUNCED_LEVEL = Define::TOTAL_ENEMY * 2 + 2;
 // The whole game in memory, its player data set before the scene first loads.
 class TitleTest : public ::testing::Test {
  protected:
-
   void Start(int level = 1, int newEnemyIndex = 0) {
     _game.reset();  // one game at a time: each installs its own store and device
     _game = std::make_unique<Game>(Game::Settings{});
@@ -234,7 +235,7 @@ TEST_F(TitleTest, EachSwitchShowsItsSettingAndTurningVibrationOnBuzzesOnce) {
   Start();
   Click("UI/Setting/ButtonSetting");
   Frames(2);
-  const std::string frame = std::string(PANEL) + "/Frame/";
+  const std::string frame = std::string(PANEL) + "/Frame/Pages/SoundPage/";
   auto sprite = [&](const std::string& name) { return Find(frame + name)->GetComponent<Sprite>()->spriteName; };
   auto looks = [&](const std::string& name) {
     const Button* button = Find(frame + name)->GetComponent<Button>();
@@ -274,6 +275,59 @@ TEST_F(TitleTest, EachSwitchShowsItsSettingAndTurningVibrationOnBuzzesOnce) {
   EXPECT_TRUE(UserData::IsVibrate());
   EXPECT_EQ(sprite("ButtonVibrate"), "btn_on");
   EXPECT_EQ(felt.Pulses(), (std::vector<Haptics::Pulse>{{0.8f, 400}})) << "one plain vibration as a sample";
+}
+
+TEST_F(TitleTest, TheDisplayPageSwitchesSayTheirStateAndOneFrameRateIsChosenAtATime) {
+  Start();
+  Click("UI/Setting/ButtonSetting");
+  Frames(2);
+  const std::string frame = std::string(PANEL) + "/Frame/";
+  const std::string page = frame + "Pages/DisplayPage/";
+  auto sprite = [&](const std::string& name) { return Find(page + name)->GetComponent<Sprite>()->spriteName; };
+  auto text = [&](const std::string& name) { return Find(page + name + "/Text")->GetComponent<Label>()->key; };
+  Click(frame + "Tabs/TabDisplay");
+  Frames(1);
+  EXPECT_FALSE(Find(frame + "Pages/SoundPage")->ActiveSelf());
+  EXPECT_EQ(Find(frame + "Tabs/TabSound")->GetComponent<Sprite>()->spriteName, "btn_off");
+  EXPECT_EQ(Find(frame + "Tabs/TabDisplay")->GetComponent<Sprite>()->spriteName, "btn_on");
+
+  struct Case {
+    const char* button;
+    bool (*read)();
+  };
+  for (const Case c :
+       {Case{"ButtonReducedMotion", &PlayerOptions::ReducedMotion},
+        Case{"ButtonLargerText", &PlayerOptions::LargerText}, Case{"ButtonBatteryMode", &PlayerOptions::BatteryMode}}) {
+    SCOPED_TRACE(c.button);
+    EXPECT_EQ(sprite(c.button), "btn_off");
+    EXPECT_EQ(text(c.button), "Settings_Off");
+    Click(page + c.button);
+    Frames(1);
+    EXPECT_TRUE(c.read());
+    EXPECT_EQ(sprite(c.button), "btn_on");
+    EXPECT_EQ(text(c.button), "Settings_On");
+  }
+  // Larger text reaches every label at once; the panel's title keeps its box.
+  const Label* title = Find(frame + "Title")->GetComponent<Label>();
+  EXPECT_FLOAT_EQ(Label::TextScale(), SettingsTextSize::LARGER_TEXT_SCALE);
+  EXPECT_GT(title->PrintedFontSize(), static_cast<float>(title->fontSize));
+  EXPECT_LE(title->PrintedSize().x, title->size.x);
+
+  auto chosen = [&] {
+    std::string on;
+    for (const char* name : {"ButtonFrameRate30", "ButtonFrameRate60", "ButtonFrameRateDisplay"}) {
+      if (sprite(name) == "btn_on") on += name;
+    }
+    return on;
+  };
+  EXPECT_EQ(chosen(), "ButtonFrameRate60");
+  Click(page + "ButtonFrameRateDisplay");
+  Frames(1);
+  EXPECT_EQ(PlayerOptions::ChosenFrameRate(), PlayerOptions::FrameRate::Display);
+  EXPECT_EQ(chosen(), "ButtonFrameRateDisplay");
+  // A choice made elsewhere shows too.
+  PlayerOptions::SetChosenFrameRate(PlayerOptions::FrameRate::Fps30);
+  EXPECT_EQ(chosen(), "ButtonFrameRate30");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/player_options.h"
 #include "core/user_data.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/log/log.h"
@@ -169,6 +170,44 @@ TEST_F(BGMManagerTest, EmptyAndUnknownNamesAreWarnedAboutAndChangeNothing) {
     EXPECT_EQ(_bgm->LastBGMName(), AudioName::TOVARIX_BGM);
     EXPECT_EQ(MusicClip(), AudioName::TOVARIX_BGM);
   }
+}
+
+TEST_F(BGMManagerTest, TheMusicVolumeScalesTheMusicFromStartAtOnceAndThroughAFade) {
+  PlayerOptions::SetMusicVolume(0.4f);
+  CreatePlayers();
+  EXPECT_FLOAT_EQ(_bgm->Volume(), 0.4f);
+  _bgm->PlayBGM(AudioName::TOVARIX_BGM);
+  EXPECT_FLOAT_EQ(Music().volume, 0.5f * 0.4f);
+
+  // A change is heard at once, while the music plays on.
+  RunFrames(6);
+  PlayerOptions::SetMusicVolume(0.8f);
+  EXPECT_FLOAT_EQ(Music().volume, 0.5f * 0.8f);
+  EXPECT_DOUBLE_EQ(Music().Time(), 0.1);
+
+  // The fade runs its usual length at any volume, and a change during it keeps the fade's place.
+  _bgm->FadeOutBGM(SECOND_BGM);
+  RunFrames(10);
+  EXPECT_NEAR(Music().volume, (0.5f - 0.9f * 10 / 60) * 0.8f, 1e-5);
+  PlayerOptions::SetMusicVolume(0.0f);
+  EXPECT_FLOAT_EQ(Music().volume, 0.0f);
+  PlayerOptions::SetMusicVolume(1.0f);
+  EXPECT_NEAR(Music().volume, 0.5f - 0.9f * 10 / 60, 1e-5);
+  RunFrames(24);
+  EXPECT_EQ(MusicClip(), SECOND_BGM);
+  EXPECT_FLOAT_EQ(Music().volume, 0.5f);
+}
+
+TEST_F(BGMManagerTest, MutedMusicStaysSilentWhateverTheVolume) {
+  CreatePlayers();
+  _bgm->PlayBGM(AudioName::TOVARIX_BGM);
+  UserData::SetIsMuteBGM(true);
+  PlayerOptions::SetMusicVolume(1.0f);
+  PlayerOptions::SetMusicVolume(0.3f);
+  EXPECT_FALSE(Music().IsPlaying());
+  UserData::SetIsMuteBGM(false);
+  EXPECT_TRUE(Music().IsPlaying());
+  EXPECT_FLOAT_EQ(Music().volume, 0.5f * 0.3f);
 }
 
 }  // namespace

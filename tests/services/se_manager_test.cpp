@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/player_options.h"
 #include "core/user_data.h"
 #include "platform/log/log.h"
 #include "services/audio_name.h"
@@ -127,6 +128,31 @@ TEST_F(SEManagerTest, EmptyAndUnknownNamesAreLoggedAsPlainLinesAndPlayNothing) {
       EXPECT_EQ(Playing(), 0);
     }
   }
+}
+
+TEST_F(SEManagerTest, TheEffectsVolumeScalesEffectsAskedForAndThosePlaying) {
+  PlayerOptions::SetEffectsVolume(0.5f);
+  CreatePlayers();
+  _se->PlaySE(AudioName::SE_HIT, 0.0f, 1.0f, 0.6f);
+  _se->PlaySE(AudioName::SE_THROW);
+  const auto& sources = _se->AudioSources();
+  EXPECT_FLOAT_EQ(sources[0]->volume, 0.6f * 0.5f);
+  EXPECT_FLOAT_EQ(sources[1]->volume, 0.5f);
+
+  PlayerOptions::SetEffectsVolume(0.25f);
+  EXPECT_TRUE(sources[0]->IsPlaying());
+  EXPECT_FLOAT_EQ(sources[0]->volume, 0.6f * 0.25f);
+  EXPECT_FLOAT_EQ(sources[1]->volume, 0.25f);
+
+  // Muted effects stay silent whatever the volume; unmuted, a new one takes the volume of now.
+  UserData::SetIsMute(true);
+  PlayerOptions::SetEffectsVolume(1.0f);
+  _se->PlaySE(AudioName::SE_THROW);
+  EXPECT_EQ(Playing(), 2);
+  UserData::SetIsMute(false);
+  _se->PlaySE(AudioName::SE_THROW, 0.0f, 1.0f, 0.9f);
+  EXPECT_EQ(Playing(), 3);
+  EXPECT_FLOAT_EQ(sources[2]->volume, 0.9f);
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <limits>
 #include <utility>
 
+#include "platform/device/device.h"
+#include "platform/log/log.h"
+#include "platform/text/number_text.h"
 #include "platform/ui/enum_names.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/localization.h"
@@ -176,6 +179,17 @@ float Height(size_t lines, float lineHeight, float spacing) {
   return static_cast<float>(lines) * lineHeight + static_cast<float>(lines - 1) * spacing;
 }
 
+// The text size belongs to the device, as the language does.
+struct TextScaleState {
+  float scale = 1.0f;
+  Signal<> changed;
+};
+
+TextScaleState& TextScaleOfDevice() { return Device::Current().RunState<TextScaleState>(); }
+
+constexpr float MIN_TEXT_SCALE = 0.5f;
+constexpr float MAX_TEXT_SCALE = 2.0f;
+
 }  // namespace
 
 void ReadValue(const nlohmann::json& value, Label::Overflow& out, BindContext& context) {
@@ -210,8 +224,27 @@ void Label::Bind(Binder<Label>& b) {
   b.Field("spacingY", &Label::spacingY);
 }
 
+void Label::SetTextScale(float scale) {
+  float held = scale;
+  if (!(scale >= MIN_TEXT_SCALE && scale <= MAX_TEXT_SCALE)) {
+    held = scale > MAX_TEXT_SCALE ? MAX_TEXT_SCALE : MIN_TEXT_SCALE;  // NaN reads as the smallest
+    Log::Warning("Label: text scale " + FixedText(scale, 2) + " is outside " + FixedText(MIN_TEXT_SCALE, 1) + ".." +
+                 FixedText(MAX_TEXT_SCALE, 1) + "; " + FixedText(held, 1) + " is used");
+  }
+  TextScaleState& state = TextScaleOfDevice();
+  if (held == state.scale) return;
+  state.scale = held;
+  state.changed.Raise();
+}
+
+float Label::TextScale() { return TextScaleOfDevice().scale; }
+
+Sink<>& Label::OnTextScaleChanged() { return TextScaleOfDevice().changed; }
+
 void Label::Awake() {
   Localization::OnLanguageChanged().Subscribe(this, &Label::OnLanguageChanged);
+  OnTextScaleChanged().Subscribe(this, &Label::TakeTextScale);
+  _textScale = TextScale();
   ApplyKey();
   Refresh();
 }
@@ -248,17 +281,24 @@ void Label::OnLanguageChanged() {
   Refresh();
 }
 
+void Label::TakeTextScale() {
+  _textScale = TextScale();
+  Refresh();
+}
+
 void Label::Refresh() {
   // What decides the layout: the size is an input only where the label does not set it itself.
   const bool widthIsInput = overflow != Overflow::ResizeFreely;
   const bool heightIsInput = widthIsInput && overflow != Overflow::ResizeHeight;
-  const bool same = _measured.fontSize == fontSize && _measured.overflow == overflow &&
-                    _measured.spacingY == spacingY && (!widthIsInput || _measured.size.x == size.x) &&
-                    (!heightIsInput || _measured.size.y == size.y) && _measured.text == text;
+  const bool same = _measured.fontSize == fontSize && _measured.textScale == _textScale &&
+                    _measured.overflow == overflow && _measured.spacingY == spacingY &&
+                    (!widthIsInput || _measured.size.x == size.x) && (!heightIsInput || _measured.size.y == size.y) &&
+                    _measured.text == text;
   if (same) return;
   Measure();
   _measured.text = text;
   _measured.fontSize = fontSize;
+  _measured.textScale = _textScale;
   _measured.overflow = overflow;
   _measured.spacingY = spacingY;
   _measured.size = size;
@@ -267,7 +307,7 @@ void Label::Refresh() {
 void Label::Measure() {
   FontLibrary& fonts = FontLibrary::Instance();
   Scratch& scratch = MeasuringScratch();
-  const int full = std::max(fontSize, 1);
+  const int full = std::max(static_cast<int>(std::lround(static_cast<float>(fontSize) * _textScale)), 1);
   const auto layoutAt = [&](Layout& into, int pixelSize, float maxWidth) {
     Wrapper(fonts, pixelSize, maxWidth, into, scratch).Wrap(text);
   };

@@ -13,6 +13,10 @@
 // through this class (SetText, SetKey, SetFontSize, SetSize), when the language changes and in Awake;
 // code that writes the public fields directly calls Refresh() afterwards. Refresh() costs a comparison
 // when nothing changed, so it never measures on a frame where nothing did.
+//
+// The interface's text size (SetTextScale, per device like the language) multiplies every label's font
+// size before it is measured: a label keeps its box, so under ShrinkContent a larger text that no longer
+// fits shrinks back as any other would. Labels measure again when it changes.
 #pragma once
 
 #include <string>
@@ -21,6 +25,7 @@
 #include <glm/vec2.hpp>
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/event/event.h"
 #include "platform/scene/binder.h"
 #include "platform/scene/color.h"
 #include "platform/ui/widget.h"
@@ -64,7 +69,13 @@ class Label : public Widget {
   // Measures again if the text, font size, overflow or size differ from the last measurement.
   void Refresh();
 
-  // The font size the text is printed at (below fontSize when shrunk to fit).
+  // The factor every label's font size is printed at (1 until set; at least 0.5, at most 2, as a value
+  // outside is logged and held to). Raises OnTextScaleChanged when it changed.
+  static void SetTextScale(float scale);
+  static float TextScale();
+  static Sink<>& OnTextScaleChanged();
+
+  // The font size the text is printed at (fontSize times the text scale, or below when shrunk to fit).
   float PrintedFontSize() const { return _printedFontSize; }
   // The size of the printed text (its lines' widest width and their total height), in root units.
   glm::vec2 PrintedSize() const { return _printedSize; }
@@ -78,13 +89,16 @@ class Label : public Widget {
     Overflow overflow = Overflow::ShrinkContent;
     glm::vec2 size{-1.0f};
     float spacingY = 0.0f;
+    float textScale = 1.0f;
   };
 
   void ApplyKey();
   void Measure();
   void OnLanguageChanged();
+  void TakeTextScale();
 
   Measured _measured;
+  float _textScale = 1.0f;  // the interface's text size, as last heard
   float _printedFontSize = 0.0f;
   glm::vec2 _printedSize{0.0f};
   std::vector<std::string> _printedLines;

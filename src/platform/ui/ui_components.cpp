@@ -5,6 +5,7 @@
 #include "platform/ui/center_on_child.h"
 #include "platform/ui/label.h"
 #include "platform/ui/scroll_view.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/texture.h"
 #include "platform/ui/touch_area.h"
@@ -26,6 +27,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
   registry.Register<TouchArea>("TouchArea");
   registry.Register<Button>("Button");
   registry.Register<ScrollView>("ScrollView");
+  registry.Register<Slider>("Slider");
   registry.Register<CenterOnChild>("CenterOnChild");
   registry.Register<TweenPosition>("TweenPosition");
   registry.Register<TweenScale>("TweenScale");

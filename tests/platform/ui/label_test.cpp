@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "platform/log/log.h"
@@ -21,7 +22,10 @@ class LabelTest : public ::testing::Test {
     ASSERT_TRUE(FontLibrary::Instance().IsAvailable(FontLibrary::CHINESE_FONT_PATH)) << "install fonts-wqy-microhei";
     Localization::SetLanguage("en");
   }
-  void TearDown() override { Localization::SetLanguage("en"); }
+  void TearDown() override {
+    Localization::SetLanguage("en");
+    Label::SetTextScale(1.0f);
+  }
 
   Label& MakeLabel(std::string text, int fontSize, Label::Overflow overflow, glm::vec2 size) {
     Label& label = engine.CreateObject("Label").AddComponent<Label>();
@@ -171,6 +175,42 @@ TEST_F(LabelTest, ContentKeyIsAppliedWhenTheLabelWakes) {
   EXPECT_EQ(label.Text(), "能量");
   Localization::SetLanguage("en");
   EXPECT_EQ(label.Text(), "ENERGY");
+}
+
+TEST_F(LabelTest, TheTextScaleEnlargesEveryLabelWithinItsBoxAndIsHeldToItsRange) {
+  Label& roomy = MakeLabel("SOUND", 40, Label::Overflow::ShrinkContent, {400, 80});
+  // Fits at 40 but not at 50: the larger text shrinks back to what the box holds.
+  const float tightWidth = Width("VIBRATION", 40) + 4.0f;
+  Label& tight = MakeLabel("VIBRATION", 40, Label::Overflow::ShrinkContent, {tightWidth, 80});
+  Label& free = MakeLabel("MUSIC", 40, Label::Overflow::ResizeFreely, {0, 0});
+  const float freeWidth = free.PrintedSize().x;
+  EXPECT_FLOAT_EQ(tight.PrintedFontSize(), 40.0f);
+
+  Label::SetTextScale(1.25f);
+  EXPECT_FLOAT_EQ(roomy.PrintedFontSize(), 50.0f);
+  EXPECT_GE(tight.PrintedFontSize(), 40.0f);
+  EXPECT_LT(tight.PrintedFontSize(), 50.0f);
+  EXPECT_LE(tight.PrintedSize().x, tightWidth);
+  EXPECT_EQ(tight.size.x, tightWidth) << "a label keeps its box";
+  EXPECT_NEAR(free.size.x, freeWidth * 1.25f, 4.0f) << "a label that takes the text's size grows";
+  // A label made now is measured at the scale too.
+  EXPECT_FLOAT_EQ(MakeLabel("RATE", 20, Label::Overflow::ShrinkContent, {400, 80}).PrintedFontSize(), 25.0f);
+
+  Label::SetTextScale(1.0f);
+  EXPECT_FLOAT_EQ(roomy.PrintedFontSize(), 40.0f);
+  EXPECT_FLOAT_EQ(tight.PrintedFontSize(), 40.0f);
+
+  Log::Capture capture;
+  struct Case {
+    float asked;
+    float held;
+  };
+  for (const Case c : {Case{9.0f, 2.0f}, Case{0.1f, 0.5f}, Case{std::nanf(""), 0.5f}}) {
+    Label::SetTextScale(c.asked);
+    EXPECT_FLOAT_EQ(Label::TextScale(), c.held) << c.asked;
+  }
+  EXPECT_EQ(capture.Lines().size(), 3u);
+  EXPECT_TRUE(capture.Contains("text scale 9.00 is outside 0.5..2.0; 2.0 is used"));
 }
 
 }  // namespace
