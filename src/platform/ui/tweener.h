@@ -65,6 +65,15 @@ class Tweener : public Component {
   // reverse), applies that value now and arms the delay again. Enabled or not stays as it was. To restart
   // a tween forwards whatever it did last: PlayForward(), then ResetToBeginning().
   void ResetToBeginning();
+  // Plays forwards from the beginning as though it had set off at the game time `setOffTicks` (clock
+  // ticks, at or before now; the delay counts from then): it shows at once where it stands now, and each
+  // later frame steps on from there, so its value at every frame is the one SampleAfter gives for the game
+  // time since `setOffTicks`, whichever frame started it.
+  void PlayForwardSince(int64_t setOffTicks);
+  // The blend between from (0) and to (1), curve applied, that a forwards play from the beginning shows
+  // `elapsedTicks` after it set off, its delay included; read one way (a Loop or PingPong tween as a
+  // single pass), and resting at `to` after it.
+  float SampleAfter(int64_t elapsedTicks) const;
 
   // Where the tween stands between its ends, 0 at `from` and 1 at `to`, before the curve shapes it.
   float TweenFactor() const;
