@@ -112,8 +112,9 @@ void RegisterInputScriptHooks(ScriptRegistry& registry, const EngineScriptContex
         if (!from || !to || !seconds || *seconds < 0.0 || *seconds > LONGEST_DRAG_SECONDS) return std::nullopt;
         Input* input = context.engine.GetSystem<Input>();
         if (input == nullptr) return NoInput();
-        // The press frame, then one frame per 1/60 s of the drag, the last one reaching the end and releasing.
-        const uint64_t steps = std::max<uint64_t>(1, FramesFor(*seconds));
+        // The press frame, then one frame per frame's length of the drag, the last one reaching the end and
+        // releasing.
+        const uint64_t steps = std::max<uint64_t>(1, FramesFor(*seconds, context.frameSeconds));
         input->QueueDown(Input::Source::Script, 0, *from);
         if (!RunScriptFrames(context.host, context.driver, 1)) return ScriptAnswer::None();
         for (uint64_t step = 1; step <= steps; ++step) {
