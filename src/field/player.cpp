@@ -170,7 +170,7 @@ void Player::NoteContact(int64_t ticks, float angle, std::optional<int64_t> cent
 }
 
 void Player::NoteMiss(const glm::vec3& ballAt, std::optional<int64_t> centreTapTicks) {
-  _lastSwing.missed = true;
+  _lastSwing.passedCentreFirst = true;
   _lastSwing.ballAtCentre = ballAt;
   _lastSwing.centreTapTicks = centreTapTicks;
 }

@@ -55,8 +55,10 @@ class Player : public Component {
     bool met = false;
     int64_t contactTicks = 0;
     float contactAngle = 0.0f;
-    bool missed = false;      // the bat passed 180 degrees without meeting the pitch
-    glm::vec3 ballAtCentre{0.0f};  // where the missed ball was then
+    // The bat passed 180 degrees before meeting the pitch (a miss, or an early contact), with the ball
+    // where it was then.
+    bool passedCentreFirst = false;
+    glm::vec3 ballAtCentre{0.0f};
     std::optional<int64_t> centreTapTicks;
   };
 
