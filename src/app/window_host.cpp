@@ -38,8 +38,8 @@ bool OnScreen(const Device& device, glm::vec2 pixels) {
 // When an event happened, as seconds after `lastFrame` (a performance-counter reading: the start of the
 // span the next frame covers), for Input's press times. SDL stamps events in milliseconds of SDL_GetTicks.
 double SecondsIntoFrame(Uint32 timestamp, uint64_t lastFrame) {
-  const double sinceFrame = static_cast<double>(SDL_GetPerformanceCounter() - lastFrame) /
-                            static_cast<double>(SDL_GetPerformanceFrequency());
+  const double sinceFrame =
+      static_cast<double>(SDL_GetPerformanceCounter() - lastFrame) / static_cast<double>(SDL_GetPerformanceFrequency());
   const Uint32 now = SDL_GetTicks();
   const double ago = SDL_TICKS_PASSED(now, timestamp) ? static_cast<double>(now - timestamp) / 1000.0 : 0.0;
   return std::max(0.0, sinceFrame - ago);
@@ -255,7 +255,8 @@ void WindowHost::FeedInput(const SDL_Event& event) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       if (event.key.keysym.sym == SDLK_SPACE && event.key.repeat == 0) {
-        input->QueueTapButton(SPACE_TAP_ID, event.type == SDL_KEYDOWN, SecondsIntoFrame(event.key.timestamp, _lastFrame));
+        input->QueueTapButton(SPACE_TAP_ID, event.type == SDL_KEYDOWN,
+                              SecondsIntoFrame(event.key.timestamp, _lastFrame));
       }
       break;
     case SDL_CONTROLLERBUTTONDOWN:

@@ -8,9 +8,9 @@
 #include "field/pitcher.h"
 #include "field/player.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/frame_clock.h"
 #include "platform/scene/object.h"
 #include "platform/scene/transform.h"
-#include "platform/scene/frame_clock.h"
 
 namespace slugger {
 AutoPlayer& AutoPlayer::Ensure(Engine& engine) {

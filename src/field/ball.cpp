@@ -245,7 +245,8 @@ bool Ball::UpdateShoot(const glm::vec3& p) {
   if (rig) {
     rig->SetVelocity({0.0f, 0.0f, -randVelocity});
     // It flies at its speed from the next physics step on.
-    if (!_movingSinceTicks) _movingSinceTicks = GetEngine().FixedStepTicks() + FrameClock::ToTicks(Engine::FIXED_STEP_SECONDS);
+    static constexpr int64_t STEP_TICKS = FrameClock::ToTicks(Engine::FIXED_STEP_SECONDS);
+    if (!_movingSinceTicks) _movingSinceTicks = GetEngine().FixedStepTicks() + STEP_TICKS;
   }
   if (EffectFastBall && EffectFastBall->ActiveSelf()) {
     SetTrailShown(false);
@@ -326,7 +327,8 @@ std::optional<int64_t> Ball::CentreTapTicks() {
   const int64_t swing = curve->SwingTicks();
   // Whether a tap at `tap` meets the pitch with the bat at 180 degrees or further round.
   const auto soon = [&](int64_t tap) {
-    const std::optional<int64_t> met = BatSweep::FirstContact(*curve, tap, approach, tap + lead - 1, tap + lead + swing);
+    const std::optional<int64_t> met =
+        BatSweep::FirstContact(*curve, tap, approach, tap + lead - 1, tap + lead + swing);
     return met && curve->YawAt(*met - tap) <= 180.0f;
   };
   int64_t early = reach - *toCentre - CENTRE_SEARCH_TICKS;

@@ -232,7 +232,7 @@ class Ball : public Component {
   float _crawling = 0.0f;      // game seconds in all the ball has been slower than CRAWL_SPEED
   float _resting = 0.0f;       // game seconds the ball has been slower than REST_SPEED
   Ref<Player> _batter;
-  std::optional<int64_t> _sweptTicks;      // the end of the span swept last
+  std::optional<int64_t> _sweptTicks;        // the end of the span swept last
   std::optional<int64_t> _movingSinceTicks;  // the physics step from which the pitch flies at its speed
   std::optional<int64_t> _centreTap;
   bool _centreTapKnown = false;

@@ -35,8 +35,8 @@ class BatSweep {
 
   // The first tick in (fromTicks, toTicks] at which a probe meets the bat of a swing tapped at `tapTicks`
   // (none: the bat at rest throughout); none when no probe meets it in that span.
-  static std::optional<int64_t> FirstContact(const SwingCurve& curve, std::optional<int64_t> tapTicks,
-                                             const Ball& ball, int64_t fromTicks, int64_t toTicks);
+  static std::optional<int64_t> FirstContact(const SwingCurve& curve, std::optional<int64_t> tapTicks, const Ball& ball,
+                                             int64_t fromTicks, int64_t toTicks);
   // Whether a probe meets the bat at that tick.
   static bool Touching(const SwingCurve& curve, std::optional<int64_t> tapTicks, const Ball& ball, int64_t ticks);
   // Whether the ball's path over (fromTicks, toTicks] comes within the bat's reach at all.

@@ -4,8 +4,8 @@
 
 #include "core/define.h"
 #include "core/layer_no.h"
-#include "core/tag_name.h"
 #include "core/main_manager.h"
+#include "core/tag_name.h"
 #include "core/user_data.h"
 #include "game/game_manager.h"
 #include "platform/anim/animator.h"
@@ -149,8 +149,9 @@ BoxCollider* Player::BatCollider() {
 std::optional<SwingCurve> Player::Curve() {
   BoxCollider* bat = BatCollider();
   if (!batRotateY || !batRotateZ || !batPosition || bat == nullptr) {
-    _logOnce.Warning("curve", "Player: no bat tweens or no bat collider (a box tagged \"Player\" on the bat's "
-                              "layer below the bat); the ball looks for the bat frame by frame");
+    _logOnce.Warning("curve",
+                     "Player: no bat tweens or no bat collider (a box tagged \"Player\" on the bat's "
+                     "layer below the bat); the ball looks for the bat frame by frame");
     return std::nullopt;
   }
   std::optional<SwingCurve> curve = SwingCurve::Make(*batRotateY, *batRotateZ, *batPosition, *bat);

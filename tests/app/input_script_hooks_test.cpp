@@ -123,17 +123,18 @@ TEST_F(InputScriptHooksTest, TapPressesNextFrameAndReleasesTheOneAfter) {
   host.RunFrame();
   host.RunFrame();
   EXPECT_EQ(clicks, 1);
-  const std::vector<json> answers = Run({"tap 1.5 0.5", "tap 0.5", "tap 0.5 0.5 -0.001", "tap 0.5 0.5 2", "tap 0.5 0.5 x"});
+  const std::vector<json> answers =
+      Run({"tap 1.5 0.5", "tap 0.5", "tap 0.5 0.5 -0.001", "tap 0.5 0.5 2", "tap 0.5 0.5 x"});
   ASSERT_EQ(answers.size(), 5u);
   for (const json& answer : answers) EXPECT_TRUE(answer["error"].get<std::string>().starts_with("usage: tap X Y"));
 }
 
 // A tap's own time lands that far into the next frame's span of game time, and no further than its end.
 TEST_F(InputScriptHooksTest, TapAtSecondsPressesThatFarIntoTheNextFramesSpan) {
-  for (const auto& [line, intoSpan] : {std::pair{"tap 0.1 0.9 0.004", FrameClock::ToTicks(0.004)},
-                                       std::pair{"tap 0.1 0.9 0", int64_t{0}},
-                                       std::pair{"tap 0.1 0.9 0.9", FrameClock::ToTicks(1.0 / 60.0)},
-                                       std::pair{"tap 0.1 0.9", FrameClock::ToTicks(1.0 / 60.0)}}) {
+  for (const auto& [line, intoSpan] :
+       {std::pair{"tap 0.1 0.9 0.004", FrameClock::ToTicks(0.004)}, std::pair{"tap 0.1 0.9 0", int64_t{0}},
+        std::pair{"tap 0.1 0.9 0.9", FrameClock::ToTicks(1.0 / 60.0)},
+        std::pair{"tap 0.1 0.9", FrameClock::ToTicks(1.0 / 60.0)}}) {
     SCOPED_TRACE(line);
     const int64_t spanStart = scene.engine.Clock().GameTicks();
     EXPECT_TRUE(Run({line}).empty());

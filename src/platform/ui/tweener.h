@@ -6,7 +6,8 @@
 // disabling it (or hiding the object) pauses it, and enabling it again continues where it was. The
 // TweenSystem steps every playing tween once per frame, after the timed sequences and before LateUpdate;
 // a tween that is enabled, played or reset during a frame first moves in the next one, so a 0.4 s tween
-// started at any point of frame N reaches its end on frame N + 24 at 1/60 s frames.
+// started at any point of frame N reaches its end on frame N + 24 at 1/60 s frames (one played with
+// PlayForwardSince instead counts from the instant it is given).
 //
 // A Once tween that reaches its end (`to` forwards, `from` in reverse) disables itself and then raises
 // Finished(); a handler may play it again. Loop starts over from the beginning of its direction without

@@ -155,8 +155,8 @@ TEST(Input, APressTakesItsTimeWithinTheSpanOfTheFrameThatHearsIt) {
     double at;
     int64_t intoSpan;
   };
-  const Case cases[] = {{0.0, 0}, {0.004, FrameClock::ToTicks(0.004)}, {1.0 / 60.0, FRAME}, {0.5, FRAME},
-                        {Input::NO_TIME, FRAME}};
+  const Case cases[] = {
+      {0.0, 0}, {0.004, FrameClock::ToTicks(0.004)}, {1.0 / 60.0, FRAME}, {0.5, FRAME}, {Input::NO_TIME, FRAME}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.at);
     const int64_t spanStart = engine.Clock().GameTicks();
