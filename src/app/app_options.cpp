@@ -7,7 +7,12 @@ namespace slugger {
 std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, int& exitCode) {
   AppOptions options;
   CLI::App app{"Skyline Slugger: a portrait batting game. Without flags it opens a window and plays."};
-  app.add_flag("--headless", options.headless, "Run without a window or sound, in frames of exactly 1/60 s");
+  app.add_flag("--headless", options.headless, "Run without a window or sound, in frames of exactly 1/60 s (--fps)");
+  app.add_option("--fps", options.fps,
+                 "Frames a second of a headless or scripted run: each frame is exactly 1/N s of game time "
+                 "(default 60); script times (wait, drag) stay in seconds")
+      ->type_name("N")
+      ->check(CLI::Range(1, 1000));
   app.add_option("--script", options.script,
                  "Drive the game from a script FILE, or '-' for standard input; one JSON answer per line "
                  "on standard output")

@@ -24,6 +24,7 @@ struct AppOptions {
   bool fullscreen = false;  // the window opens fullscreen (F11 leaves it)
   std::string nativeMode;   // "auto", "manual", "panels", or empty: panels in a window, auto headless
   bool developer = false;   // the development aids are on (as in a developer build)
+  int fps = 60;             // frames a second of a headless or scripted run
 
   // Parses the arguments (argv[0] is the program). Empty with `exitCode` set when the run should end at
   // once: 0 after --help, non-zero after a usage error; the text has been printed either way.

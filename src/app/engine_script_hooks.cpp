@@ -109,17 +109,18 @@ Outcome Pref(const Words& words) {
 void RegisterEngineScriptHooks(ScriptRegistry& registry, const EngineScriptContext& context) {
   const ScriptRegistry* all = &registry;
 
-  AddScriptCommand(registry, "frames", "frames N (whole frames of 1/60 s)", [context](const Words& words) -> Outcome {
-    const auto count = words.size() == 1 ? ScriptValues::ParseCount(words[0]) : std::nullopt;
-    if (!count) return std::nullopt;
-    RunFrames(context, *count);
-    return ScriptAnswer::None();
-  });
+  AddScriptCommand(registry, "frames", "frames N (whole frames, of 1/60 s unless --fps says otherwise)",
+                   [context](const Words& words) -> Outcome {
+                     const auto count = words.size() == 1 ? ScriptValues::ParseCount(words[0]) : std::nullopt;
+                     if (!count) return std::nullopt;
+                     RunFrames(context, *count);
+                     return ScriptAnswer::None();
+                   });
 
   AddScriptCommand(registry, "wait", "wait SECONDS (from 0 to 1e9)", [context](const Words& words) -> Outcome {
     const auto seconds = words.size() == 1 ? ScriptValues::ParseNumber(words[0]) : std::nullopt;
     if (!seconds || *seconds < 0.0 || *seconds > LONGEST_WAIT_SECONDS) return std::nullopt;
-    RunFrames(context, FramesFor(*seconds));
+    RunFrames(context, FramesFor(*seconds, context.frameSeconds));
     return ScriptAnswer::None();
   });
 

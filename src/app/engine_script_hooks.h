@@ -26,6 +26,8 @@ struct EngineScriptContext {
   // Started before the game was built, so the first `log` also shows what the start-up wrote; a capture
   // with a window of SCRIPT_LOG_WINDOW lines in a real run.
   Log::Capture& log;
+  // The length of the frames the host runs (Game::FrameSeconds).
+  double frameSeconds = 1.0 / 60.0;
 };
 
 // Registers the commands; everything referenced must outlive the registry's use.

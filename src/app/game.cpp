@@ -70,7 +70,8 @@ Game::Game(const Settings& settings)
       _device(settings.dataDir, settings.language),
       _resources(std::make_unique<Resources>()),
       _sceneLoader(std::make_unique<SceneLoader>(*_resources)),
-      _developer(settings.developer || BuildSetting::DEVELOPER_BUILD) {
+      _developer(settings.developer || BuildSetting::DEVELOPER_BUILD),
+      _frameSeconds(settings.frameSeconds) {
   if (settings.dataDir.empty()) Log::Warning("no data directory: this run keeps the player data in memory only");
   _device.SetWindowSize(settings.screenWidth, settings.screenHeight);
   _engine = std::make_unique<Engine>(settings.seed);

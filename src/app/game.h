@@ -40,6 +40,8 @@ class Game {
     StandInNativeMode nativeMode = StandInNativeMode::Auto;
     // The development aids (--developer); a developer build has them on whatever this says.
     bool developer = false;
+    // The length of a frame headless and in script runs (--fps).
+    double frameSeconds = FRAME_SECONDS;
   };
 
   // The native stand-in's settings file in the data directory.
@@ -55,8 +57,11 @@ class Game {
   // what was built.
   bool Start();
 
-  // One frame of the given length (exactly 1/60 s headless and in script runs).
-  void Frame(double seconds = FRAME_SECONDS);
+  // One frame of the run's frame length (headless and in script runs: 1/60 s unless --fps said otherwise).
+  void Frame() { Frame(_frameSeconds); }
+  // One frame of the given length.
+  void Frame(double seconds);
+  double FrameSeconds() const { return _frameSeconds; }
 
   // Quits through the engine (OnApplicationQuit: the player data is saved), once; logs why.
   void Quit(std::string_view reason);
@@ -84,6 +89,7 @@ class Game {
   std::unique_ptr<Engine> _engine;
   StandInNativeSide* _nativeSide = nullptr;  // an engine system
   bool _developer = false;
+  double _frameSeconds = FRAME_SECONDS;
   int _sceneLoadFailures = 0;
 };
 

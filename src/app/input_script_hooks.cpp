@@ -26,6 +26,8 @@ using Outcome = ScriptOutcome;
 // A drag with no time given takes this long.
 constexpr double DEFAULT_DRAG_SECONDS = 0.25;
 constexpr double LONGEST_DRAG_SECONDS = 60.0;
+// A tap's time within the next frame: a frame never spans more than this.
+constexpr double LONGEST_TAP_OFFSET = 1.0;
 
 // A screen position from fractions of the width and height (0 to 1 each, Y up), in pixels.
 std::optional<glm::vec2> ScreenPoint(const Device& device, const std::string& x, const std::string& y) {
@@ -81,16 +83,21 @@ ScriptAnswer Click(const EngineScriptContext& context, const std::string& path) 
 void RegisterInputScriptHooks(ScriptRegistry& registry, const EngineScriptContext& context) {
   AddDescribers(registry.Describers());
 
-  AddScriptCommand(registry, "tap", "tap X Y (fractions of the screen's width and height from 0 to 1, Y up)",
+  AddScriptCommand(registry, "tap",
+                   "tap X Y [AT_SECONDS] (fractions of the screen's width and height from 0 to 1, Y up; the press "
+                   "lands AT_SECONDS, 0 to 1, into the next frame's span, else at its end)",
                    [context](const Words& words) -> Outcome {
-                     const auto point =
-                         words.size() == 2 ? ScreenPoint(context.device, words[0], words[1]) : std::nullopt;
-                     if (!point) return std::nullopt;
+                     if (words.size() != 2 && words.size() != 3) return std::nullopt;
+                     const auto point = ScreenPoint(context.device, words[0], words[1]);
+                     const auto at = words.size() == 3 ? ScriptValues::ParseNumber(words[2]) : Input::NO_TIME;
+                     if (!point || !at || (words.size() == 3 && !(*at >= 0.0 && *at <= LONGEST_TAP_OFFSET))) {
+                       return std::nullopt;
+                     }
                      Input* input = context.engine.GetSystem<Input>();
                      if (input == nullptr) return NoInput();
                      // Down in the next frame and, since a press and its release never share a frame, up in the one
                      // after.
-                     input->QueueDown(Input::Source::Script, 0, *point);
+                     input->QueueDown(Input::Source::Script, 0, *point, *at);
                      input->QueueUp(Input::Source::Script, 0, *point);
                      return ScriptAnswer::None();
                    });
@@ -105,8 +112,9 @@ void RegisterInputScriptHooks(ScriptRegistry& registry, const EngineScriptContex
         if (!from || !to || !seconds || *seconds < 0.0 || *seconds > LONGEST_DRAG_SECONDS) return std::nullopt;
         Input* input = context.engine.GetSystem<Input>();
         if (input == nullptr) return NoInput();
-        // The press frame, then one frame per 1/60 s of the drag, the last one reaching the end and releasing.
-        const uint64_t steps = std::max<uint64_t>(1, FramesFor(*seconds));
+        // The press frame, then one frame per frame's length of the drag, the last one reaching the end and
+        // releasing.
+        const uint64_t steps = std::max<uint64_t>(1, FramesFor(*seconds, context.frameSeconds));
         input->QueueDown(Input::Source::Script, 0, *from);
         if (!RunScriptFrames(context.host, context.driver, 1)) return ScriptAnswer::None();
         for (uint64_t step = 1; step <= steps; ++step) {

@@ -1,5 +1,6 @@
-// The script commands of pointer input and the interface's buttons: `tap X Y`, `drag X0 Y0 X1 Y1
-// [SECONDS]` (positions as fractions of the screen's width and height, Y up) and `click PATH`; and what
+// The script commands of pointer input and the interface's buttons: `tap X Y [AT_SECONDS]` (the press
+// that far into the next frame's span), `drag X0 Y0 X1 Y1 [SECONDS]` (positions as fractions of the
+// screen's width and height, Y up) and `click PATH`; and what
 // `find` says of buttons (enabled flag, state, tappable), touch areas, scroll views and their centring.
 #pragma once
 

@@ -37,7 +37,7 @@ namespace {
 int RunScript(Game& game, FrameHost& host, ScriptSource& source, Log::Capture& log) {
   ScriptRegistry registry;
   ScriptDriver driver(registry, std::cout);
-  const EngineScriptContext context{game.GetEngine(), game.GetDevice(), host, driver, log};
+  const EngineScriptContext context{game.GetEngine(), game.GetDevice(), host, driver, log, game.FrameSeconds()};
   RegisterScriptHooks(registry, context, game);
 
   int loadFailures = game.SceneLoadFailures();

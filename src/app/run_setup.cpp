@@ -29,6 +29,7 @@ Game::Settings SettingsFor(const AppOptions& options, bool headless) {
   settings.screenHeight = options.height;
   settings.nativeMode = headless ? StandInNativeMode::Auto : StandInNativeMode::Panels;
   settings.developer = options.developer;
+  settings.frameSeconds = 1.0 / static_cast<double>(options.fps);
   if (!options.nativeMode.empty()) ParseStandInNativeMode(options.nativeMode, settings.nativeMode);
   if (options.seed) {
     settings.seed = *options.seed;

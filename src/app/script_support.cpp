@@ -1,5 +1,6 @@
 #include "app/script_support.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "app/frame_host.h"
@@ -41,10 +42,10 @@ ScriptObject FindScriptObject(const Engine& engine, const std::string& path) {
   return {found, {}};
 }
 
-uint64_t FramesFor(double seconds) {
-  constexpr int64_t TICKS_PER_FRAME = FrameClock::TICKS_PER_SECOND / 60;
+uint64_t FramesFor(double seconds, double frameSeconds) {
+  const int64_t perFrame = std::max<int64_t>(FrameClock::ToTicks(frameSeconds), 1);
   const int64_t ticks = FrameClock::ToTicks(seconds);
-  return ticks <= 0 ? 0 : static_cast<uint64_t>((ticks + TICKS_PER_FRAME - 1) / TICKS_PER_FRAME);
+  return ticks <= 0 ? 0 : static_cast<uint64_t>((ticks + perFrame - 1) / perFrame);
 }
 
 bool RunScriptFrames(FrameHost& host, ScriptDriver& driver, uint64_t count) {

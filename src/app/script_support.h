@@ -33,9 +33,9 @@ struct ScriptObject {
 // of that name is taken.
 ScriptObject FindScriptObject(const Engine& engine, const std::string& path);
 
-// How many frames of 1/60 s it takes to reach `seconds`: up to the first frame at or past it, counted in
-// the engine's ticks, so 0.1 s is exactly 6 frames.
-uint64_t FramesFor(double seconds);
+// How many frames of `frameSeconds` it takes to reach `seconds`: up to the first frame at or past it,
+// counted in the engine's ticks, so 0.1 s is exactly 6 frames of 1/60 s.
+uint64_t FramesFor(double seconds, double frameSeconds);
 
 // Runs frames until `count` have run or the host says the run must end, which ends the script too.
 // False when the run ended.

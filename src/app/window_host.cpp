@@ -35,6 +35,16 @@ bool OnScreen(const Device& device, glm::vec2 pixels) {
          pixels.y < static_cast<float>(device.ScreenHeight());
 }
 
+// When an event happened, as seconds after `lastFrame` (a performance-counter reading: the start of the
+// span the next frame covers), for Input's press times. SDL stamps events in milliseconds of SDL_GetTicks.
+double SecondsIntoFrame(Uint32 timestamp, uint64_t lastFrame) {
+  const double sinceFrame =
+      static_cast<double>(SDL_GetPerformanceCounter() - lastFrame) / static_cast<double>(SDL_GetPerformanceFrequency());
+  const Uint32 now = SDL_GetTicks();
+  const double ago = SDL_TICKS_PASSED(now, timestamp) ? static_cast<double>(now - timestamp) / 1000.0 : 0.0;
+  return std::max(0.0, sinceFrame - ago);
+}
+
 }  // namespace
 
 std::unique_ptr<WindowHost> WindowHost::Open(int width, int height, bool fullscreen, bool scripted,
@@ -212,7 +222,9 @@ void WindowHost::FeedInput(const SDL_Event& event) {
       if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) break;
       if (event.type == SDL_MOUSEBUTTONDOWN) {
         const glm::vec2 pixels = WindowToPixels(event.button.x, event.button.y);
-        if (OnScreen(_game->GetDevice(), pixels)) input->QueueDown(Input::Source::Mouse, 0, pixels);
+        if (OnScreen(_game->GetDevice(), pixels)) {
+          input->QueueDown(Input::Source::Mouse, 0, pixels, SecondsIntoFrame(event.button.timestamp, _lastFrame));
+        }
       } else {
         input->QueueUp(Input::Source::Mouse, 0, WindowToPixels(event.button.x, event.button.y));
       }
@@ -234,7 +246,7 @@ void WindowHost::FeedInput(const SDL_Event& event) {
           {event.tfinger.x * static_cast<float>(width), (1.0f - event.tfinger.y) * static_cast<float>(height)});
       const auto finger = static_cast<int64_t>(event.tfinger.fingerId);
       if (event.type == SDL_FINGERDOWN && OnScreen(_game->GetDevice(), pixels)) {
-        input->QueueDown(Input::Source::Finger, finger, pixels);
+        input->QueueDown(Input::Source::Finger, finger, pixels, SecondsIntoFrame(event.tfinger.timestamp, _lastFrame));
       }
       if (event.type == SDL_FINGERMOTION) input->QueueMove(Input::Source::Finger, finger, pixels);
       if (event.type == SDL_FINGERUP) input->QueueUp(Input::Source::Finger, finger, pixels);
@@ -243,13 +255,15 @@ void WindowHost::FeedInput(const SDL_Event& event) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       if (event.key.keysym.sym == SDLK_SPACE && event.key.repeat == 0) {
-        input->QueueTapButton(SPACE_TAP_ID, event.type == SDL_KEYDOWN);
+        input->QueueTapButton(SPACE_TAP_ID, event.type == SDL_KEYDOWN,
+                              SecondsIntoFrame(event.key.timestamp, _lastFrame));
       }
       break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
       if (event.cbutton.button == SDL_CONTROLLER_BUTTON_A) {
-        input->QueueTapButton(GAMEPAD_TAP_ID + event.cbutton.which, event.type == SDL_CONTROLLERBUTTONDOWN);
+        input->QueueTapButton(GAMEPAD_TAP_ID + event.cbutton.which, event.type == SDL_CONTROLLERBUTTONDOWN,
+                              SecondsIntoFrame(event.cbutton.timestamp, _lastFrame));
       }
       break;
     case SDL_CONTROLLERDEVICEADDED:

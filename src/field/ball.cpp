@@ -10,11 +10,14 @@
 #include "core/tag_name.h"
 #include "core/tuning_values.h"
 #include "core/user_data.h"
+#include "field/bat_sweep.h"
 #include "field/building_manager.h"
 #include "field/hit_classifier.h"
 #include "field/home_run_effects.h"
 #include "field/home_run_style.h"
 #include "field/path_markers.h"
+#include "field/player.h"
+#include "field/swing_curve.h"
 #include "game/ball_judgement.h"
 #include "game/game_manager.h"
 #include "platform/assets/asset_loader.h"
@@ -26,6 +29,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/trail_renderer.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/frame_clock.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/scene/transform.h"
@@ -47,8 +51,11 @@ constexpr float RESULT_DESTROY_DELAY = 1.5f;
 constexpr float EFFECT_HIDE_SECONDS = 0.5f;
 constexpr float CITY_LOOK_AHEAD = 1.75f;
 constexpr float OBSTACLE_RELEASE_RADIUS = 30.0f;
-constexpr uint64_t OBSTACLE_RELEASE_FRAMES = 20;
-constexpr uint64_t CITY_CHECK_FRAMES = 30;
+// Every 20 and every 30 frames of 1/60 s, in game time.
+constexpr int64_t OBSTACLE_RELEASE_TICKS = FrameClock::TICKS_PER_SECOND / 60 * 20;
+constexpr int64_t CITY_CHECK_TICKS = FrameClock::TICKS_PER_SECOND / 60 * 30;
+// How far either side of its first guess the tap that meets a pitch at 180 degrees is looked for.
+constexpr int64_t CENTRE_SEARCH_TICKS = FrameClock::TICKS_PER_SECOND / 12;
 constexpr float FAST_EFFECT_SCALE = 0.4f;
 constexpr glm::vec3 FAST_EFFECT_POSITION{0.0f, 0.3f, -1.0f};
 // The enclosure of a ball that will not clear it: too high to fly over, and a little narrower.
@@ -145,6 +152,7 @@ int Ball::DistanceFromPlate(const glm::vec3& p) {
 // ---- lifecycle ----
 
 void Ball::Start() {
+  _batter = GetEngine().FindComponent<Player>();
   SetUpPitch();
   // The markers a prediction needs are placed with the pitch, not in the middle of the hit's flight.
   if (Object* markersHome = GetObject().Parent(); markersHome != nullptr && !debugPoint.empty()) {
@@ -230,18 +238,16 @@ void Ball::Update() {
 }
 
 bool Ball::UpdateShoot(const glm::vec3& p) {
-  for (int i = 0; i < PROBE_COUNT; ++i) {
-    RaycastHit hit;
-    const size_t probe = static_cast<size_t>(i);
-    if (Physics::Linecast(p + ListLineCastStart[probe], p + ListLineCast[probe],
-                          static_cast<uint32_t>(LayerMaskNo::CAST_SHADOW), &hit) &&
-        hit.collider && hit.collider->Tag() == TagName::PLAYER) {
-      Contact();
-      return true;
-    }
-  }
+  Player* batter = _batter.Get();
+  std::optional<SwingCurve> curve = batter != nullptr ? batter->Curve() : std::nullopt;
+  if (curve ? SweepForBat(p, *curve) : ProbeForBat(p)) return true;
   // Straight and level: the pitch ignores gravity on its way in.
-  if (rig) rig->SetVelocity({0.0f, 0.0f, -randVelocity});
+  if (rig) {
+    rig->SetVelocity({0.0f, 0.0f, -randVelocity});
+    // It flies at its speed from the next physics step on.
+    static constexpr int64_t STEP_TICKS = FrameClock::ToTicks(Engine::FIXED_STEP_SECONDS);
+    if (!_movingSinceTicks) _movingSinceTicks = GetEngine().FixedStepTicks() + STEP_TICKS;
+  }
   if (EffectFastBall && EffectFastBall->ActiveSelf()) {
     SetTrailShown(false);
     EffectFastBall->GetTransform().SetPosition(p);
@@ -249,17 +255,102 @@ bool Ball::UpdateShoot(const glm::vec3& p) {
   return false;
 }
 
-void Ball::Contact() {
+BatSweep::Ball Ball::Approach(const glm::vec3& p) const {
+  const int64_t stepTicks = GetEngine().FixedStepTicks();
+  const bool moving = _movingSinceTicks && stepTicks >= *_movingSinceTicks;
+  return {p, stepTicks, moving ? glm::vec3(0.0f, 0.0f, -randVelocity) : glm::vec3(0.0f), ListLineCastStart,
+          ListLineCast};
+}
+
+bool Ball::SweepForBat(const glm::vec3& p, const SwingCurve& curve) {
+  const FrameClock& clock = GetEngine().Clock();
+  const int64_t now = clock.GameTicks();
+  const int64_t from = _sweptTicks.value_or(now - FrameClock::ToTicks(clock.DeltaTime()));
+  _sweptTicks = now;
+  Player& batter = *_batter;
+  const std::optional<int64_t> tap = batter.SwingTapTicks();
+  const BatSweep::Ball approach = Approach(p);
+  const std::optional<int64_t> contact = BatSweep::FirstContact(curve, tap, approach, from, now);
+  if (contact) {
+    const float angle = curve.YawAt(tap ? *contact - *tap : -1);
+    if (tap) batter.NoteContact(*contact, angle, CentreTapTicks());
+    Contact(angle, approach.At(*contact));
+    return true;
+  }
+  // The bat passed the centre of its sweep without meeting the pitch (yet): where the ball was then.
+  if (tap) {
+    if (const std::optional<int64_t> centre = curve.SinceTapAtYaw(180.0f)) {
+      const int64_t at = *tap + *centre;
+      if (at > from && at <= now) batter.NoteMiss(approach.At(at), CentreTapTicks());
+    }
+  }
+  return false;
+}
+
+bool Ball::ProbeForBat(const glm::vec3& p) {
+  for (int i = 0; i < PROBE_COUNT; ++i) {
+    RaycastHit hit;
+    const size_t probe = static_cast<size_t>(i);
+    if (Physics::Linecast(p + ListLineCastStart[probe], p + ListLineCast[probe],
+                          static_cast<uint32_t>(LayerMaskNo::CAST_SHADOW), &hit) &&
+        hit.collider && hit.collider->Tag() == TagName::PLAYER) {
+      float angle = 180.0f;
+      if (batAngle) {
+        angle = batAngle->GetTransform().LocalEulerAngles().y;
+      } else {
+        Report("no bat part (batAngle); the contact is read as a centred swing");
+      }
+      Contact(angle, p);
+      return true;
+    }
+  }
+  return false;
+}
+
+std::optional<int64_t> Ball::CentreTapTicks() {
+  if (_centreTapKnown) return _centreTap;
+  Player* batter = _batter.Get();
+  if (state != State::Shoot || batter == nullptr || !_movingSinceTicks ||
+      GetEngine().FixedStepTicks() < *_movingSinceTicks || randVelocity <= 0.0f) {
+    return std::nullopt;
+  }
+  const std::optional<SwingCurve> curve = batter->Curve();
+  if (!curve) return std::nullopt;
+  const std::optional<int64_t> toCentre = curve->SinceTapAtYaw(180.0f);
+  if (!toCentre) return std::nullopt;
+  _centreTapKnown = true;
+  const BatSweep::Ball approach = Approach(GetTransform().Position());
+  // A first guess: the tap that has the bat at 180 when the middle probe's tip reaches the pivot.
+  const float tipZ = approach.position.z + ListLineCast[2].z;
+  const int64_t reach = approach.atTicks + FrameClock::ToTicks((tipZ - curve->Pivot().z) / randVelocity);
+  const int64_t lead = SwingCurve::LeadTicks();
+  const int64_t swing = curve->SwingTicks();
+  // Whether a tap at `tap` meets the pitch with the bat at 180 degrees or further round.
+  const auto soon = [&](int64_t tap) {
+    const std::optional<int64_t> met =
+        BatSweep::FirstContact(*curve, tap, approach, tap + lead - 1, tap + lead + swing);
+    return met && curve->YawAt(*met - tap) <= 180.0f;
+  };
+  int64_t early = reach - *toCentre - CENTRE_SEARCH_TICKS;
+  int64_t late = reach - *toCentre + CENTRE_SEARCH_TICKS;
+  if (!soon(early) || soon(late)) {
+    Log::Warning("Ball: no tap meets this pitch with the bat at 180 degrees near the expected time");
+    return std::nullopt;
+  }
+  while (late - early > 1) {
+    const int64_t mid = early + (late - early) / 2;
+    (soon(mid) ? early : late) = mid;
+  }
+  // The latest tap that still meets it at 180 or further round.
+  _centreTap = early;
+  return _centreTap;
+}
+
+void Ball::Contact(float angle, const glm::vec3& at) {
   SetBallState(State::Hit);
   MainManager* run = Run();
   GameManager* game = Game();
 
-  float angle = 180.0f;
-  if (batAngle) {
-    angle = batAngle->GetTransform().LocalEulerAngles().y;
-  } else {
-    Report("no bat part (batAngle); the contact is read as a centred swing");
-  }
   const Swing swing = SettleSwing(angle, GetEngine().Random());
   if (swing.emptyEnergy && run) run->SetEnergyInGame(0.0f);
   if (swing.justMeet) {
@@ -274,7 +365,7 @@ void Ball::Contact() {
 
   Transform& self = GetTransform();
   if (rig) rig->SetVelocity(glm::vec3(0.0f));
-  self.SetPosition(self.Position() + glm::vec3(direction.x * forward, up, direction.z * forward) * LAUNCH_NUDGE);
+  self.SetPosition(at + glm::vec3(direction.x * forward, up, direction.z * forward) * LAUNCH_NUDGE);
   if (rig) {
     rig->AddForce(direction * forward);
     rig->AddForce({0.0f, up, 0.0f});
@@ -323,9 +414,8 @@ void Ball::UpdateHit(const glm::vec3& p) {
   }
 
   if (WillHomeRun) {
-    const uint64_t frame = GetEngine().Clock().FrameCount();
-    if (frame % OBSTACLE_RELEASE_FRAMES == 0) ReleaseObstacles();
-    if (frame % CITY_CHECK_FRAMES == 0) {
+    if (PeriodPassed(OBSTACLE_RELEASE_TICKS)) ReleaseObstacles();
+    if (PeriodPassed(CITY_CHECK_TICKS)) {
       if (buildingManager) {
         buildingManager->CheckBuildingAtPosition(p + direction * CITY_LOOK_AHEAD, rig.Get());
       } else {
@@ -374,6 +464,13 @@ void Ball::DecideHomeRun(float power) {
       return;
     }
   }
+}
+
+bool Ball::PeriodPassed(int64_t periodTicks) const {
+  const FrameClock& clock = GetEngine().Clock();
+  const int64_t now = clock.GameTicks();
+  const int64_t before = now - FrameClock::ToTicks(clock.DeltaTime());
+  return now > before && now / periodTicks != before / periodTicks;
 }
 
 void Ball::LandHomeRun(const glm::vec3& p) {

@@ -19,6 +19,13 @@
 // - A ball met inside a foul zone's trigger (it entered while pitched, when triggers are ignored, and no
 //   new entry follows) is a foul at once: the launch nudge has already carried it clear of the zone unless
 //   it is flying into foul ground.
+// - With a batter whose swing is known as a curve in time (Player::Curve), the ball sweeps each frame's
+//   span of game time for the first instant its probes meet the bat (BatSweep), reads the bat's yaw at
+//   that instant and launches from where it was then; without one it casts its probes once a frame
+//   against the bat's layer and reads `batAngle`. The approach's straight, level flight makes the ball's
+//   position at any instant of it known exactly.
+// - The flight's periodic work (the obstacle release, the city look-ahead and the landing check) runs
+//   when game time passes a multiple of its period, whatever the frame rate.
 // - Judged once: after Finished or Remove no contact, trigger or frame judges it again.
 // - Scene references (trail, effects, bat, enclosure, city, power zones, templates) may be empty: each
 //   empty one is logged once per ball and its step skipped.
@@ -27,12 +34,14 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
+#include "field/bat_sweep.h"
 #include "platform/log/log.h"
 #include "platform/scene/binder.h"
 #include "platform/scene/component.h"
@@ -41,6 +50,8 @@
 namespace slugger {
 
 class BuildingManager;
+class Player;
+class SwingCurve;
 struct BallJudgement;
 class GameManager;
 class GameRandom;
@@ -157,6 +168,10 @@ class Ball : public Component {
   static glm::vec3 Aim(float angle);
   // Every n-th pitch counted at `level` is fast; 0 for never.
   static int FastPitchEvery(int level);
+  // The game tick at which a tap meets this pitch with the bat at 180 degrees; none before the pitch is
+  // under way, after it, or without a batter's curve. Worked out once per pitch.
+  std::optional<int64_t> CentreTapTicks();
+
   // The straight-line distance from the plate, cut toward zero; 0 for a position that is not a number,
   // and no more than MAX_DISTANCE.
   static int DistanceFromPlate(const glm::vec3& p);
@@ -170,8 +185,17 @@ class Ball : public Component {
   void SetUpPitch();
   // True when the bat was met this frame.
   bool UpdateShoot(const glm::vec3& p);
+  // The bat found by sweeping this frame's span against the swing's curve; true on contact.
+  bool SweepForBat(const glm::vec3& p, const SwingCurve& curve);
+  // The bat found by the probes cast once at this frame's position; true on contact.
+  bool ProbeForBat(const glm::vec3& p);
+  // The pitch's straight flight, from where the body last stood.
+  BatSweep::Ball Approach(const glm::vec3& p) const;
+  // Whether game time passed a multiple of `periodTicks` in this frame.
+  bool PeriodPassed(int64_t periodTicks) const;
   void UpdateHit(const glm::vec3& p);
-  void Contact();
+  // The launch of a contact with the bat at `angle` degrees, the ball at `at`.
+  void Contact(float angle, const glm::vec3& at);
   void DecideHomeRun(float power);
   void LandHomeRun(const glm::vec3& p);
   // Classifies a contact with an object tagged `tag` at p and judges it, unless it is ignored;
@@ -207,6 +231,11 @@ class Ball : public Component {
   float _sinceContact = 0.0f;  // game seconds since the contact, for the flight limit
   float _crawling = 0.0f;      // game seconds in all the ball has been slower than CRAWL_SPEED
   float _resting = 0.0f;       // game seconds the ball has been slower than REST_SPEED
+  Ref<Player> _batter;
+  std::optional<int64_t> _sweptTicks;        // the end of the span swept last
+  std::optional<int64_t> _movingSinceTicks;  // the physics step from which the pitch flies at its speed
+  std::optional<int64_t> _centreTap;
+  bool _centreTapKnown = false;
   Log::Once _logOnce;
   // The obstacle release's overlap results, kept so the flight allocates nothing.
   std::vector<Collider*> _overlaps;

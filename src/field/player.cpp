@@ -3,14 +3,18 @@
 #include <string>
 
 #include "core/define.h"
+#include "core/layer_no.h"
 #include "core/main_manager.h"
+#include "core/tag_name.h"
 #include "core/user_data.h"
 #include "game/game_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/assets/asset_loader.h"
 #include "platform/device/device.h"
 #include "platform/log/log.h"
+#include "platform/physics/box_collider.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/frame_clock.h"
 #include "platform/scene/input.h"
 #include "platform/scene/object.h"
 #include "platform/scene/transform.h"
@@ -67,14 +71,14 @@ void Player::Update() {
                  static_cast<float>(device.ScreenHeight()))) {
     return;
   }
-  Tap();
+  Tap(input->PointerDownTicks());
 }
 
-void Player::Tap() {
+void Player::Tap(int64_t tapTicks) {
   const GameManager* game = GameManager::Instance();
   if (game == nullptr || game->State != GameManager::GameState::Playing) return;
   if (!_model || playerState != State::Prepare) return;
-  Hit();
+  Hit(tapTicks);
 }
 
 void Player::GameStart(bool usePowerDrink) {
@@ -91,34 +95,85 @@ void Player::GameStart(bool usePowerDrink) {
   playerState = State::Prepare;
 }
 
-void Player::Hit() {
+void Player::Hit(int64_t tapTicks) {
   if (playerState == State::Hit) return;
   playerState = State::Hit;
+  _swung = true;
+  _lastSwing = SwingRecord{};
+  _lastSwing.tapTicks = tapTicks;
   StopAllSequences();
   if (Object* model = _model.Get()) {
     model->GetTransform().SetLocalPosition(firstTrans);
     model->GetTransform().SetLocalEulerAngles(firstAngle);
   }
   FireTrigger(HIT_TRIGGER);
-  StartSequence(SeqHit());
+  StartSequence(SeqHit(tapTicks));
 }
 
-Sequence Player::SeqHit() {
-  co_await Wait(TAP_TO_TWEENS);
+Sequence Player::SeqHit(int64_t tapTicks) {
+  // Each step waits for its own instant counted from the tap, however the frames fall.
+  const auto untilAfterTap = [this, tapTicks](double seconds) {
+    const int64_t left = tapTicks + FrameClock::ToTicks(seconds) - GetEngine().Clock().GameTicks();
+    return Wait(left > 0 ? FrameClock::ToSeconds(left) : 0.0);
+  };
+  co_await untilAfterTap(TAP_TO_TWEENS);
   if (batRotateY && batRotateZ && batPosition) {
-    batRotateY->ResetToBeginning();
-    batRotateY->PlayForward();
-    batRotateZ->ResetToBeginning();
-    batRotateZ->PlayForward();
-    batPosition->ResetToBeginning();
-    batPosition->PlayForward();
+    const int64_t setOff = tapTicks + SwingCurve::LeadTicks();
+    batRotateY->PlayForwardSince(setOff);
+    batRotateZ->PlayForwardSince(setOff);
+    batPosition->PlayForwardSince(setOff);
   } else {
     _logOnce.Warning("tweens", "Player: the bat tweens are not all set; the bat does not swing");
   }
-  co_await Wait(TWEENS_TO_SOUND);
+  co_await untilAfterTap(TAP_TO_TWEENS + TWEENS_TO_SOUND);
   SEManager::PlayNow(AudioName::SE_SWING, "Player");
-  co_await Wait(SOUND_TO_READY);
+  co_await untilAfterTap(SWING_LOCK);
   playerState = State::Prepare;
+}
+
+BoxCollider* Player::BatCollider() {
+  if (_batCollider) return _batCollider.Get();
+  if (!batPosition) return nullptr;
+  std::vector<BoxCollider*> boxes;
+  batPosition->GetObject().GetComponentsInChildren(boxes, true);
+  for (BoxCollider* box : boxes) {
+    const Object& object = box->GetObject();
+    if (object.Tag() == TagName::PLAYER && object.Layer() == LayerNo::CAST_SHADOW) {
+      _batCollider = box;
+      return box;
+    }
+  }
+  return nullptr;
+}
+
+std::optional<SwingCurve> Player::Curve() {
+  BoxCollider* bat = BatCollider();
+  if (!batRotateY || !batRotateZ || !batPosition || bat == nullptr) {
+    _logOnce.Warning("curve",
+                     "Player: no bat tweens or no bat collider (a box tagged \"Player\" on the bat's "
+                     "layer below the bat); the ball looks for the bat frame by frame");
+    return std::nullopt;
+  }
+  std::optional<SwingCurve> curve = SwingCurve::Make(*batRotateY, *batRotateZ, *batPosition, *bat);
+  if (!curve) _logOnce.Warning("chain", "Player: the bat collider does not hang below the bat's tweens");
+  return curve;
+}
+
+std::optional<int64_t> Player::SwingTapTicks() const {
+  return _swung ? std::optional<int64_t>(_lastSwing.tapTicks) : std::nullopt;
+}
+
+void Player::NoteContact(int64_t ticks, float angle, std::optional<int64_t> centreTapTicks) {
+  _lastSwing.met = true;
+  _lastSwing.contactTicks = ticks;
+  _lastSwing.contactAngle = angle;
+  _lastSwing.centreTapTicks = centreTapTicks;
+}
+
+void Player::NoteMiss(const glm::vec3& ballAt, std::optional<int64_t> centreTapTicks) {
+  _lastSwing.passedCentreFirst = true;
+  _lastSwing.ballAtCentre = ballAt;
+  _lastSwing.centreTapTicks = centreTapTicks;
 }
 
 void Player::Reset() {

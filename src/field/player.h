@@ -11,16 +11,26 @@
 //   primary pointer went down.
 // - A stored character index outside the character table is logged and character 0 is shown instead,
 //   so a damaged store never leaves the plate empty.
+// - A swing runs in game time counted from its tap's own time (Input's press time, or the bot's exact
+//   one), not from the frame that heard it: the tweens set off TAP_TO_TWEENS after the tap, as though
+//   started at that instant (so the bat at every frame stands where the swing has it then), and the
+//   sound and the end of the lock-out follow at their times from the tap.
 // - The three tweens belong to the scene's bat objects and carry their own ends and timing; the batter
 //   only restarts them. Empty ones are logged once and skipped.
+// - Curve() is the swing as a function of time (SwingCurve) with the bat's collider, the box tagged
+//   "Player" on the bat's layer below the position tween's object; the ball reads it to find the
+//   contact between frames. LastSwing() is what became of the latest swing.
 // Main thread only.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
+#include "field/swing_curve.h"
 #include "platform/log/log.h"
 #include "platform/scene/binder.h"
 #include "platform/scene/component.h"
@@ -30,12 +40,28 @@
 namespace slugger {
 
 class Animator;
+class BoxCollider;
 class Object;
 class TweenPosition;
 class TweenRotation;
 
 class Player : public Component {
  public:
+  // The latest swing, in game ticks: when it was tapped, and, as the ball reports it, whether and when it
+  // met the ball and at what bat yaw, or where the ball was when the bat passed 180 degrees; and the tap
+  // that would have met that ball at 180 degrees (the tap's error is tapTicks - centreTapTicks).
+  struct SwingRecord {
+    int64_t tapTicks = 0;
+    bool met = false;
+    int64_t contactTicks = 0;
+    float contactAngle = 0.0f;
+    // The bat passed 180 degrees before meeting the pitch (a miss, or an early contact), with the ball
+    // where it was then.
+    bool passedCentreFirst = false;
+    glm::vec3 ballAtCentre{0.0f};
+    std::optional<int64_t> centreTapTicks;
+  };
+
   enum class State {
     Waiting = 0,  // before the game start; taps are ignored
     Prepare = 1,  // ready: the next tap swings
@@ -76,15 +102,16 @@ class Player : public Component {
   void Start() override;
   // The tap test; a press on the field is a Tap.
   void Update() override;
-  // A tap on the field: swings while the game is Playing, with a model shown and the batter ready. The
-  // bot calls it directly, so its swings never reach the interface.
-  void Tap();
+  // A tap on the field at game tick `tapTicks` (in this frame's span): swings while the game is Playing,
+  // with a model shown and the batter ready. The bot calls it directly, so its swings never reach the
+  // interface.
+  void Tap(int64_t tapTicks);
 
   // OnGameStart's handler, and the drink offer's call with the player's choice: with the drink, the aura
   // and "SE_level_up"; in every case ready to swing.
   void GameStart(bool usePowerDrink);
-  // Starts a swing, unless one is running.
-  void Hit();
+  // Starts a swing tapped at `tapTicks`, unless one is running.
+  void Hit(int64_t tapTicks);
   // OnResetViewGame's handler: the ready pose at once.
   void Reset();
   // Shows character idx in place of the current one; nothing when it is already shown.
@@ -97,15 +124,29 @@ class Player : public Component {
 
   Object* Model() const;
 
+  // The swing as a function of time; none without the three tweens or the bat's collider (logged once).
+  std::optional<SwingCurve> Curve();
+  // The tap of the swing now running or last run; none before the first.
+  std::optional<int64_t> SwingTapTicks() const;
+  const SwingRecord& LastSwing() const { return _lastSwing; }
+  // The ball's reports on the running swing.
+  void NoteContact(int64_t ticks, float angle, std::optional<int64_t> centreTapTicks);
+  void NoteMiss(const glm::vec3& ballAt, std::optional<int64_t> centreTapTicks);
+
  private:
   void LoadModel(int idx);
-  Sequence SeqHit();
+  Sequence SeqHit(int64_t tapTicks);
+  // The scene's bat collider below the position tween, found once.
+  BoxCollider* BatCollider();
   void FireTrigger(std::string_view trigger);
   // The index itself when inside the character table, else 0 (logged).
   static int CheckedCharaIndex(int idx);
 
   Ref<Object> _model;
   Ref<Animator> _animator;
+  Ref<BoxCollider> _batCollider;
+  SwingRecord _lastSwing;
+  bool _swung = false;
   Log::Once _logOnce;
 };
 

@@ -66,6 +66,17 @@ TEST(AppOptions, SizeAndFullscreenOnTheCommandLine) {
   }
 }
 
+TEST(AppOptions, FpsSetsTheFramesOfAHeadlessOrScriptedRunFrom1To1000) {
+  int exitCode = -1;
+  EXPECT_EQ(ParseArgs({}, exitCode)->fps, 60);
+  EXPECT_EQ(ParseArgs({"--fps", "144"}, exitCode)->fps, 144);
+  for (const char* bad : {"0", "1001", "sixty"}) {
+    exitCode = 0;
+    EXPECT_FALSE(ParseArgs({"--fps", bad}, exitCode).has_value()) << bad;
+    EXPECT_NE(exitCode, 0) << bad;
+  }
+}
+
 TEST(AppOptions, LangIsTheShortFormOfLanguage) {
   int exitCode = -1;
   for (const char* flag : {"--language", "--lang"}) {

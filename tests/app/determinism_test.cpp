@@ -46,8 +46,7 @@ std::vector<uint64_t> Hashes(const ScriptRun& run) {
 TEST(Determinism, TheSameSeedAndScriptGiveTheSameWholeStateAsWhenTheGoldenWasTaken) {
   // Update these only for a change that is meant to alter what `state` shows: each failure prints the
   // new value and the answer it came from.
-  const std::vector<uint64_t> golden = {11554428877591477830ull, 10613665940795454635ull,
-                                        4862258302229967864ull};
+  const std::vector<uint64_t> golden = {3337802862440629853ull, 14345758619753009027ull, 48132917265199891ull};
   TempDir first;
   TempDir second;
   const ScriptRun one = RunScript(first.Path(), GAMES, {"--seed", "7", "--lang", "en"});
@@ -65,7 +64,7 @@ TEST(Determinism, TheSameSeedAndScriptGiveTheSameWholeStateAsWhenTheGoldenWasTak
 // Three games at raised power, each sending centred hits over the wall into the city, with the scene
 // reloaded between them: the city's pool carries over from game to game.
 TEST(Determinism, GamesOverTheCityAfterReloadsGiveTheSameWholeStateAsWhenTheGoldenWasTaken) {
-  const std::vector<uint64_t> golden = {3176360374612761562ull, 8558556290541840032ull, 9878573074572792433ull};
+  const std::vector<uint64_t> golden = {300124431547452391ull, 12610306801682043708ull, 11476390255167879926ull};
   const std::string games = ACCEPT_CONSENT +
                             "pref set int KEY_POWER_LEVEL 30\nplay\nautoplay on 0\nwait 70\nstate\n"
                             "reload\nplay\nautoplay on 0\nwait 70\nstate\n"

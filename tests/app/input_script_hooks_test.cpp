@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "app/frame_host.h"
 #include "app/script_driver.h"
 #include "platform/log/log.h"
+#include "platform/scene/frame_clock.h"
 #include "platform/script/script_registry.h"
 #include "platform/ui/center_on_child.h"
 #include "platform/ui/scroll_view.h"
@@ -121,9 +123,26 @@ TEST_F(InputScriptHooksTest, TapPressesNextFrameAndReleasesTheOneAfter) {
   host.RunFrame();
   host.RunFrame();
   EXPECT_EQ(clicks, 1);
-  const std::vector<json> answers = Run({"tap 1.5 0.5", "tap 0.5"});
-  ASSERT_EQ(answers.size(), 2u);
-  EXPECT_TRUE(answers[0]["error"].get<std::string>().starts_with("usage: tap X Y"));
+  const std::vector<json> answers =
+      Run({"tap 1.5 0.5", "tap 0.5", "tap 0.5 0.5 -0.001", "tap 0.5 0.5 2", "tap 0.5 0.5 x"});
+  ASSERT_EQ(answers.size(), 5u);
+  for (const json& answer : answers) EXPECT_TRUE(answer["error"].get<std::string>().starts_with("usage: tap X Y"));
+}
+
+// A tap's own time lands that far into the next frame's span of game time, and no further than its end.
+TEST_F(InputScriptHooksTest, TapAtSecondsPressesThatFarIntoTheNextFramesSpan) {
+  for (const auto& [line, intoSpan] :
+       {std::pair{"tap 0.1 0.9 0.004", FrameClock::ToTicks(0.004)}, std::pair{"tap 0.1 0.9 0", int64_t{0}},
+        std::pair{"tap 0.1 0.9 0.9", FrameClock::ToTicks(1.0 / 60.0)},
+        std::pair{"tap 0.1 0.9", FrameClock::ToTicks(1.0 / 60.0)}}) {
+    SCOPED_TRACE(line);
+    const int64_t spanStart = scene.engine.Clock().GameTicks();
+    EXPECT_TRUE(Run({line}).empty());
+    host.RunFrame();
+    ASSERT_TRUE(scene.input.PointerDown());
+    EXPECT_EQ(scene.input.PointerDownTicks(), spanStart + intoSpan);
+    host.RunFrame();
+  }
 }
 
 TEST_F(InputScriptHooksTest, DragPressesMovesAndReleasesOverItsTime) {

@@ -107,6 +107,8 @@ class Engine {
   FrameClock& Clock() { return _clock; }
   const FrameClock& Clock() const { return _clock; }
   SequenceRunner& Sequences() { return _sequences; }
+  // The game time, in clock ticks, of the latest physics step: what bodies show stands for that instant.
+  int64_t FixedStepTicks() const { return _clock.GameTicks() - _fixedAccumulator; }
   GameRandom& Random() { return _random; }
   // Changes whenever objects are created, destroyed, moved in the tree or between scenes, so a system that
   // keeps its own list in scene order knows when to order it again.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/scene/engine.h"
+#include "platform/scene/frame_clock.h"
 #include "platform/scene/input_settings.h"
 
 namespace slugger {
@@ -23,31 +24,39 @@ Input::Holder Input::HolderOf(Source source) {
   return Holder::Script;
 }
 
-void Input::QueueDown(Source source, int64_t id, glm::vec2 pixels) {
-  _queue.push_back({Kind::Down, HolderOf(source), id, pixels});
+void Input::QueueDown(Source source, int64_t id, glm::vec2 pixels, double atSeconds) {
+  _queue.push_back({Kind::Down, HolderOf(source), id, pixels, atSeconds});
 }
 
 void Input::QueueMove(Source source, int64_t id, glm::vec2 pixels) {
-  _queue.push_back({Kind::Move, HolderOf(source), id, pixels});
+  _queue.push_back({Kind::Move, HolderOf(source), id, pixels, NO_TIME});
 }
 
 void Input::QueueUp(Source source, int64_t id, glm::vec2 pixels) {
-  _queue.push_back({Kind::Up, HolderOf(source), id, pixels});
+  _queue.push_back({Kind::Up, HolderOf(source), id, pixels, NO_TIME});
 }
 
-void Input::QueueTapButton(int64_t id, bool down) {
-  _queue.push_back({down ? Kind::Down : Kind::Up, Holder::TapButton, id, glm::vec2(0.0f)});
+void Input::QueueTapButton(int64_t id, bool down, double atSeconds) {
+  _queue.push_back({down ? Kind::Down : Kind::Up, Holder::TapButton, id, glm::vec2(0.0f), down ? atSeconds : NO_TIME});
 }
 
-void Input::QueueMouseLeave() { _queue.push_back({Kind::Leave, Holder::Mouse, 0, glm::vec2(0.0f)}); }
+void Input::QueueMouseLeave() { _queue.push_back({Kind::Leave, Holder::Mouse, 0, glm::vec2(0.0f), NO_TIME}); }
 
 void Input::OnInput() {
   _down = false;
   _up = false;
   _tapped = false;
+  if (Engine::HasCurrent()) {
+    const FrameClock& clock = Engine::Current().Clock();
+    _spanEnd = clock.GameTicks();
+    _spanStart = _spanEnd - FrameClock::ToTicks(clock.DeltaTime());
+    _timeScale = clock.TimeScale();
+  }
   size_t applied = 0;
   while (applied < _queue.size() && Apply(_queue[applied])) ++applied;
   _queue.erase(_queue.begin(), _queue.begin() + static_cast<std::ptrdiff_t>(applied));
+  // What waits for the next frame was not heard in this one: it is that frame's, at its end.
+  for (Queued& waiting : _queue) waiting.atSeconds = NO_TIME;
   _held = !_presses.empty();
 }
 
@@ -68,7 +77,10 @@ bool Input::ApplyDown(const Queued& event) {
       return true;  // a repeated report of a finger that is down already
     }
     _otherFingers.push_back(event.id);
-    if (MultiTouchEnabled()) _tapped = true;
+    if (MultiTouchEnabled()) {
+      if (!_tapped) _tapTicks = EventTicks(event);
+      _tapped = true;
+    }
     return true;
   }
   if (IsHeld(event.holder, event.id)) return true;
@@ -79,9 +91,20 @@ bool Input::ApplyDown(const Queued& event) {
     _position = event.pixels;
     _hovering = event.holder == Holder::Mouse;
   }
-  if (!wasHeld) _down = true;
+  const int64_t ticks = EventTicks(event);
+  if (!wasHeld) {
+    _down = true;
+    _downTicks = ticks;
+  }
+  if (!_tapped) _tapTicks = ticks;
   _tapped = true;
   return true;
+}
+
+int64_t Input::EventTicks(const Queued& event) const {
+  if (!(event.atSeconds >= 0.0)) return _spanEnd;
+  const int64_t into = FrameClock::ToTicks(std::min(event.atSeconds * static_cast<double>(_timeScale), 1.0e6));
+  return std::min(_spanStart + into, _spanEnd);
 }
 
 bool Input::ApplyUp(const Queued& event) {

@@ -12,6 +12,13 @@
 // they lift; with it on, a further finger is a tap of its frame but does not move the pointer.
 //
 // Positions are in pixels, measured from the bottom-left with y up (the host converts the device's).
+//
+// A press may carry when it happened: seconds after the start of the span of real time that the next
+// frame covers (the host's event time less the time the previous frame began). The input step turns it
+// into game time within the handling frame's span (from the previous frame's game time to this one's,
+// clamped to it), so a swing can be timed from the press itself rather than from the frame that heard
+// it. A press without a time, or one held back to a later frame, is taken at the end of the span: the
+// handling frame's own time.
 // Main thread only.
 #pragma once
 
@@ -30,16 +37,20 @@ class Input : public EngineSystem {
   // fingers and a script's pointer have one only while pressed.
   enum class Source { Mouse, Finger, Script };
 
+  // A queued press with no time of its own.
+  static constexpr double NO_TIME = -1.0;
+
   // The input of the current engine, or null when it has none (a bare engine in a test).
   static Input* Current();
 
   // The host's feed, between frames. `id` tells presses of one source apart (finger ids; a key and each
   // gamepad have their own), so overlapping presses release correctly.
-  void QueueDown(Source source, int64_t id, glm::vec2 pixels);
+  // `atSeconds`: when the press happened, as above; negative for no time.
+  void QueueDown(Source source, int64_t id, glm::vec2 pixels, double atSeconds = NO_TIME);
   void QueueMove(Source source, int64_t id, glm::vec2 pixels);
   void QueueUp(Source source, int64_t id, glm::vec2 pixels);
   // A key or button that acts as the tap (Space, a gamepad's A): presses the pointer where it is.
-  void QueueTapButton(int64_t id, bool down);
+  void QueueTapButton(int64_t id, bool down, double atSeconds = NO_TIME);
   // The mouse left the window: nothing is hovered until it moves again.
   void QueueMouseLeave();
 
@@ -51,6 +62,10 @@ class Input : public EngineSystem {
   // Any press this frame: the pointer going down, another source pressing while it is held, a further
   // finger with multi-touch on.
   bool Tapped() const { return _tapped; }
+  // The game time, in clock ticks, of the press that put the pointer down this frame (meaningful while
+  // PointerDown()), and of the frame's first tap (while Tapped()).
+  int64_t PointerDownTicks() const { return _downTicks; }
+  int64_t TapTicks() const { return _tapTicks; }
   // The pointer is a hovering mouse inside the window (its position means something while not held).
   bool PointerHovering() const { return _hovering; }
 
@@ -65,6 +80,7 @@ class Input : public EngineSystem {
     Holder holder;
     int64_t id;
     glm::vec2 pixels;
+    double atSeconds;
   };
   struct Press {
     Holder holder;
@@ -82,12 +98,20 @@ class Input : public EngineSystem {
   bool ApplyUp(const Queued& event);
   void ApplyMove(const Queued& event);
   bool HeldBy(Holder holder) const;
+  // The game time of a queued event heard in this frame.
+  int64_t EventTicks(const Queued& event) const;
   bool IsHeld(Holder holder, int64_t id) const;
 
   std::vector<Queued> _queue;
   std::vector<Press> _presses;         // what holds the primary pointer now
   std::vector<int64_t> _otherFingers;  // fingers down besides the first: taps or ignored, never the pointer
   glm::vec2 _position{0.0f};
+  // This frame's span of game time, in ticks: (_spanStart, _spanEnd].
+  int64_t _spanStart = 0;
+  int64_t _spanEnd = 0;
+  float _timeScale = 1.0f;
+  int64_t _downTicks = 0;
+  int64_t _tapTicks = 0;
   bool _down = false;
   bool _held = false;
   bool _up = false;

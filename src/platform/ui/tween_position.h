@@ -1,6 +1,8 @@
 // TweenPosition: a tween of its object's local position.
 #pragma once
 
+#include <cstdint>
+
 #include <glm/vec3.hpp>
 
 #include "platform/scene/binder.h"
@@ -21,6 +23,8 @@ class TweenPosition : public Tweener {
   static TweenPosition& Begin(Object& object, float duration, const glm::vec3& to);
 
   glm::vec3 Value() const;
+  // The value a forwards play from the beginning gives `elapsedTicks` after it set off (SampleAfter).
+  glm::vec3 ValueAfter(int64_t elapsedTicks) const { return Blend(from, to, SampleAfter(elapsedTicks)); }
 
  protected:
   void Apply(float sample) override;

@@ -3,6 +3,8 @@
 // from 0 to 360 turns a full turn and a swing sweeps the way its angles were written.
 #pragma once
 
+#include <cstdint>
+
 #include <glm/vec3.hpp>
 
 #include "platform/scene/binder.h"
@@ -24,6 +26,8 @@ class TweenRotation : public Tweener {
   static TweenRotation& Begin(Object& object, float duration, const glm::vec3& to);
 
   glm::vec3 Value() const;
+  // The value a forwards play from the beginning gives `elapsedTicks` after it set off (SampleAfter).
+  glm::vec3 ValueAfter(int64_t elapsedTicks) const { return Blend(from, to, SampleAfter(elapsedTicks)); }
 
  protected:
   void Apply(float sample) override;

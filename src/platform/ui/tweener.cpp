@@ -95,6 +95,29 @@ void Tweener::ResetToBeginning() {
   Apply(Sample());
 }
 
+void Tweener::PlayForwardSince(int64_t setOffTicks) {
+  Settle();
+  SyncDuration();
+  _direction = 1;
+  _swing = 1;
+  const int64_t elapsed = std::max<int64_t>(GetEngine().Clock().GameTicks() - setOffTicks, 0);
+  const int64_t delayTicks = SecondsToTicks(delay);
+  _delayPending = false;
+  _delayLeftTicks = std::max<int64_t>(delayTicks - elapsed, 0);
+  _positionTicks = std::clamp(elapsed - delayTicks, int64_t{0}, _durationTicks);
+  // This frame's time is in the position already.
+  _accountedFrame = GetEngine().Clock().FrameIndex();
+  Apply(Sample());
+  SetEnabled(true);
+}
+
+float Tweener::SampleAfter(int64_t elapsedTicks) const {
+  const int64_t span = std::max<int64_t>(SecondsToTicks(duration), 1);
+  const int64_t position = std::clamp(elapsedTicks - SecondsToTicks(delay), int64_t{0}, span);
+  const float factor = static_cast<float>(static_cast<double>(position) / static_cast<double>(span));
+  return curve.Empty() ? factor : curve.Evaluate(factor);
+}
+
 void Tweener::SetOff() {
   _accountedFrame = GetEngine().Clock().FrameIndex();
   _delayPending = true;

@@ -6,7 +6,8 @@
 // disabling it (or hiding the object) pauses it, and enabling it again continues where it was. The
 // TweenSystem steps every playing tween once per frame, after the timed sequences and before LateUpdate;
 // a tween that is enabled, played or reset during a frame first moves in the next one, so a 0.4 s tween
-// started at any point of frame N reaches its end on frame N + 24 at 1/60 s frames.
+// started at any point of frame N reaches its end on frame N + 24 at 1/60 s frames (one played with
+// PlayForwardSince instead counts from the instant it is given).
 //
 // A Once tween that reaches its end (`to` forwards, `from` in reverse) disables itself and then raises
 // Finished(); a handler may play it again. Loop starts over from the beginning of its direction without
@@ -65,6 +66,15 @@ class Tweener : public Component {
   // reverse), applies that value now and arms the delay again. Enabled or not stays as it was. To restart
   // a tween forwards whatever it did last: PlayForward(), then ResetToBeginning().
   void ResetToBeginning();
+  // Plays forwards from the beginning as though it had set off at the game time `setOffTicks` (clock
+  // ticks, at or before now; the delay counts from then): it shows at once where it stands now, and each
+  // later frame steps on from there, so its value at every frame is the one SampleAfter gives for the game
+  // time since `setOffTicks`, whichever frame started it.
+  void PlayForwardSince(int64_t setOffTicks);
+  // The blend between from (0) and to (1), curve applied, that a forwards play from the beginning shows
+  // `elapsedTicks` after it set off, its delay included; read one way (a Loop or PingPong tween as a
+  // single pass), and resting at `to` after it.
+  float SampleAfter(int64_t elapsedTicks) const;
 
   // Where the tween stands between its ends, 0 at `from` and 1 at `to`, before the curve shapes it.
   float TweenFactor() const;

@@ -140,3 +140,45 @@ TEST(Input, IsTheFirstStepOfTheFrame) {
 
 }  // namespace
 }  // namespace slugger
+
+namespace slugger {
+namespace {
+
+// A press's own time becomes game time within the frame that hears it: its offset into the frame's
+// span, clamped to the span; without a time, or when held back a frame, it is that frame's own time.
+TEST(Input, APressTakesItsTimeWithinTheSpanOfTheFrameThatHearsIt) {
+  Engine engine;
+  Input& input = testing_support::InstallSystemsKeeping<Input>(engine);
+  constexpr int64_t FRAME = FrameClock::TICKS_PER_SECOND / 60;
+  engine.Frame(1.0 / 60.0);
+  struct Case {
+    double at;
+    int64_t intoSpan;
+  };
+  const Case cases[] = {
+      {0.0, 0}, {0.004, FrameClock::ToTicks(0.004)}, {1.0 / 60.0, FRAME}, {0.5, FRAME}, {Input::NO_TIME, FRAME}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.at);
+    const int64_t spanStart = engine.Clock().GameTicks();
+    input.QueueDown(Source::Script, 0, {1, 2}, c.at);
+    input.QueueUp(Source::Script, 0, {1, 2});
+    engine.Frame(1.0 / 60.0);
+    ASSERT_TRUE(input.PointerDown());
+    EXPECT_EQ(input.PointerDownTicks(), spanStart + c.intoSpan);
+    EXPECT_EQ(input.TapTicks(), input.PointerDownTicks());
+    engine.Frame(1.0 / 60.0);
+  }
+  // Released and pressed again in one feed: the new press is the next frame's, at that frame's end.
+  input.QueueDown(Source::Mouse, 0, {1, 2}, 0.0);
+  engine.Frame(1.0 / 60.0);
+  input.QueueUp(Source::Mouse, 0, {1, 2});
+  input.QueueDown(Source::Finger, 7, {1, 2}, 0.001);
+  engine.Frame(1.0 / 60.0);
+  EXPECT_FALSE(input.PointerDown());
+  engine.Frame(1.0 / 60.0);
+  ASSERT_TRUE(input.PointerDown());
+  EXPECT_EQ(input.PointerDownTicks(), engine.Clock().GameTicks());
+}
+
+}  // namespace
+}  // namespace slugger

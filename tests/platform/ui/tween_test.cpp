@@ -248,6 +248,36 @@ TEST_F(TweenTest, DelayHoldsTheStartValueAndIsWaitedEachTimeItSetsOff) {
   EXPECT_NEAR(X(tween), 19.0f, EPS);
 }
 
+// A tween played as though it had set off at a past instant shows at once where it stands now, and at
+// every later frame the value SampleAfter gives for the time since that instant, delay included, at any
+// frame length; it finishes like any other.
+TEST_F(TweenTest, PlayedSinceAnInstantItShowsTheValueForTheTimeSinceThenAtEveryFrame) {
+  for (const double frame : {1.0 / 60.0, 1.0 / 144.0, 1.0 / 30.0}) {
+    SCOPED_TRACE(frame);
+    TweenPosition& tween = MoveX("since", 24.0f, 0.4f);
+    tween.delay = 0.05f;
+    tween.SetEnabled(false);
+    engine.Frame(frame);
+    const int64_t setOff = engine.Clock().GameTicks() - FrameClock::ToTicks(0.07);
+    tween.PlayForwardSince(setOff);
+    EXPECT_NEAR(X(tween), 24.0f * 0.02f / 0.4f, EPS) << "0.07 s since, 0.05 s of it the delay";
+    for (int i = 0; i < 60 && tween.Enabled(); ++i) {
+      engine.Frame(frame);
+      const int64_t elapsed = engine.Clock().GameTicks() - setOff;
+      EXPECT_EQ(X(tween), 24.0f * tween.SampleAfter(elapsed));
+      EXPECT_EQ(tween.ValueAfter(elapsed).x, X(tween));
+    }
+    EXPECT_EQ(X(tween), 24.0f);
+    EXPECT_EQ(finished.size(), 1u);
+    finished.clear();
+    engine.Destroy(tween.GetObject());
+  }
+  TweenPosition& tween = MoveX("curve", 10.0f, 0.4f);
+  EXPECT_EQ(tween.SampleAfter(-5), 0.0f);
+  EXPECT_EQ(tween.SampleAfter(FrameClock::ToTicks(0.1)), 0.25f);
+  EXPECT_EQ(tween.SampleAfter(FrameClock::ToTicks(9.0)), 1.0f);
+}
+
 TEST_F(TweenTest, TimeScaleIsHonouredUnlessIgnored) {
   TweenPosition& scaled = MoveX("scaled", 10.0f, 1.0f);
   TweenPosition& unscaled = MoveX("unscaled", 10.0f, 1.0f);
