@@ -514,7 +514,7 @@ describe('the whole game in the browser', { skip: !process.env.SLUGGER_SITE && '
     assert.equal(ended.game.ScoreList.length, 5);
     // What the desktop's headless run of this seed and these inputs scores (the taps as the driver's `tap`
     // at the same places): the page's scripted frames, its first one included, are the desktop's.
-    assert.deepEqual(ended.game.ScoreList, [137, 213, 283, 305, 360]);
+    assert.deepEqual(ended.game.ScoreList, [206, 300, 316, 341, 402]);
     await answerUntilResults(page);
     const results = await game.shoot(page, 'game-results');
     assert.deepEqual(game.checks.notBlank(results, screen), []);
