@@ -1,10 +1,12 @@
 #include "platform/assets/json_reader.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <utility>
 
+#include <fast_float/fast_float.h>
 #include <nlohmann/json.hpp>
 
 namespace slugger {
@@ -221,9 +223,11 @@ class Reader {
       out = value;
       return true;
     }
+    // The browser's C++ library reads no floating-point numbers with std::from_chars; this reader gives
+    // an infinity for a number too large, which is declined as std::from_chars declines it.
     double value = 0.0;
-    const auto [end, error] = std::from_chars(start, _at, value);
-    if (error != std::errc() || end != _at) return false;
+    const auto [end, error] = fast_float::from_chars(start, _at, value);
+    if (error != std::errc() || end != _at || !std::isfinite(value)) return false;
     out = value;
     return true;
   }
