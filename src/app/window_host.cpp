@@ -32,6 +32,9 @@ constexpr double LONGEST_FRAME_SECONDS = 0.1;
 // The most refreshes vsync is asked to wait per frame (30 frames a second on a 120 Hz display).
 constexpr int MAX_SWAP_INTERVAL = 4;
 #endif
+// How early an animation frame of the page may come and still be taken, as a share of the frame
+// length held: enough for the jitter of the browser's timing, well short of a display's refresh.
+constexpr double EARLY_SHARE = 0.25;
 // The tap presses' ids in Input: Space, and each gamepad's A by the gamepad's instance id.
 constexpr int64_t SPACE_TAP_ID = -1;
 constexpr int64_t GAMEPAD_TAP_ID = 0;
@@ -361,8 +364,11 @@ void WindowHost::RunTimedFrame(uint64_t now) {
 }
 
 bool WindowHost::PlayFrame() {
+  const uint64_t now = SDL_GetPerformanceCounter();
+  if (!_pacer.Due(Seconds(now), _pacer.CurrentPlan().frameSeconds * EARLY_SHARE)) return true;
   if (!PumpEvents()) return false;
-  RunTimedFrame(SDL_GetPerformanceCounter());
+  _pacer.FrameStarted(Seconds(now));
+  RunTimedFrame(now);
   return true;
 }
 

@@ -46,8 +46,9 @@ class WindowHost : public FrameHost {
   // Plays until the game quits, the window closes or a quit signal arrives. Returns the exit status.
   int Play();
   // One frame of a played game, as long as it really took since the one before (the first one since
-  // Attach), for a host whose loop is not ours (the browser's animation frames). False once the run must
-  // end.
+  // Attach), for a host whose loop is not ours (the browser's animation frames, which come with the
+  // display's refresh): one that comes before the next frame is due is skipped, running and drawing
+  // nothing, which holds a page to 30 frames a second on a faster display. False once the run must end.
   bool PlayFrame();
 
   bool RunFrame() override;
