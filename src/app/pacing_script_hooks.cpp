@@ -64,7 +64,9 @@ void RegisterPacingScriptHooks(ScriptRegistry& registry, const EngineScriptConte
         if (words.size() == 2 && words[1] != "uncapped") return std::nullopt;
         const bool uncapped = words.size() == 2;
         const std::optional<FrameHost::PlayedSpan> span = context.host.PlayInRealTime(*seconds, uncapped);
-        if (!span) return ScriptAnswer::Error("paced: real-time play needs a window (run without --headless)");
+        if (!span) return ScriptAnswer::Error(
+              "paced: real-time play needs a desktop window (headless frames are counted, not timed, and a "
+              "page's frames are the browser's)");
         if (span->ended) context.driver.End();
         const double rate = span->seconds > 0.0 ? static_cast<double>(span->frames) / span->seconds : 0.0;
         return ScriptAnswer::Json({{"paced", PacingName(uncapped)},

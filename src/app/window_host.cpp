@@ -395,7 +395,7 @@ std::optional<FrameHost::PlayedSpan> WindowHost::PlayInRealTime(double seconds, 
   // The first frame is as long as a frame, not as the wait for the script's line.
   _lastFrame = start - static_cast<uint64_t>(Game::FRAME_SECONDS * static_cast<double>(SDL_GetPerformanceFrequency()));
   while (Seconds(SDL_GetPerformanceCounter() - start) < seconds) {
-    if (!PumpEvents() || _game->GetEngine().QuitRequested()) {
+    if (!PumpEvents()) {
       span.ended = true;
       break;
     }

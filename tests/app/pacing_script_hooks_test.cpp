@@ -87,7 +87,7 @@ TEST_F(PacingScriptHooksTest, OptionSetsTheChoicesAndRaisesTheirEvents) {
 TEST_F(PacingScriptHooksTest, PacedHandsTheSpanToTheHostAndAnswersWhatItRan) {
   const auto none = Run({"paced 1"});
   ASSERT_EQ(none.size(), 1u);
-  EXPECT_NE(none[0]["error"].get<std::string>().find("needs a window"), std::string::npos);
+  EXPECT_NE(none[0]["error"].get<std::string>().find("needs a desktop window"), std::string::npos);
 
   host.span = FrameHost::PlayedSpan{300, 10.0, false};
   const auto answers = Run({"paced 10 uncapped", "option battery-mode on", "paced 2.5"});
