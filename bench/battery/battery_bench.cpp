@@ -5,8 +5,8 @@
 // plays a span of real time paced as a played game is (the script driver's `paced`), and the CPU time
 // the process spent meanwhile, all its threads (the software rasteriser's among them) in user and
 // system time from /proc, is divided by the span's length. Prints each pacing's frames a second, CPU
-// seconds per second of play and its ratio to the uncapped pacing; with several runs, the medians, the
-// pacings taken in turn within each run so that all meet the machine alike.
+// seconds per second of play and its ratio to the uncapped pacing, run by run and then as the medians of
+// the runs, the pacings taken in turn within each run so that all meet the machine alike.
 //
 // Needs a display: `xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/battery/slugger_battery_bench`,
 // where there is no vsync and the clock paces. The X server's own work (showing each frame) is outside
@@ -153,6 +153,8 @@ int main(int argc, char** argv) {
       if (!measure) return 1;
       rates[p].push_back(measure->framesPerSecond);
       costs[p].push_back(measure->cpuPerSecond);
+      std::printf("run %d, %-14s %8.1f frames/s %8.3f CPU s per s\n", run + 1, PACINGS[p].name,
+                  measure->framesPerSecond, measure->cpuPerSecond);
     }
   }
   std::printf("CPU time per second of play, %g s of real-time play a pacing, %s of %d run(s):\n", seconds,
