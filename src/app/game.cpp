@@ -1,4 +1,5 @@
 #include "app/game.h"
+#include "app/battery_savings.h"
 #include "app/engine_systems.h"
 
 #include "app/run_wide_managers.h"
@@ -87,6 +88,7 @@ Game::Game(const Settings& settings)
         std::make_unique<HostShareService>(_device));
   };
   InstallSystems(*_engine, parts);
+  _batterySavings = ApplyBatterySavings(*_engine);
   // Registering again (a second run in one process) changes nothing.
   RegisterCoreComponents(ComponentRegistry::Instance());
   RegisterAudioComponents(ComponentRegistry::Instance());

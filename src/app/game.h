@@ -16,6 +16,7 @@
 
 #include "standin/stand_in_native_side.h"
 #include "platform/device/device.h"
+#include "platform/event/event.h"
 #include "platform/native/native_bridge.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/prefs/prefs.h"
@@ -88,6 +89,7 @@ class Game {
   std::unique_ptr<SceneLoader> _sceneLoader;
   std::unique_ptr<Engine> _engine;
   StandInNativeSide* _nativeSide = nullptr;  // an engine system
+  ScopedSubscription _batterySavings;        // goes before the engine it sets
   bool _developer = false;
   double _frameSeconds = FRAME_SECONDS;
   int _sceneLoadFailures = 0;

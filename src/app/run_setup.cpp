@@ -7,6 +7,7 @@
 #include "app/input_script_hooks.h"
 #include "app/native_script_hooks.h"
 #include "app/progress_script_hooks.h"
+#include "app/pacing_script_hooks.h"
 #include "core/core_script_hooks.h"
 #include "core/main_manager.h"
 #include "field/field_script_hooks.h"
@@ -45,6 +46,7 @@ Game::Settings SettingsFor(const AppOptions& options, bool headless) {
 void RegisterScriptHooks(ScriptRegistry& registry, const EngineScriptContext& context, Game& game) {
   RegisterEngineScriptHooks(registry, context);
   RegisterInputScriptHooks(registry, context);
+  RegisterPacingScriptHooks(registry, context);
   RegisterCoreScriptHooks(registry);
   RegisterAudioScriptHooks(registry);
   RegisterUiScriptHooks(registry);

@@ -42,7 +42,8 @@ WebHost::~WebHost() = default;
 
 void WebHost::StorageLoaded(bool loaded) {
   if (!Start(loaded)) return;
-  // Frames follow the page's animation frames (0 frames per second asks for exactly those).
+  // Frames follow the page's animation frames (0 frames per second asks for exactly those); the window
+  // host skips those that come before a frame is due at the player's frame rate.
   emscripten_set_main_loop_arg(&WebHost::AnimationFrame, this, 0, EM_FALSE);
 }
 

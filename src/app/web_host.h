@@ -1,5 +1,6 @@
 // WebHost: runs the game in a browser page. The page's animation frames (emscripten's main loop, never a
-// loop of ours) each run one played frame through the window host's frame step, input and drawing, on a
+// loop of ours) each run one played frame through the window host's frame step, input and drawing (or
+// none, when the player's frame rate is below the display's and the frame is not due yet), on a
 // WebGL 2 canvas whose pixels follow its size on the page times the device's pixel ratio. Hiding the page
 // is the application pause, showing it the resume, leaving it the quit (each saves). The data directory is
 // a folder kept in the browser's IndexedDB: loaded before the game starts, written back after every save

@@ -4,9 +4,13 @@
 #include "platform/render/gl/gl_api.h"
 
 #include <algorithm>
+#include <chrono>
+#include <string>
+#include <thread>
 
 #include "app/game.h"
 #include "app/quit_signal.h"
+#include "core/player_options.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/mixer_audio_backend.h"
 #include "platform/device/device.h"
@@ -15,6 +19,7 @@
 #include "platform/render/gl/frame_renderer.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/input.h"
+#include "platform/text/number_text.h"
 #include "platform/ui/font_library.h"
 
 namespace slugger {
@@ -23,8 +28,13 @@ namespace {
 // A frame that took longer than this (a debugger stop, a dragged window) counts as this long, so the
 // game does not leap ahead.
 constexpr double LONGEST_FRAME_SECONDS = 0.1;
-// Frames in an unscripted run when vsync is not available: wait out the rest of a 1/60 s frame.
-constexpr double PACED_FRAME_SECONDS = 1.0 / 60.0;
+#ifndef __EMSCRIPTEN__
+// The most refreshes vsync is asked to wait per frame (30 frames a second on a 120 Hz display).
+constexpr int MAX_SWAP_INTERVAL = 4;
+#endif
+// How early an animation frame of the page may come and still be taken, as a share of the frame
+// length held: enough for the jitter of the browser's timing, well short of a display's refresh.
+constexpr double EARLY_SHARE = 0.25;
 // The tap presses' ids in Input: Space, and each gamepad's A by the gamepad's instance id.
 constexpr int64_t SPACE_TAP_ID = -1;
 constexpr int64_t GAMEPAD_TAP_ID = 0;
@@ -109,10 +119,11 @@ std::unique_ptr<WindowHost> WindowHost::Open(int width, int height, bool fullscr
 WindowHost::WindowHost(SDL_Window* window, void* context, bool scripted)
     : _window(window), _context(context), _scripted(scripted) {
 #ifndef __EMSCRIPTEN__
-  // A script run draws as fast as it can; a played game waits for the display. (In the browser the page's
-  // animation frames pace the frames.)
-  _vsync = !_scripted && SDL_GL_SetSwapInterval(1) == 0;
-  if (_scripted) SDL_GL_SetSwapInterval(0);
+  // Whether vsync can be had at all; a script run's frames draw without it, and a played game's pacing
+  // asks for what its frame rate needs once the game's options can be read (Attach). (In the browser the
+  // page's animation frames come with the display's refresh.)
+  _vsync = SDL_GL_SetSwapInterval(1) == 0;
+  _swapInterval = _vsync ? 1 : 0;
   if (!_scripted && !_vsync) Log::Warning(std::string("no vsync (") + SDL_GetError() + "); pacing frames by the clock");
 #endif
   // Gamepads are optional: without them the mouse, touch and Space still tap. Controllers already attached
@@ -152,6 +163,10 @@ void WindowHost::Attach(Game& game) {
   std::string error;
   _renderer = FrameRenderer::Create(game.GetResources(), FontLibrary::Instance(), error);
   if (_renderer == nullptr) Log::Error("the scene cannot be drawn, the window shows only the sky: " + error);
+  // The frame rate holds from the next frame whenever the player changes it or battery mode.
+  _frameRateChanged = PlayerOptions::OnChangeFrameRate().Listen([this](PlayerOptions::FrameRate) { ApplyPacing(); });
+  _batteryModeChanged = PlayerOptions::OnChangeBatteryMode().Listen([this](bool) { ApplyPacing(); });
+  ApplyPacing();
 }
 
 bool WindowHost::PumpEvents() {
@@ -363,13 +378,15 @@ void WindowHost::RunTimedFrame(uint64_t now) {
 }
 
 bool WindowHost::PlayFrame() {
+  const uint64_t now = SDL_GetPerformanceCounter();
+  if (!_pacer.Due(Seconds(now), _pacer.CurrentPlan().frameSeconds * EARLY_SHARE)) return true;
   if (!PumpEvents()) return false;
-  RunTimedFrame(SDL_GetPerformanceCounter());
+  _pacer.FrameStarted(Seconds(now));
+  RunTimedFrame(now);
   return true;
 }
 
 int WindowHost::Play() {
-  const auto ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
   _lastFrame = SDL_GetPerformanceCounter();
   while (PumpEvents()) {
     if (_minimised) {
@@ -378,14 +395,83 @@ int WindowHost::Play() {
       _lastFrame = SDL_GetPerformanceCounter();
       continue;
     }
-    const uint64_t now = SDL_GetPerformanceCounter();
-    RunTimedFrame(now);
-    if (!_vsync) {
-      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
-      if (spent < PACED_FRAME_SECONDS) SDL_Delay(static_cast<Uint32>((PACED_FRAME_SECONDS - spent) * 1000.0));
-    }
+    PlayPacedFrame();
   }
   return _game->SceneLoadFailures() > 0 ? 1 : 0;
+}
+
+std::optional<FrameHost::PlayedSpan> WindowHost::PlayInRealTime(double seconds, bool uncapped) {
+  _realTimeSpan = true;
+  _uncapped = uncapped;
+  ApplyPacing();
+  PlayedSpan span;
+  const uint64_t start = SDL_GetPerformanceCounter();
+  // The first frame is as long as a frame, not as the wait for the script's line.
+  _lastFrame = start - static_cast<uint64_t>(Game::FRAME_SECONDS * static_cast<double>(SDL_GetPerformanceFrequency()));
+  while (Seconds(SDL_GetPerformanceCounter() - start) < seconds) {
+    if (!PumpEvents()) {
+      span.ended = true;
+      break;
+    }
+    PlayPacedFrame();
+    ++span.frames;
+  }
+  span.seconds = Seconds(SDL_GetPerformanceCounter() - start);
+  _realTimeSpan = false;
+  _uncapped = false;
+  ApplyPacing();
+  return span;
+}
+
+double WindowHost::Seconds(uint64_t ticks) const {
+  return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+int WindowHost::PacingTarget() const {
+  if ((_scripted && !_realTimeSpan) || _uncapped) return FramePacer::UNCAPPED;
+  return PlayerOptions::TargetFramesPerSecond();
+}
+
+void WindowHost::ApplyPacing() {
+  const int target = PacingTarget();
+#ifdef __EMSCRIPTEN__
+  // The page's animation frames come one a refresh of a display whose rate the page is not told; a
+  // lower rate skips some of them.
+  const FramePacer::Plan plan = FramePacer::PlanFor(target, 1, 0);
+#else
+  SDL_DisplayMode mode{};
+  const int refresh = SDL_GetWindowDisplayMode(_window, &mode) == 0 ? mode.refresh_rate : 0;
+  FramePacer::Plan plan = FramePacer::PlanFor(target, _vsync ? MAX_SWAP_INTERVAL : 0, refresh);
+  // A driver that cannot wait several refreshes is asked for fewer, the clock making up the rest.
+  while (plan.swapInterval != _swapInterval) {
+    if (SDL_GL_SetSwapInterval(plan.swapInterval) == 0) {
+      _swapInterval = plan.swapInterval;
+      break;
+    }
+    Log::Warning("vsync cannot be set to wait " + std::to_string(plan.swapInterval) + " refreshes a frame (" +
+                 SDL_GetError() + ")");
+    if (plan.swapInterval == 0) break;
+    plan = FramePacer::PlanFor(target, plan.swapInterval - 1, refresh);
+  }
+#endif
+  if (plan == _pacer.CurrentPlan()) return;
+  _pacer.SetPlan(plan);
+  if (_scripted && !_realTimeSpan) return;
+  std::string held = target == FramePacer::UNCAPPED ? "frames uncapped"
+                    : target == FramePacer::DISPLAY  ? "frames as the display refreshes"
+                                                     : "frames held to " + std::to_string(target) + " a second";
+  if (PlayerOptions::BatteryMode() && target > 0) held += " (battery mode)";
+  held += plan.swapInterval == 0 ? ": no vsync" : ": vsync every " + std::to_string(plan.swapInterval) + " refresh(es)";
+  if (plan.frameSeconds > 0.0) held += ", the clock holding " + FixedText(plan.frameSeconds * 1000.0, 1) + " ms";
+  Log::Info(held);
+}
+
+void WindowHost::PlayPacedFrame() {
+  const uint64_t now = SDL_GetPerformanceCounter();
+  _pacer.FrameStarted(Seconds(now));
+  RunTimedFrame(now);
+  const double wait = _pacer.WaitFrom(Seconds(SDL_GetPerformanceCounter()));
+  if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 }
 
 }  // namespace slugger

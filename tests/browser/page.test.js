@@ -538,6 +538,40 @@ describe('the whole game in the browser', { skip: !process.env.SLUGGER_SITE && '
     await page.close();
   });
 
+  // The page's frames follow its animation frames, held to the player's frame rate: at 30 a second the
+  // game runs about one frame in two of a 60 Hz beat, and no more than 30 a second on any beat; as the
+  // display refreshes it runs one at each. The choice holds from the next frame.
+  it('holds the player\'s frame rate by skipping the animation frames that come too early', async () => {
+    // A small page, so that the software rasteriser keeps up with the display's beat.
+    const page = await openPage(browser, server.origin, { width: 135, height: 240 });
+    await page.goto(server.url('?seed=3'));
+    await game.waitForGame(page, 120000);
+    await game.waitForState(page, (s) => s.game && s.game.State === 'Waiting', { what: 'the title' });
+    // Game frames and animation frames counted over two seconds of the page's own time.
+    const count = () => game.run(page, async () => {
+      const frame = async () => JSON.parse(await window.Module.slugger.script('state')).frame;
+      let beats = 0;
+      const counting = (now) => { beats += 1; if (now < end) requestAnimationFrame(counting); };
+      const start = performance.now();
+      const end = start + 2000;
+      const first = await frame();
+      requestAnimationFrame(counting);
+      await new Promise((resolve) => setTimeout(resolve, 2000));
+      const seconds = (performance.now() - start) / 1000;
+      return { frames: (await frame()) - first, beats, seconds };
+    });
+    await game.script(page, 'option frame-rate 30');
+    const held = await count();
+    await game.script(page, 'option frame-rate display');
+    const every = await count();
+    const perSecond = (c) => c.frames / c.seconds;
+    assert.ok(perSecond(held) <= 31, `held to 30: ${JSON.stringify(held)}`);
+    assert.ok(held.frames <= held.beats * 0.6 + 2, `held to 30, one frame in two at most: ${JSON.stringify(held)}`);
+    assert.ok(every.frames >= every.beats * 0.9, `as the display refreshes, a frame a beat: ${JSON.stringify(every)}`);
+    assert.deepEqual(page.outside, []);
+    await page.close();
+  });
+
   // Headless chromium on Linux has no share sheet, so a share reaches the browser's own clipboard.
   it('puts a share from the title on the browser\'s clipboard', async () => {
     await browser.defaultBrowserContext().overridePermissions(server.origin, ['clipboard-read', 'clipboard-write',

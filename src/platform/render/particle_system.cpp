@@ -83,6 +83,7 @@ void ParticleSystem::Play() {
   _cycleTime = 0.0f;
   _emitCarry = 0.0f;
   _emittedInCycle = 0.0f;
+  _shareCarry = 0.5f;
 }
 
 void ParticleSystem::Stop() { _playing = false; }
@@ -137,7 +138,15 @@ void ParticleSystem::Spawn(size_t count) {
   }
 }
 
-void ParticleSystem::Simulate(float seconds) {
+size_t ParticleSystem::Born(size_t count, float share) {
+  if (share >= 1.0f || count == 0) return count;
+  _shareCarry += static_cast<float>(count) * (share > 0.0f ? share : 0.0f);  // NaN gives none
+  const float born = std::floor(_shareCarry);
+  _shareCarry -= born;
+  return static_cast<size_t>(born);
+}
+
+void ParticleSystem::Simulate(float seconds, float share) {
   if (!(seconds > 0.0f)) return;
 
   glm::vec3 gravity(0.0f, -GRAVITY * gravityModifier, 0.0f);
@@ -162,14 +171,14 @@ void ParticleSystem::Simulate(float seconds) {
     const float from = _cycleTime;
     const float to = reachesEnd ? cycle : from + span;
     for (const glm::vec2& burst : bursts) {
-      if (burst.x >= from && burst.x < to && burst.y >= 1.0f) Spawn(static_cast<size_t>(burst.y));
+      if (burst.x >= from && burst.x < to && burst.y >= 1.0f) Spawn(Born(static_cast<size_t>(burst.y), share));
     }
     // The rate's count is taken from the time into the cycle rather than summed step by step, so a cycle
     // emits rate × duration however its steps fall (the small allowance absorbs rounding of the time).
     const float rate = std::max(0.0f, emissionRate);
     const float due = std::floor(_emitCarry + rate * to + 1e-4f);
     if (due > _emittedInCycle) {
-      Spawn(static_cast<size_t>(std::min(due - _emittedInCycle, static_cast<float>(_pool.size()))));
+      Spawn(Born(static_cast<size_t>(std::min(due - _emittedInCycle, static_cast<float>(_pool.size()))), share));
       _emittedInCycle = due;
     }
     _cycleTime = to;

@@ -94,8 +94,11 @@ class ParticleSystem : public Component {
   float CycleTime() const { return _cycleTime; }
 
   // Advances the simulation by `seconds` of game time: ages and moves the particles, retires those past
-  // their lifetime, and emits what the rate and bursts ask for in that span. The RenderWorld calls it.
-  void Simulate(float seconds);
+  // their lifetime, and emits what the rate and bursts ask for in that span, of which `share` (0 to 1) is
+  // born: every n-th of them, evenly, the fraction left over carried to the next birth, so a half share
+  // halves a burst of 70 to 35 and a rate of 60 a second to 30, and a burst of one still shows. The
+  // RenderWorld calls it with its share.
+  void Simulate(float seconds, float share = 1.0f);
 
   void OnEnable() override;
   void OnDisable() override;
@@ -104,6 +107,8 @@ class ParticleSystem : public Component {
   void EnsurePool();
   void Seed();
   void Spawn(size_t count);
+  // Of `count` particles asked for, how many `share` lets be born.
+  size_t Born(size_t count, float share);
   float NextUnit();  // [0, 1)
   float Spread(float value);
 
@@ -113,6 +118,9 @@ class ParticleSystem : public Component {
   float _cycleTime = 0.0f;
   float _emitCarry = 0.0f;       // the rate's fraction of a particle owed from earlier cycles
   float _emittedInCycle = 0.0f;  // particles the rate has emitted in this cycle
+  // The share's fraction of a particle owed from earlier births; each play starts it at a half, so a
+  // share's count is rounded to the nearest and the same burst gives the same count every time.
+  float _shareCarry = 0.5f;
   uint32_t _rng = 1;
   uint32_t _plays = 0;
   bool _seeded = false;

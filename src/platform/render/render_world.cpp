@@ -1,5 +1,6 @@
 #include "platform/render/render_world.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/log/log.h"
@@ -26,9 +27,13 @@ void RenderWorld::NoteMissing(const Component& component, const char* className)
   Log::Warning(std::string(className) + ": this engine has no RenderWorld, so particles and trails are not stepped");
 }
 
+void RenderWorld::SetParticleShare(float share) {
+  _particleShare = share >= 0.0f ? std::min(share, 1.0f) : 0.0f;  // NaN gives none
+}
+
 void RenderWorld::Step(float seconds) {
   // Stepping moves particles and points only: no component joins or leaves meanwhile.
-  for (ParticleSystem* system : _particleSystems) system->Simulate(seconds);
+  for (ParticleSystem* system : _particleSystems) system->Simulate(seconds, _particleShare);
   for (TrailRenderer* trail : _trails) trail->Step(seconds);
 }
 

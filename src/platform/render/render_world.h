@@ -3,6 +3,8 @@
 // frame, after the frame's sequences, particle systems simulate and trails record by game time.
 // Components join its lists when they become active and enabled and leave when they stop being so; an
 // engine without a RenderWorld still runs, with particles and trails standing still (they log it once).
+// It also holds what a device saving its battery gives up: a share of every effect's particles, and the
+// blob shadows.
 #pragma once
 
 #include <algorithm>
@@ -86,6 +88,14 @@ class RenderWorld : public EngineSystem {
     list.pop_back();
   }
 
+  // The share of the particles that each system's bursts and rate ask for that are born (1 all of them,
+  // 0.5 half, clamped to 0..1); it holds from the next step on.
+  void SetParticleShare(float share);
+  float ParticleShare() const { return _particleShare; }
+  // Whether the blob shadow sets are drawn at all.
+  void SetBlobShadowsShown(bool shown) { _blobShadowsShown = shown; }
+  bool BlobShadowsShown() const { return _blobShadowsShown; }
+
   // Steps every listed particle system and trail by `seconds` (the frame's game time).
   void Step(float seconds);
   void OnAfterSequences() override;
@@ -111,6 +121,8 @@ class RenderWorld : public EngineSystem {
   std::vector<Camera*> _cameras;
   std::vector<Atmosphere*> _atmospheres;
   std::vector<BlobShadowProjector*> _shadowProjectors;
+  float _particleShare = 1.0f;
+  bool _blobShadowsShown = true;
 };
 
 }  // namespace slugger

@@ -185,6 +185,59 @@ TEST_F(ParticleTest, SamePlaysGiveTheSameParticlesAndLeaveTheGameRandomAlone) {
   EXPECT_NE(reseeded.Particles()[0].lifetime, system.Particles()[0].lifetime);
 }
 
+// A world that saves its battery bears a share of what every effect asks for: bursts and rates alike,
+// rounded to the nearest, the same count at every play of a burst, and half of a rate's particles over
+// time however the frames fall.
+TEST_F(ParticleTest, AWorldsShareOfParticlesThinsBurstsAndRatesEvenly) {
+  auto burstOf = [](int count) {
+    return [count](ParticleSystem& s) {
+      s.looping = false;
+      s.playOnAwake = false;
+      s.emissionRate = 0.0f;
+      s.bursts = {{0.0f, static_cast<float>(count)}};
+      s.startLifetime = 10.0f;
+      s.maxParticles = 100;
+    };
+  };
+  struct Case {
+    const char* name;
+    int burst;
+    float share;
+    int born;
+  };
+  const Case cases[] = {
+      {"70 at a half", 70, 0.5f, 35}, {"5 at a half", 5, 0.5f, 3},   {"1 at a half", 1, 0.5f, 1},
+      {"70 whole", 70, 1.0f, 70},     {"70 at none", 70, 0.0f, 0},   {"70 at a share above 1", 70, 3.0f, 70},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    world.SetParticleShare(c.share);
+    ParticleSystem& system = Make(burstOf(c.burst));
+    for (int play = 0; play < 3; ++play) {
+      system.Clear();
+      system.Stop();
+      system.Play();
+      Run(0.1f);
+      EXPECT_EQ(system.ParticleCount(), c.born) << "play " << play;
+    }
+    system.GetObject().SetActive(false);
+  }
+
+  // A rate of 60 a second at a half: 30 a second, in frames of 1/30 s as in 1/60 s.
+  world.SetParticleShare(0.5f);
+  for (const float step : {1.0f / 30.0f, 1.0f / 60.0f}) {
+    SCOPED_TRACE(step);
+    ParticleSystem& steady = Make([](ParticleSystem& s) {
+      s.emissionRate = 60.0f;
+      s.startLifetime = 100.0f;
+      s.maxParticles = 200;
+    });
+    for (int frame = 0; frame < static_cast<int>(2.0f / step + 0.5f); ++frame) world.Step(step);
+    EXPECT_NEAR(steady.ParticleCount(), 60, 1);
+    steady.GetObject().SetActive(false);
+  }
+}
+
 TEST_F(ParticleTest, EngineStepsThemByGameTimeAfterSequences) {
   ParticleSystem& system = Make([](ParticleSystem& s) {
     s.emissionRate = 10.0f;

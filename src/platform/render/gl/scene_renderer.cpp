@@ -377,11 +377,12 @@ void SceneRenderer::Draw(const RenderWorld& world, const CameraView& view, glm::
 
   // The shadow sets whose marker objects are active now. A set's discs lie on the ground, so they are
   // drawn by the cameras that see the set's own layer, whatever layers its casters are on (a figure
-  // drawn over the scene by a second camera still shadows the field the first one drew).
+  // drawn over the scene by a second camera still shadows the field the first one drew). A world that
+  // does without blob shadows has no set.
   const BlobShadowProjector* small = nullptr;
   const BlobShadowProjector* big = nullptr;
   for (const BlobShadowProjector* projector : world.ShadowProjectors()) {
-    if (!pass.Sees(projector->GetObject().Layer())) continue;
+    if (!world.BlobShadowsShown() || !pass.Sees(projector->GetObject().Layer())) continue;
     const BlobShadowProjector*& slot = projector->set == BlobShadowProjector::Set::Small ? small : big;
     if (slot == nullptr) slot = projector;
   }

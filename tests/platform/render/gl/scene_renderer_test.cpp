@@ -246,7 +246,7 @@ TEST_F(SceneRendererTest, ADepthOnlySecondCameraDrawsOverTheFirst) {
   EXPECT_LE(Distance(At(SIZE / 2 + 12, SIZE / 2), {255, 0, 0}), 6);
 }
 
-TEST_F(SceneRendererTest, AShadowDiscDarkensTheGroundOnlyWhileItsSetIsActive) {
+TEST_F(SceneRendererTest, AShadowDiscDarkensTheGroundOnlyWhileItsSetIsActiveAndShadowsAreShown) {
   AddAtmosphere();
   AddCamera({0.0f, 6.0f, -6.0f}, {45.0f, 0.0f, 0.0f});  // looking down at the origin
   AddBox({0.0f, -0.5f, 0.0f}, {40.0f, 1.0f, 40.0f}, {1.0f, 1.0f, 1.0f, 1.0f}).receiveLight = false;
@@ -273,20 +273,28 @@ TEST_F(SceneRendererTest, AShadowDiscDarkensTheGroundOnlyWhileItsSetIsActive) {
     bool markerActive;
     MeshRenderer::ShadowSet set;
     float casterY;
+    bool shadowsShown;
   };
   const Case plain[] = {
-      {"the set's marker inactive", false, MeshRenderer::ShadowSet::Small, 0.2f},
-      {"the caster casting into the other set", true, MeshRenderer::ShadowSet::Big, 0.2f},
-      {"the caster risen past the fade height", true, MeshRenderer::ShadowSet::Both, 6.0f},
+      {"the set's marker inactive", false, MeshRenderer::ShadowSet::Small, 0.2f, true},
+      {"the caster casting into the other set", true, MeshRenderer::ShadowSet::Big, 0.2f, true},
+      {"the caster risen past the fade height", true, MeshRenderer::ShadowSet::Both, 6.0f, true},
+      {"the world doing without blob shadows", true, MeshRenderer::ShadowSet::Small, 0.2f, false},
   };
   for (const Case& c : plain) {
     SCOPED_TRACE(c.name);
+    World().SetBlobShadowsShown(c.shadowsShown);
     marker.SetActive(c.markerActive);
     caster.shadowSet = c.set;
     caster.GetTransform().SetLocalPosition({0.0f, c.casterY, 0.0f});
     Draw();
     EXPECT_LE(Distance(Centre(), ground), 3);
   }
+  // Shown again, the disc is back.
+  World().SetBlobShadowsShown(true);
+  caster.GetTransform().SetLocalPosition({0.0f, 0.2f, 0.0f});
+  Draw();
+  EXPECT_GT(Distance(Centre(), ground), 150);
 }
 
 TEST_F(SceneRendererTest, EffectsDraw) {
