@@ -20,7 +20,6 @@ namespace {
 
 TEST(WholeGameAllocations, SteadyPlayAllocatesNothingAtTheStartsPowerAndWithEveryHitOverTheCity) {
   Game game(testing::SteadyPlaySettings());
-  Log::SetEcho(false);
   ASSERT_TRUE(game.Start()) << "the scene \"Game\" did not load";
   Engine& engine = game.GetEngine();
   constexpr int POWERS[] = {1, 30};
@@ -62,7 +61,6 @@ TEST(WholeGameAllocations, SteadyPlayAllocatesNothingAtTheStartsPowerAndWithEver
     EXPECT_EQ(steady.allocations.count, 0u) << steady.allocations.count << " allocations (" << steady.allocations.bytes
                                             << " bytes) in " << steady.frames << " steady frames";
   }
-  Log::SetEcho(true);
 }
 
 }  // namespace

@@ -36,7 +36,6 @@ struct Met {
 
 // The first pitch of a game at `frame` seconds a frame, tapped `timing` seconds after its centred tap.
 Met FirstPitch(double frame, float timing) {
-  Log::SetEcho(false);
   Game::Settings settings;
   settings.language = "en";
   settings.seed = 5;
@@ -71,7 +70,6 @@ Met FirstPitch(double frame, float timing) {
       break;
     }
   }
-  Log::SetEcho(true);
   return result;
 }
 
