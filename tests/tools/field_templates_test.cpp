@@ -1,6 +1,7 @@
 // The generated field templates placed into a play scene built here with the objects they refer to: the
 // ball's scene references resolve to those objects and its own parts, every template it names places
-// without a content error, the flag stands on the ground with its number and hidden highlight, the path
+// without a content error, the pitch reads larger far from the plate with its mark on the ground while
+// its collider keeps its size, the flag stands on the ground with its number and hidden highlight, the path
 // marker is cheap, and the bat's follower is a free body on its layer.
 #include <gtest/gtest.h>
 
