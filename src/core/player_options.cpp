@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/prefs_utility.h"
+#include "core/user_data.h"
 #include "platform/log/log.h"
 #include "platform/prefs/prefs.h"
 #include "platform/text/number_text.h"
@@ -17,6 +18,7 @@ struct OptionsState {
   Signal<bool> onChangeLargerText;
   Signal<bool> onChangeBatteryMode;
   Signal<PlayerOptions::FrameRate> onChangeFrameRate;
+  Signal<bool> onChangeTimingRing;
 };
 
 OptionsState& State() { return Prefs::Store().RunState<OptionsState>(); }
@@ -77,6 +79,11 @@ void PlayerOptions::SetChosenFrameRate(FrameRate value) {
   State().onChangeFrameRate.Raise(value);
 }
 
+bool PlayerOptions::TimingRing() {
+  return PrefsUtility::LoadBool(TIMING_RING_KEY, UserData::PlayCount() < FIRST_TIMING_RING_GAMES);
+}
+void PlayerOptions::SetTimingRing(bool value) { WriteBool(TIMING_RING_KEY, value, State().onChangeTimingRing); }
+
 int PlayerOptions::TargetFramesPerSecond() {
   if (BatteryMode()) return BATTERY_FRAME_RATE;
   switch (ChosenFrameRate()) {
@@ -102,5 +109,6 @@ Sink<bool>& PlayerOptions::OnChangeReducedMotion() { return State().onChangeRedu
 Sink<bool>& PlayerOptions::OnChangeLargerText() { return State().onChangeLargerText; }
 Sink<bool>& PlayerOptions::OnChangeBatteryMode() { return State().onChangeBatteryMode; }
 Sink<PlayerOptions::FrameRate>& PlayerOptions::OnChangeFrameRate() { return State().onChangeFrameRate; }
+Sink<bool>& PlayerOptions::OnChangeTimingRing() { return State().onChangeTimingRing; }
 
 }  // namespace slugger

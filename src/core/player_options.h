@@ -1,6 +1,6 @@
 // PlayerOptions: the comfort and display choices of this device, beside the player's progress in the
-// preference store: the music and effects volumes, reduced motion, larger interface text, battery mode and
-// the frame rate. They belong to the device, not to the progress, so a progress file carried to another
+// preference store: the music and effects volumes, reduced motion, larger interface text, battery mode,
+// the frame rate and the timing ring at the plate. They belong to the device, not to the progress, so a progress file carried to another
 // device leaves them behind.
 //
 // Contracts:
@@ -8,6 +8,8 @@
 //   option's event with the new value, changed or not.
 // - Volumes are fractions from 0 to 1; a value outside (an old or hand-edited store, a caller's slip) is
 //   logged and clamped, as are frame-rate choices outside the three.
+// - The timing ring, until the player sets it, is on for the first FIRST_TIMING_RING_GAMES games (as the
+//   play count tells) and off after; once set, the stored choice holds.
 // - The events belong to the installed preference store, as UserData's do.
 // Main thread only.
 #pragma once
@@ -31,10 +33,13 @@ class PlayerOptions {
   static constexpr std::string_view LARGER_TEXT_KEY = "OPTION_LARGER_TEXT";
   static constexpr std::string_view BATTERY_MODE_KEY = "OPTION_BATTERY_MODE";
   static constexpr std::string_view FRAME_RATE_KEY = "OPTION_FRAME_RATE";
+  static constexpr std::string_view TIMING_RING_KEY = "OPTION_TIMING_RING";
 
   static constexpr float DEFAULT_VOLUME = 1.0f;
   // The frame rate battery mode holds the game to, whatever the choice.
   static constexpr int BATTERY_FRAME_RATE = 30;
+  // The games a fresh player sees the timing ring in before it follows the switch alone.
+  static constexpr int FIRST_TIMING_RING_GAMES = 3;
 
   static float MusicVolume();
   static void SetMusicVolume(float value);
@@ -48,6 +53,8 @@ class PlayerOptions {
   static void SetBatteryMode(bool value);
   static FrameRate ChosenFrameRate();
   static void SetChosenFrameRate(FrameRate value);
+  static bool TimingRing();
+  static void SetTimingRing(bool value);
 
   // The frame rate to hold: 30 in battery mode, else the choice's; 0 means as the display refreshes.
   static int TargetFramesPerSecond();
@@ -61,6 +68,7 @@ class PlayerOptions {
   static Sink<bool>& OnChangeLargerText();
   static Sink<bool>& OnChangeBatteryMode();
   static Sink<FrameRate>& OnChangeFrameRate();
+  static Sink<bool>& OnChangeTimingRing();
 };
 
 }  // namespace slugger

@@ -3,6 +3,7 @@
 #include "field/auto_player.h"
 #include "field/avatar_updater.h"
 #include "field/ball.h"
+#include "field/ball_look.h"
 #include "field/bat_capsule.h"
 #include "field/bat_capsule_follower.h"
 #include "field/building_manager.h"
@@ -25,6 +26,7 @@
 #include "field/setting_power_manager.h"
 #include "field/skinned_avatar.h"
 #include "field/spawn_human.h"
+#include "field/timing_ring.h"
 #include "field/value_item.h"
 #include "platform/scene/component_registry.h"
 
@@ -50,6 +52,8 @@ void RegisterFieldComponents(ComponentRegistry& registry) {
   registry.Register<CombineRoadMesh>("CombineRoadMesh");
   registry.Register<CircleLine>("CircleLine");
   registry.Register<Ball>("Ball");
+  registry.Register<BallLook>("BallLook");
+  registry.Register<TimingRing>("TimingRing");
   registry.Register<CameraFollow>("CameraFollow");
   registry.Register<CameraShake>("CameraShake");
   registry.Register<Pitcher>("Pitcher");

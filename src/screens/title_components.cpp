@@ -8,6 +8,7 @@
 #include "screens/settings_button_battery_mode.h"
 #include "screens/settings_button_larger_text.h"
 #include "screens/settings_button_reduced_motion.h"
+#include "screens/settings_button_timing_ring.h"
 #include "screens/settings_frame_rate_button.h"
 #include "screens/settings_tab_button.h"
 #include "screens/settings_volume_slider.h"
@@ -34,6 +35,7 @@ void RegisterTitleComponents(ComponentRegistry& registry) {
   registry.Register<SettingsButtonReducedMotion>("SettingsButtonReducedMotion");
   registry.Register<SettingsButtonLargerText>("SettingsButtonLargerText");
   registry.Register<SettingsButtonBatteryMode>("SettingsButtonBatteryMode");
+  registry.Register<SettingsButtonTimingRing>("SettingsButtonTimingRing");
   registry.Register<SettingsFrameRateButton>("SettingsFrameRateButton");
   registry.Register<TitleBestScore>("TitleBestScore");
   registry.Register<NewEnemy>("NewEnemy");

@@ -1,6 +1,7 @@
 // The generated field templates placed into a play scene built here with the objects they refer to: the
 // ball's scene references resolve to those objects and its own parts, every template it names places
-// without a content error, the flag stands on the ground with its number and hidden highlight, the path
+// without a content error, the pitch reads larger far from the plate with its mark on the ground while
+// its collider keeps its size, the flag stands on the ground with its number and hidden highlight, the path
 // marker is cheap, and the bat's follower is a free body on its layer.
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "app/engine_systems.h"
 #include "core/layer_no.h"
 #include "field/ball.h"
+#include "field/ball_look.h"
 #include "field/bat_capsule_follower.h"
 #include "field/building_manager.h"
 #include "field/field_components.h"
@@ -113,7 +115,9 @@ TEST_F(FieldTemplatesTest, TheBallFindsTheSceneItJoinsAndEveryTemplateItNames) {
   EXPECT_FALSE(body.isKinematic);
   const float radius = object->GetComponent<SphereCollider>()->radius;
   EXPECT_NEAR(radius, 0.1f, 1e-6f);
-  EXPECT_NEAR(object->GetComponent<MeshFilter>()->radius, radius, 1e-6f);
+  const Object* look = object->FindChild("Look");
+  ASSERT_NE(look, nullptr) << "what is drawn of the ball is its own child";
+  EXPECT_NEAR(look->GetComponent<MeshFilter>()->radius, radius, 1e-6f);
   const glm::vec3 release = object->GetTransform().Position();
   EXPECT_LT(release.z, 0.0f);
   EXPECT_GT(release.y, radius);
@@ -137,7 +141,7 @@ TEST_F(FieldTemplatesTest, TheBallFindsTheSceneItJoinsAndEveryTemplateItNames) {
   EXPECT_TRUE(marker->Children().empty());
 }
 
-TEST_F(FieldTemplatesTest, ThePitchLeavesTheReleaseLevelAndMeetsABatSweepingWhereThePlaySceneSweepsIt) {
+TEST_F(FieldTemplatesTest, ThePitchFliesLevelReadsLargerFarOutAndMeetsABatSweepingWhereThePlaySceneSweepsIt) {
   // The play scene's bat turns about (-0.3, 1, -18.3), its capsule reaching across the plate at 1 m.
   Object& bat = engine.CreateObject("BatCapsule", field);
   bat.SetTag("Player");
@@ -153,15 +157,38 @@ TEST_F(FieldTemplatesTest, ThePitchLeavesTheReleaseLevelAndMeetsABatSweepingWher
   const float height = object->GetTransform().Position().y;
   const Ref<Ball> alive(&ball);  // a pitch that misses is judged a strike and destroyed
   object->SetActive(true);
+  Object& look = *object->FindChild("Look");
+  Object& shadow = *object->FindChild("Shadow");
+  const SphereCollider& collider = *object->GetComponent<SphereCollider>();
+  float lookScale = BallLook::RELEASE_SCALE + 1.0f;
   for (int i = 0; i < 120 && alive && ball.state != Ball::State::Hit; ++i) {
     engine.Frame(1.0 / 60.0);
     if (ball.state == Ball::State::Shoot) {
       ASSERT_NEAR(object->GetTransform().Position().y, height, 1e-4f) << "the pitch flies level";
+      // On its way in the ball reads larger the farther it is, its mark lies on the ground under it,
+      // and what the physics meets keeps its size.
+      const float scale = look.GetTransform().LocalScale().x;
+      EXPECT_LE(scale, lookScale) << "frame " << i;
+      EXPECT_GE(scale, 1.0f) << "frame " << i;
+      lookScale = scale;
+      EXPECT_EQ(object->GetTransform().LocalScale(), glm::vec3(1.0f));
+      EXPECT_NEAR(collider.radius, 0.1f, 1e-6f);
+      ASSERT_TRUE(shadow.ActiveSelf());
+      const glm::vec3 mark = shadow.GetTransform().Position();
+      const glm::vec3 at = object->GetTransform().Position();
+      EXPECT_NEAR(mark.x, at.x, 1e-4f);
+      EXPECT_NEAR(mark.z, at.z, 1e-4f);
+      EXPECT_NEAR(mark.y, BallLook::SHADOW_Y, 1e-4f);
     }
   }
   ASSERT_TRUE(alive) << "the pitch missed the bat";
   EXPECT_EQ(ball.state, Ball::State::Hit);
   EXPECT_EQ(ball.rig->constraints, Rigidbody::NONE) << "free for the flight";
+  EXPECT_LT(lookScale, 1.1f) << "near its true size at the bat";
+  engine.Frame(1.0 / 60.0);
+  EXPECT_EQ(look.GetTransform().LocalScale(), glm::vec3(1.0f)) << "the ball's own growth takes over in flight";
+  EXPECT_FALSE(shadow.ActiveSelf()) << "in flight the ball's own blob shadow marks it";
+  EXPECT_FALSE(object->FindChild("TimingRing")->ActiveSelf()) << "no batter's swing to time, no ring";
 }
 
 TEST_F(FieldTemplatesTest, TheFlagStandsOnTheGroundAndShowsItsNumberItsHighlightHidden) {

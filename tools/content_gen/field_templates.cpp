@@ -5,7 +5,11 @@
 // The ball is placed under the pitcher for every throw, inactive, at its template's local position: the
 // pitcher's release point, level with the bat's sweep, from where it flies straight at the plate. Its
 // scene references start with "/" and are read from the play scene it joins.
+#include <cmath>
 #include <string>
+#include <utility>
+
+#include <glm/gtc/constants.hpp>
 
 #include "generators.h"
 #include "prefab.h"
@@ -19,6 +23,10 @@ constexpr float BALL_RADIUS = 0.1f;
 constexpr glm::vec3 RELEASE{0.0f, 1.0f, -1.0f};
 // The body's constraint bits: no movement along y, no rotation about any axis.
 constexpr int FREEZE_HEIGHT_AND_TURN = (1 << 2) | (1 << 4) | (1 << 5) | (1 << 6);
+// The height of the ball's buried shadow caster, as BallLook keeps it.
+constexpr float SHADOW_Y = 0.05f;
+constexpr float RING_LINE_WIDTH = 0.05f;
+constexpr int RING_POINTS = 48;
 // The bat's follower sits on the layer of nothing the ball probes for.
 constexpr int BAT_FOLLOW_LAYER = 9;
 
@@ -72,18 +80,56 @@ Json Ball() {
   body["constraints"] = FREEZE_HEIGHT_AND_TURN;
   AddComponent(ball, "Rigidbody", std::move(body));
   AddSphereCollider(ball, BALL_RADIUS);
+  // What is drawn of the ball is its own child, so that it can read larger on its way in while the body
+  // and collider keep their size.
+  Json look = Node("Look");
   Look white;
   white.color = "#FFFFFF";
   white.smooth = true;
   white.shadowSet = "Both";
-  AddMesh(ball, Shape::Sphere, white);
-  SetMeshField(ball, "radius", BALL_RADIUS);
+  AddMesh(look, Shape::Sphere, white);
+  SetMeshField(look, "radius", BALL_RADIUS);
   // Two red seams: thin discs a hair wider than the ball, crossed, so only their rims show.
   const glm::vec3 seam{BALL_RADIUS * 2.0f + 0.005f, 0.006f, BALL_RADIUS * 2.0f + 0.005f};
   Look red;
   red.color = "#D0312D";
-  AddChild(ball, Part("SeamA", Shape::Cylinder, red, glm::vec3(0.0f), seam, {60.0f, 0.0f, 0.0f}));
-  AddChild(ball, Part("SeamB", Shape::Cylinder, red, glm::vec3(0.0f), seam, {-60.0f, 90.0f, 0.0f}));
+  AddChild(look, Part("SeamA", Shape::Cylinder, red, glm::vec3(0.0f), seam, {60.0f, 0.0f, 0.0f}));
+  AddChild(look, Part("SeamB", Shape::Cylinder, red, glm::vec3(0.0f), seam, {-60.0f, 90.0f, 0.0f}));
+  AddChild(ball, std::move(look));
+
+  // The ball's mark on the ground while it is pitched: flat discs kept just under the field's top, never
+  // seen themselves, that cast full blob shadows; the smaller one darkens the middle.
+  Look buried = Flat("#2E3B4E");
+  buried.shadowSet = "Both";
+  Json shadow = Part("Shadow", Shape::Cylinder, buried, {0.0f, SHADOW_Y - RELEASE.y, 0.0f}, {0.5f, 0.01f, 0.5f});
+  AddChild(shadow, Part("Core", Shape::Cylinder, buried, glm::vec3(0.0f), {0.6f, 1.0f, 0.6f}));
+  AddChild(ball, std::move(shadow));
+  AddComponent(ball, "BallLook", {{"look", "Look"}, {"shadow", "Shadow"}});
+
+  // The timing ring: unit circles in their x-z planes, turned to stand across the pitch's path and sized
+  // by the TimingRing component.
+  Json ring = Node("TimingRing", glm::vec3(0.0f), {90.0f, 0.0f, 0.0f});
+  ring["active"] = false;
+  // The points are written here, not at run time, so that a pitch's copy of the ball brings them along.
+  Json circle = Json::array();
+  for (int i = 0; i < RING_POINTS; ++i) {
+    const float a = 2.0f * glm::pi<float>() * static_cast<float>(i) / static_cast<float>(RING_POINTS);
+    circle.push_back(Vec({std::cos(a), 0.0f, std::sin(a)}));
+  }
+  for (const auto& [name, color] : {std::pair{"Target", "#FFFFFFCC"}, std::pair{"Closing", "#F2C14E"}}) {
+    Json line = Node(name);
+    AddComponent(line, "LineRenderer",
+                 {{"useWorldSpace", false},
+                  {"loop", true},
+                  {"positions", circle},
+                  {"startWidth", RING_LINE_WIDTH},
+                  {"endWidth", RING_LINE_WIDTH},
+                  {"startColor", color},
+                  {"endColor", color}});
+    AddChild(ring, std::move(line));
+  }
+  AddChild(ball, std::move(ring));
+  AddComponent(ball, "TimingRing", {{"ring", "TimingRing"}, {"target", "TimingRing/Target"}, {"closing", "TimingRing/Closing"}});
 
   Json trail = Node("Trail");
   Json streak = Json::object();
