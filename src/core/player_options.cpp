@@ -17,6 +17,7 @@ struct OptionsState {
   Signal<bool> onChangeLargerText;
   Signal<bool> onChangeBatteryMode;
   Signal<PlayerOptions::FrameRate> onChangeFrameRate;
+  Signal<bool> onChangeSwingReadout;
 };
 
 OptionsState& State() { return Prefs::Store().RunState<OptionsState>(); }
@@ -77,6 +78,11 @@ void PlayerOptions::SetChosenFrameRate(FrameRate value) {
   State().onChangeFrameRate.Raise(value);
 }
 
+bool PlayerOptions::SwingReadout() { return PrefsUtility::LoadBool(SWING_READOUT_KEY, true); }
+void PlayerOptions::SetSwingReadout(bool value) {
+  WriteBool(SWING_READOUT_KEY, value, State().onChangeSwingReadout);
+}
+
 int PlayerOptions::TargetFramesPerSecond() {
   if (BatteryMode()) return BATTERY_FRAME_RATE;
   switch (ChosenFrameRate()) {
@@ -102,5 +108,6 @@ Sink<bool>& PlayerOptions::OnChangeReducedMotion() { return State().onChangeRedu
 Sink<bool>& PlayerOptions::OnChangeLargerText() { return State().onChangeLargerText; }
 Sink<bool>& PlayerOptions::OnChangeBatteryMode() { return State().onChangeBatteryMode; }
 Sink<PlayerOptions::FrameRate>& PlayerOptions::OnChangeFrameRate() { return State().onChangeFrameRate; }
+Sink<bool>& PlayerOptions::OnChangeSwingReadout() { return State().onChangeSwingReadout; }
 
 }  // namespace slugger

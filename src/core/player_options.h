@@ -1,6 +1,6 @@
 // PlayerOptions: the comfort and display choices of this device, beside the player's progress in the
-// preference store: the music and effects volumes, reduced motion, larger interface text, battery mode and
-// the frame rate. They belong to the device, not to the progress, so a progress file carried to another
+// preference store: the music and effects volumes, reduced motion, larger interface text, battery mode,
+// the frame rate and the swing readout (on unless turned off). They belong to the device, not to the progress, so a progress file carried to another
 // device leaves them behind.
 //
 // Contracts:
@@ -31,6 +31,7 @@ class PlayerOptions {
   static constexpr std::string_view LARGER_TEXT_KEY = "OPTION_LARGER_TEXT";
   static constexpr std::string_view BATTERY_MODE_KEY = "OPTION_BATTERY_MODE";
   static constexpr std::string_view FRAME_RATE_KEY = "OPTION_FRAME_RATE";
+  static constexpr std::string_view SWING_READOUT_KEY = "OPTION_SWING_READOUT";
 
   static constexpr float DEFAULT_VOLUME = 1.0f;
   // The frame rate battery mode holds the game to, whatever the choice.
@@ -48,6 +49,8 @@ class PlayerOptions {
   static void SetBatteryMode(bool value);
   static FrameRate ChosenFrameRate();
   static void SetChosenFrameRate(FrameRate value);
+  static bool SwingReadout();
+  static void SetSwingReadout(bool value);
 
   // The frame rate to hold: 30 in battery mode, else the choice's; 0 means as the display refreshes.
   static int TargetFramesPerSecond();
@@ -61,6 +64,7 @@ class PlayerOptions {
   static Sink<bool>& OnChangeLargerText();
   static Sink<bool>& OnChangeBatteryMode();
   static Sink<FrameRate>& OnChangeFrameRate();
+  static Sink<bool>& OnChangeSwingReadout();
 };
 
 }  // namespace slugger

@@ -25,6 +25,7 @@
 #include "field/setting_power_manager.h"
 #include "field/skinned_avatar.h"
 #include "field/spawn_human.h"
+#include "field/swing_readout.h"
 #include "field/value_item.h"
 #include "platform/scene/component_registry.h"
 
@@ -40,6 +41,7 @@ void RegisterFieldComponents(ComponentRegistry& registry) {
   registry.Register<HomeRunStyle>("HomeRunStyle");
   registry.Register<ScorePlus>("ScorePlus");
   registry.Register<JustMeetText>("JustMeetText");
+  registry.Register<SwingReadout>("SwingReadout");
   registry.Register<EnergyPointManager>("EnergyPointManager");
   registry.Register<BuildingManager>("BuildingManager");
   registry.Register<SpawnHuman>("SpawnHuman");
