@@ -54,8 +54,9 @@ std::optional<SwingReadout::Reading> SwingReadout::Read(const Player::SwingRecor
 std::string SwingReadout::SignedMs(int ms) { return ms > 0 ? "+" + std::to_string(ms) : std::to_string(ms); }
 
 SwingReadout::Texts SwingReadout::Texts::InCurrentLanguage() {
-  return {Localization::Get("Readout_Early"), Localization::Get("Readout_Perfect"), Localization::Get("Readout_Late"),
-          Localization::Get("Readout_Contact"), Localization::Get("Readout_MissBy"), Localization::Get("Readout_Miss")};
+  return {Localization::Get("Readout_Early"),  Localization::Get("Readout_Perfect"),
+          Localization::Get("Readout_Late"),   Localization::Get("Readout_Contact"),
+          Localization::Get("Readout_MissBy"), Localization::Get("Readout_Miss")};
 }
 
 void SwingReadout::Compose(const Reading& reading, const Texts& texts, std::string& out) {

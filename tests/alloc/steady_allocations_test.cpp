@@ -116,7 +116,9 @@ TEST(SteadyAllocations, ALabelGivenLongLinesAgainAndAgainAllocatesNothing) {
   label.size = {360.0f, 96.0f};
   // Lines longer than a string holds in place, each laid out once for the room it needs.
   std::string caption;
-  const auto write = [&caption](int ms) { FormatTextInto(caption, "EARLY\n{0} ms, bat at 162.3 degrees", {std::to_string(ms)}); };
+  const auto write = [&caption](int ms) {
+    FormatTextInto(caption, "EARLY\n{0} ms, bat at 162.3 degrees", {std::to_string(ms)});
+  };
   caption.reserve(96);
   write(-9999);
   label.AssignText(caption);

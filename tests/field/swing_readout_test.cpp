@@ -66,9 +66,13 @@ TEST(SwingReadoutRead, VerdictErrorAngleAndMissDistance) {
     EXPECT_EQ(reading->verdict, c.verdict) << c.what;
     EXPECT_EQ(reading->ms, c.ms) << c.what;
     EXPECT_EQ(reading->angle.has_value(), c.hasAngle) << c.what;
-    if (c.hasAngle) EXPECT_FLOAT_EQ(*reading->angle, c.angle) << c.what;
+    if (c.hasAngle) {
+      EXPECT_FLOAT_EQ(*reading->angle, c.angle) << c.what;
+    }
     EXPECT_EQ(reading->missMetres.has_value(), c.missMetres >= 0.0f) << c.what;
-    if (reading->missMetres) EXPECT_NEAR(*reading->missMetres, c.missMetres, 1e-4f) << c.what;
+    if (reading->missMetres) {
+      EXPECT_NEAR(*reading->missMetres, c.missMetres, 1e-4f) << c.what;
+    }
   }
   // Nothing to measure against: no reading at all.
   EXPECT_FALSE(SwingReadout::Read(Player::SwingRecord{}, std::nullopt, PIVOT_Z));
@@ -147,8 +151,8 @@ TEST(SwingReadoutGame, EveryBotSwingIsShownAndTalliedEarlyCentredAndLate) {
     const char* verdict;
     int ms;
   };
-  for (const Case& c : {Case{-0.03f, "EARLY\n-30 ms", -30}, Case{0.0f, "PERFECT\n0 ms", 0},
-                        Case{0.03f, "LATE\n+30 ms", 30}}) {
+  for (const Case& c :
+       {Case{-0.03f, "EARLY\n-30 ms", -30}, Case{0.0f, "PERFECT\n0 ms", 0}, Case{0.03f, "LATE\n+30 ms", 30}}) {
     const GameSeen seen = PlayGame(c.timing);
     ASSERT_GT(seen.tally.Count(), 0) << c.timing;
     EXPECT_EQ(static_cast<int>(seen.captions.size()), seen.tally.Count()) << c.timing;

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "core/cache_data.h"
-#include "game/swing_tally.h"
 #include "game/game_fixture.h"
+#include "game/swing_tally.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/log/log.h"
