@@ -19,6 +19,7 @@ struct OptionsState {
   Signal<bool> onChangeBatteryMode;
   Signal<PlayerOptions::FrameRate> onChangeFrameRate;
   Signal<bool> onChangeTimingRing;
+  Signal<bool> onChangeSwingReadout;
 };
 
 OptionsState& State() { return Prefs::Store().RunState<OptionsState>(); }
@@ -83,6 +84,10 @@ bool PlayerOptions::TimingRing() {
   return PrefsUtility::LoadBool(TIMING_RING_KEY, UserData::PlayCount() < FIRST_TIMING_RING_GAMES);
 }
 void PlayerOptions::SetTimingRing(bool value) { WriteBool(TIMING_RING_KEY, value, State().onChangeTimingRing); }
+bool PlayerOptions::SwingReadout() { return PrefsUtility::LoadBool(SWING_READOUT_KEY, true); }
+void PlayerOptions::SetSwingReadout(bool value) {
+  WriteBool(SWING_READOUT_KEY, value, State().onChangeSwingReadout);
+}
 
 int PlayerOptions::TargetFramesPerSecond() {
   if (BatteryMode()) return BATTERY_FRAME_RATE;
@@ -110,5 +115,6 @@ Sink<bool>& PlayerOptions::OnChangeLargerText() { return State().onChangeLargerT
 Sink<bool>& PlayerOptions::OnChangeBatteryMode() { return State().onChangeBatteryMode; }
 Sink<PlayerOptions::FrameRate>& PlayerOptions::OnChangeFrameRate() { return State().onChangeFrameRate; }
 Sink<bool>& PlayerOptions::OnChangeTimingRing() { return State().onChangeTimingRing; }
+Sink<bool>& PlayerOptions::OnChangeSwingReadout() { return State().onChangeSwingReadout; }
 
 }  // namespace slugger

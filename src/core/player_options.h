@@ -1,7 +1,7 @@
 // PlayerOptions: the comfort and display choices of this device, beside the player's progress in the
 // preference store: the music and effects volumes, reduced motion, larger interface text, battery mode,
-// the frame rate and the timing ring at the plate. They belong to the device, not to the progress, so a progress file carried to another
-// device leaves them behind.
+// the frame rate, the timing ring at the plate and the swing readout (on unless turned off). They belong
+// to the device, not to the progress, so a progress file carried to another device leaves them behind.
 //
 // Contracts:
 // - Getters read the store on every call; setters write the store's memory at once and then raise the
@@ -34,6 +34,7 @@ class PlayerOptions {
   static constexpr std::string_view BATTERY_MODE_KEY = "OPTION_BATTERY_MODE";
   static constexpr std::string_view FRAME_RATE_KEY = "OPTION_FRAME_RATE";
   static constexpr std::string_view TIMING_RING_KEY = "OPTION_TIMING_RING";
+  static constexpr std::string_view SWING_READOUT_KEY = "OPTION_SWING_READOUT";
 
   static constexpr float DEFAULT_VOLUME = 1.0f;
   // The frame rate battery mode holds the game to, whatever the choice.
@@ -55,6 +56,8 @@ class PlayerOptions {
   static void SetChosenFrameRate(FrameRate value);
   static bool TimingRing();
   static void SetTimingRing(bool value);
+  static bool SwingReadout();
+  static void SetSwingReadout(bool value);
 
   // The frame rate to hold: 30 in battery mode, else the choice's; 0 means as the display refreshes.
   static int TargetFramesPerSecond();
@@ -69,6 +72,7 @@ class PlayerOptions {
   static Sink<bool>& OnChangeBatteryMode();
   static Sink<FrameRate>& OnChangeFrameRate();
   static Sink<bool>& OnChangeTimingRing();
+  static Sink<bool>& OnChangeSwingReadout();
 };
 
 }  // namespace slugger

@@ -105,7 +105,7 @@ Ball::Swing Ball::SettleSwing(float angle, GameRandom& random) {
     swing.modifier = -3.0f;
   } else if (c < 145.0f) {
     c = 140.0f + random.Range(0.0f, 10.0f);
-  } else if (c > 170.0f && c < 190.0f) {
+  } else if (InSweetSpot(c)) {
     swing.justMeet = true;
     c = 170.0f + random.Range(0.0f, 21.0f);
   } else if (c <= 170.0f) {

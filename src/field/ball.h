@@ -164,6 +164,8 @@ class Ball : public Component {
 
   // The bat-angle table: the settled angle and force modifier of a contact at `angle` degrees.
   static Swing SettleSwing(float angle, GameRandom& random);
+  // Whether a contact at `angle` degrees is in the sweet spot (a "just meet").
+  static bool InSweetSpot(float angle) { return angle > 170.0f && angle < 190.0f; }
   // The horizontal launch aim of a settled angle.
   static glm::vec3 Aim(float angle);
   // Every n-th pitch counted at `level` is fast; 0 for never.

@@ -27,6 +27,7 @@
 #include "field/skinned_avatar.h"
 #include "field/spawn_human.h"
 #include "field/timing_ring.h"
+#include "field/swing_readout.h"
 #include "field/value_item.h"
 #include "platform/scene/component_registry.h"
 
@@ -42,6 +43,7 @@ void RegisterFieldComponents(ComponentRegistry& registry) {
   registry.Register<HomeRunStyle>("HomeRunStyle");
   registry.Register<ScorePlus>("ScorePlus");
   registry.Register<JustMeetText>("JustMeetText");
+  registry.Register<SwingReadout>("SwingReadout");
   registry.Register<EnergyPointManager>("EnergyPointManager");
   registry.Register<BuildingManager>("BuildingManager");
   registry.Register<SpawnHuman>("SpawnHuman");

@@ -347,6 +347,7 @@ void GameManager::ResetViewGame(float delay) {
 void GameManager::Retry() {
   score = 0;
   ScoreList = {};
+  Swings.Clear();
   MainManager* run = RunValues("Retry");
   if (run != nullptr) {
     run->ResetGameValue();

@@ -23,6 +23,7 @@
 #include <glm/vec3.hpp>
 
 #include "core/singleton_component.h"
+#include "game/swing_tally.h"
 #include "platform/event/event.h"
 #include "platform/scene/binder.h"
 #include "platform/scene/ref.h"
@@ -103,6 +104,8 @@ class GameManager : public SingletonComponent<GameManager> {
   std::vector<int> ScoreList;
   // How many of this game's balls scored 1 metre or more (JudgeBall counts).
   int CountHit = 0;
+  // The timing of this game's swings (the swing readout adds each; the results show it).
+  SwingTally Swings;
   // The level-up and unlock pop-ups. The level-up decision activates their object and calls Show with the
   // new level, or ShowSpecial; where there are none it opens the results.
   Ref<LevelUpChain> levelUpManager;

@@ -1,6 +1,7 @@
 #include "screens/new_result_manager.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "core/cache_data.h"
@@ -9,14 +10,18 @@
 #include "core/saturating.h"
 #include "core/scene_name.h"
 #include "core/user_data.h"
+#include "field/swing_readout.h"
 #include "game/game_manager.h"
+#include "game/swing_tally.h"
 #include "native/analytics_key.h"
 #include "native/common_native_manager.h"
 #include "platform/log/log.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
+#include "platform/text/number_text.h"
 #include "platform/text/text_format.h"
 #include "platform/ui/label.h"
+#include "platform/ui/localization.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/tween_scale.h"
 #include "screens/coin_reward_manager.h"
@@ -57,6 +62,8 @@ void NewResultManager::Bind(Binder<NewResultManager>& b) {
   b.Field("X3CoinIcon", &NewResultManager::X3CoinIcon);
   b.Field("tweenScale", &NewResultManager::tweenScale);
   b.Field("coinRewardManager", &NewResultManager::coinRewardManager);
+  b.Field("TimingAverageText", &NewResultManager::TimingAverageText);
+  b.Field("TimingBestText", &NewResultManager::TimingBestText);
 }
 
 void NewResultManager::Start() {
@@ -110,6 +117,8 @@ void NewResultManager::CountScore() {
   std::vector<int> scores;
   if (const GameManager* game = GameManager::Instance()) {
     scores = game->ScoreList;
+    if (Label* line = TimingAverageText.Get()) line->SetText(TimingAverageLine(game->Swings));
+    if (Label* line = TimingBestText.Get()) line->SetText(TimingBestLine(game->Swings));
   } else {
     Log::Error("NewResultManager: no GameManager in the scene; the list is empty");
   }
@@ -148,6 +157,20 @@ void NewResultManager::CountScore() {
     total->UpdateTotalText(totalScore);
     if (CacheData::Entity().IsNewRecored) total->ShowBadge(delayNext + BADGE_DELAY);
   }
+}
+
+std::string NewResultManager::TimingAverageLine(const SwingTally& tally) {
+  const std::optional<double> mean = tally.MeanErrorMs();
+  if (!mean) return Localization::Get("Result_TimingNone");
+  return FormatText(Localization::Get("Result_TimingAverage"), {FixedText(*mean, 0)});
+}
+
+std::string NewResultManager::TimingBestLine(const SwingTally& tally) {
+  const std::optional<SwingTally::Best>& best = tally.BestSwing();
+  if (!best) return {};
+  const std::string ms = SwingReadout::SignedMs(best->ms);
+  if (!best->angle) return FormatText(Localization::Get("Result_TimingBestMiss"), {ms});
+  return FormatText(Localization::Get("Result_TimingBest"), {ms, FixedText(*best->angle, 1)});
 }
 
 void NewResultManager::CenterCoin(Label* label, int labelMaxWidth, Sprite* sprite, float centerX, float minX) {

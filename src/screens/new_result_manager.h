@@ -8,11 +8,14 @@
 //   panel runs once per scene load.
 // - GetCoin ends the claim once: a second call (a late video outcome, a double tap) changes nothing.
 // - CloseInterAds is subscribed to the advertising layer's InterAdClose only while the panel is shown.
+// - The timing lines show the game's swing tally: the mean error over the swings that had a centred tap,
+//   and the best of them; a game without one says so in the first line and leaves the second empty.
 // - The list shows every ball of ScoreList that has a row in the layout in use (five rows, or ten for the
 //   developer's longer games), and the coin amount is the sum of the rows shown.
 // Main thread only.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "native/ad_manager.h"
@@ -24,6 +27,7 @@
 namespace slugger {
 
 class CoinRewardManager;
+class SwingTally;
 class Label;
 class Object;
 class ResultRow;
@@ -68,6 +72,8 @@ class NewResultManager : public Component {
   Ref<Sprite> X3CoinIcon;
   Ref<TweenScale> tweenScale;
   Ref<CoinRewardManager> coinRewardManager;
+  Ref<Label> TimingAverageText;
+  Ref<Label> TimingBestText;
 
   // Set by code: how long the next row's count-up waits (once the list is done, the list's duration), the
   // sum of the listed distances (the coin amount) and the balls of the game.
@@ -77,7 +83,7 @@ class NewResultManager : public Component {
 
   // Fields "ResultText", "ResultList", "ResultList10", "ScoreGroup", "RowTotal", "ButtonGetCoin",
   // "NormalCoinText", "NormalCoinIcon", "ButtonGetCoinX3", "X3CoinText", "X3CoinIcon", "tweenScale",
-  // "coinRewardManager".
+  // "coinRewardManager", "TimingAverageText", "TimingBestText".
   static void Bind(Binder<NewResultManager>& b);
 
   void Start() override;
@@ -96,8 +102,11 @@ class NewResultManager : public Component {
   void BackToTitleWithDelay(float waitCoinAimation);
   // The advert is over: reload the play scene.
   void CloseInterAds(AdManager::InterstitialType type);
-  // Fills the list, the total and the buttons' amounts, and schedules the badges.
+  // Fills the list, the total, the buttons' amounts and the timing lines, and schedules the badges.
   void CountScore();
+  // The timing lines' texts in the current language.
+  static std::string TimingAverageLine(const SwingTally& tally);
+  static std::string TimingBestLine(const SwingTally& tally);
   Sequence ShowAnimationSeq();
 
  private:

@@ -9,6 +9,7 @@
 #include "screens/settings_button_larger_text.h"
 #include "screens/settings_button_reduced_motion.h"
 #include "screens/settings_button_timing_ring.h"
+#include "screens/settings_button_swing_readout.h"
 #include "screens/settings_frame_rate_button.h"
 #include "screens/settings_tab_button.h"
 #include "screens/settings_volume_slider.h"
@@ -33,6 +34,7 @@ void RegisterTitleComponents(ComponentRegistry& registry) {
   registry.Register<SettingsTabButton>("SettingsTabButton");
   registry.Register<SettingsVolumeSlider>("SettingsVolumeSlider");
   registry.Register<SettingsButtonReducedMotion>("SettingsButtonReducedMotion");
+  registry.Register<SettingsButtonSwingReadout>("SettingsButtonSwingReadout");
   registry.Register<SettingsButtonLargerText>("SettingsButtonLargerText");
   registry.Register<SettingsButtonBatteryMode>("SettingsButtonBatteryMode");
   registry.Register<SettingsButtonTimingRing>("SettingsButtonTimingRing");

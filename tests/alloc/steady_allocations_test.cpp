@@ -106,6 +106,34 @@ TEST(SteadyAllocations, ALabelReMeasuredWithEachNewDistanceAllocatesNothing) {
   }
 }
 
+TEST(SteadyAllocations, ALabelGivenLongLinesAgainAndAgainAllocatesNothing) {
+  ASSERT_TRUE(FontLibrary::Instance().IsAvailable(FontLibrary::LATIN_FONT_PATH)) << "install fonts-dejavu-core";
+  Localization::SetLanguage("en");
+  Engine engine;
+  Label& label = engine.CreateObject("Caption").AddComponent<Label>();
+  label.fontSize = 34;
+  label.overflow = Label::Overflow::ShrinkContent;
+  label.size = {360.0f, 96.0f};
+  // Lines longer than a string holds in place, each laid out once for the room it needs.
+  std::string caption;
+  const auto write = [&caption](int ms) {
+    FormatTextInto(caption, "EARLY\n{0} ms, bat at 162.3 degrees", {std::to_string(ms)});
+  };
+  caption.reserve(96);
+  write(-9999);
+  label.AssignText(caption);
+  AllocationCount counted;
+  {
+    const CountedSpan span;
+    for (int ms = -300; ms < 300; ms += 7) {
+      write(ms);
+      label.AssignText(caption);
+    }
+    counted = span.Counted();
+  }
+  EXPECT_EQ(counted.count, 0u) << Describe(counted);
+}
+
 class Pitch : public Component {
  public:
   int thrown = 0;

@@ -17,12 +17,13 @@ class PlayerOptionsTest : public ::testing::Test {
   TestServices _services;
 };
 
-TEST_F(PlayerOptionsTest, FreshDeviceHasFullVolumesSixtyFramesAndNoComfortOptions) {
+TEST_F(PlayerOptionsTest, FreshDeviceHasFullVolumesSixtyFramesTheReadoutAndNoComfortOptions) {
   EXPECT_FLOAT_EQ(PlayerOptions::MusicVolume(), 1.0f);
   EXPECT_FLOAT_EQ(PlayerOptions::EffectsVolume(), 1.0f);
   EXPECT_FALSE(PlayerOptions::ReducedMotion());
   EXPECT_FALSE(PlayerOptions::LargerText());
   EXPECT_FALSE(PlayerOptions::BatteryMode());
+  EXPECT_TRUE(PlayerOptions::SwingReadout());
   EXPECT_EQ(PlayerOptions::ChosenFrameRate(), PlayerOptions::FrameRate::Fps60);
   EXPECT_EQ(PlayerOptions::TargetFramesPerSecond(), 60);
 }

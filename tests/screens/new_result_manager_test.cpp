@@ -12,6 +12,7 @@
 
 #include "core/cache_data.h"
 #include "game/game_fixture.h"
+#include "game/swing_tally.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/log/log.h"
@@ -46,7 +47,7 @@ class ResultsPanelTest : public GameFixture {
 
   // The game's coin counter and results templates under an interface root, the results inactive as the scene has it,
   // then opened with the given distances the way the end of a game opens it.
-  void Open(const std::vector<int>& balls) {
+  void Open(const std::vector<int>& balls, const SwingTally& swings = {}) {
     BuildScene();
     Object& ui = _engine.CreateObject("UI");
     ui.AddComponent<UIRoot>();
@@ -60,6 +61,7 @@ class ResultsPanelTest : public GameFixture {
     resultsObject = results;
     game->ResultUI = results;
     game->ScoreList = balls;
+    game->Swings = swings;
     game->ShowEnding();
     RunFrames(1);
     TakeJournal();
@@ -120,6 +122,29 @@ TEST_F(ResultsPanelTest, RowsCountUpInTurnThenTheTotalAndTheButtonsFollow) {
   EXPECT_EQ(Text("ButtonGetCoinX3/X3CoinText"), "270");
   EXPECT_EQ(panel->totalScore, 90);
   EXPECT_FLOAT_EQ(panel->delayNext, 1.5f);
+}
+
+TEST_F(ResultsPanelTest, TimingLinesShowTheMeanErrorAndTheBestSwingOrThatNoneWasTimed) {
+  SwingTally swings;
+  swings.Add(-30, 162.3f);
+  swings.Add(-45, std::nullopt);
+  swings.Add(12, 183.5f);
+  Open({12, 0, 30, 7, 41}, swings);
+  RunIntro();
+  RunSeconds(0.1);
+  EXPECT_EQ(Text("TimingAverageText"), "AVERAGE TIMING ERROR  29 ms");
+  EXPECT_EQ(Text("TimingBestText"), "BEST SWING  +12 ms · 183.5°");
+
+  // A miss can be the best swing; a game with nothing timed says so.
+  SwingTally missed;
+  missed.Add(-45, std::nullopt);
+  EXPECT_EQ(NewResultManager::TimingBestLine(missed), "BEST SWING  -45 ms · MISSED");
+  EXPECT_EQ(NewResultManager::TimingAverageLine(SwingTally{}), "NO TIMED SWINGS");
+  EXPECT_EQ(NewResultManager::TimingBestLine(SwingTally{}), "");
+  Localization::SetLanguage("zh");
+  EXPECT_EQ(NewResultManager::TimingAverageLine(swings), "平均时机误差  29 毫秒");
+  EXPECT_EQ(NewResultManager::TimingBestLine(swings), "最佳挥棒  +12 毫秒 · 183.5°");
+  Localization::SetLanguage("en");
 }
 
 TEST_F(ResultsPanelTest, EachRowSoundsOnceAndAnEmptyBallSoundsLikeASwingAndAMiss) {

@@ -7,6 +7,12 @@ namespace slugger {
 std::string FormatText(std::string_view format, std::initializer_list<std::string_view> args) {
   std::string out;
   out.reserve(format.size());
+  FormatTextInto(out, format, args);
+  return out;
+}
+
+void FormatTextInto(std::string& out, std::string_view format, std::initializer_list<std::string_view> args) {
+  out.clear();
   bool faulty = false;
   size_t i = 0;
   while (i < format.size()) {
@@ -42,7 +48,6 @@ std::string FormatText(std::string_view format, std::initializer_list<std::strin
     Log::Error("format text \"" + std::string(format) + "\" has a placeholder with no value (" +
                std::to_string(args.size()) + " given) or a stray brace: left as it stands");
   }
-  return out;
 }
 
 std::string FormatText(std::string_view format, int value) { return FormatText(format, {std::to_string(value)}); }

@@ -11,6 +11,8 @@
 namespace slugger {
 
 std::string FormatText(std::string_view format, std::initializer_list<std::string_view> args);
+// The same, into `out` (its old text dropped, its room kept), for texts built again and again.
+void FormatTextInto(std::string& out, std::string_view format, std::initializer_list<std::string_view> args);
 
 // The common case of one whole number: FormatText(format, {std::to_string(value)}).
 std::string FormatText(std::string_view format, int value);

@@ -40,6 +40,9 @@ struct Scratch {
   std::vector<Token> tokens;
   std::string line;
   std::string pendingSpace;
+  // The strings of lines laid out before, kept with their room for the lines of the next layout, so that
+  // long lines set again and again allocate nothing.
+  std::vector<std::string> spareLines;
   Layout layout;
   Layout shrunk[2];  // the shrinking search's candidate and the best fit so far, taking turns
 };
@@ -92,7 +95,9 @@ class Wrapper {
         _layout(layout),
         _tokens(scratch.tokens),
         _line(scratch.line),
-        _pendingSpace(scratch.pendingSpace) {
+        _pendingSpace(scratch.pendingSpace),
+        _spareLines(scratch.spareLines) {
+    for (std::string& line : _layout.lines) _spareLines.push_back(std::move(line));
     _layout.lines.clear();
     _layout.width = 0.0f;
     _layout.brokeWord = false;
@@ -157,7 +162,14 @@ class Wrapper {
   void EndLine() {
     // Measured whole, so kerning between the pieces counts.
     _layout.width = std::max(_layout.width, Width(_line));
-    _layout.lines.push_back(_line);  // a copy, so the scratch line keeps its room for the next
+    // A copy into a kept string, so both it and the scratch line keep their room for the next.
+    std::string kept;
+    if (!_spareLines.empty()) {
+      kept = std::move(_spareLines.back());
+      _spareLines.pop_back();
+    }
+    kept.assign(_line);
+    _layout.lines.push_back(std::move(kept));
     _line.clear();
     _lineWidth = 0.0f;
     _lineOpen = false;
@@ -171,6 +183,7 @@ class Wrapper {
   std::string& _line;
   float _lineWidth = 0.0f;
   std::string& _pendingSpace;
+  std::vector<std::string>& _spareLines;
   bool _lineOpen = false;  // a line break opened a line that has no text yet (it still counts)
 };
 
@@ -252,6 +265,12 @@ void Label::Awake() {
 void Label::SetText(std::string value) {
   key.clear();
   text = std::move(value);
+  Refresh();
+}
+
+void Label::AssignText(std::string_view value) {
+  key.clear();
+  text.assign(value);
   Refresh();
 }
 

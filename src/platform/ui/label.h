@@ -20,6 +20,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -61,6 +62,8 @@ class Label : public Widget {
   // Sets the text shown. A label that had a key lets go of it: code has taken the text over, so a later
   // language change does not overwrite it.
   void SetText(std::string value);
+  // The same, copied into the text the label already holds, so a text set again and again keeps its room.
+  void AssignText(std::string_view value);
   const std::string& Text() const { return text; }
   // Sets the localisation key and takes the text from the current language (empty: keeps the text).
   void SetKey(std::string value);
