@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -71,6 +72,30 @@ TEST(JsonReaderTest, EveryContentFileReadsAsTheLibraryReadsIt) {
     }
   }
   EXPECT_GT(files, 50);
+}
+
+// Both readers keep the last of two fields of the same name, so a field named twice (two objects run
+// together by a bad merge, say) would silently drop the first: no content file may name one twice.
+TEST(JsonReaderTest, NoContentObjectNamesAFieldTwice) {
+  for (const char* root : {SLUGGER_CONTENT_DIR, SLUGGER_GENERATED_CONTENT_DIR}) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+      if (entry.path().extension() != ".json") continue;
+      std::ifstream file(entry.path(), std::ios::binary);
+      std::stringstream text;
+      text << file.rdbuf();
+      std::vector<std::set<std::string>> open;  // the field names of each object being read, innermost last
+      const json::parser_callback_t note = [&](int, json::parse_event_t event, json& parsed) {
+        if (event == json::parse_event_t::object_start) open.emplace_back();
+        if (event == json::parse_event_t::object_end) open.pop_back();
+        if (event == json::parse_event_t::key) {
+          const std::string name = parsed.get<std::string>();
+          EXPECT_TRUE(open.back().insert(name).second) << entry.path() << " names \"" << name << "\" twice in one object";
+        }
+        return true;
+      };
+      EXPECT_FALSE(json::parse(text.str(), note).is_discarded()) << entry.path();
+    }
+  }
 }
 
 TEST(JsonReaderTest, EdgesEitherAgreeWithTheLibraryOrDecline) {
