@@ -38,7 +38,6 @@ struct Seen {
 
 // The first pitch of a game (nobody swings), with the play count and the switch as given.
 Seen FirstPitch(int playCount, std::optional<bool> chosen) {
-  Log::SetEcho(false);
   Game::Settings settings;
   settings.language = "en";
   settings.seed = 5;
@@ -86,7 +85,6 @@ Seen FirstPitch(int playCount, std::optional<bool> chosen) {
       seen.ringZ = ring.GetTransform().Position().z;
     }
   }
-  Log::SetEcho(true);
   return seen;
 }
 
