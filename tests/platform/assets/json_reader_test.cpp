@@ -57,44 +57,51 @@ json LibraryReads(const std::string& text) {
   }
 }
 
-TEST(JsonReaderTest, EveryContentFileReadsAsTheLibraryReadsIt) {
-  int files = 0;
+struct ContentFile {
+  std::filesystem::path path;
+  std::string text;
+};
+
+// Every JSON file of the game's content, written by hand and generated.
+std::vector<ContentFile> ContentFiles() {
+  std::vector<ContentFile> files;
   for (const char* root : {SLUGGER_CONTENT_DIR, SLUGGER_GENERATED_CONTENT_DIR}) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
       if (entry.path().extension() != ".json") continue;
       std::ifstream file(entry.path(), std::ios::binary);
       std::stringstream text;
       text << file.rdbuf();
-      json quick;
-      ASSERT_TRUE(JsonReader::Parse(text.str(), quick)) << entry.path() << ": the game's content is read quickly";
-      EXPECT_TRUE(SameDocument(quick, json::parse(text.str()))) << entry.path();
-      ++files;
+      files.push_back({entry.path(), text.str()});
     }
   }
-  EXPECT_GT(files, 50);
+  return files;
+}
+
+TEST(JsonReaderTest, EveryContentFileReadsAsTheLibraryReadsIt) {
+  const std::vector<ContentFile> files = ContentFiles();
+  for (const ContentFile& file : files) {
+    json quick;
+    ASSERT_TRUE(JsonReader::Parse(file.text, quick)) << file.path << ": the game's content is read quickly";
+    EXPECT_TRUE(SameDocument(quick, json::parse(file.text))) << file.path;
+  }
+  EXPECT_GT(files.size(), 50u);
 }
 
 // Both readers keep the last of two fields of the same name, so a field named twice (two objects run
 // together by a bad merge, say) would silently drop the first: no content file may name one twice.
 TEST(JsonReaderTest, NoContentObjectNamesAFieldTwice) {
-  for (const char* root : {SLUGGER_CONTENT_DIR, SLUGGER_GENERATED_CONTENT_DIR}) {
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-      if (entry.path().extension() != ".json") continue;
-      std::ifstream file(entry.path(), std::ios::binary);
-      std::stringstream text;
-      text << file.rdbuf();
-      std::vector<std::set<std::string>> open;  // the field names of each object being read, innermost last
-      const json::parser_callback_t note = [&](int, json::parse_event_t event, json& parsed) {
-        if (event == json::parse_event_t::object_start) open.emplace_back();
-        if (event == json::parse_event_t::object_end) open.pop_back();
-        if (event == json::parse_event_t::key) {
-          const std::string name = parsed.get<std::string>();
-          EXPECT_TRUE(open.back().insert(name).second) << entry.path() << " names \"" << name << "\" twice in one object";
-        }
-        return true;
-      };
-      EXPECT_FALSE(json::parse(text.str(), note).is_discarded()) << entry.path();
-    }
+  for (const ContentFile& file : ContentFiles()) {
+    std::vector<std::set<std::string>> open;  // the field names of each object being read, innermost last
+    const json::parser_callback_t note = [&](int, json::parse_event_t event, json& parsed) {
+      if (event == json::parse_event_t::object_start) open.emplace_back();
+      if (event == json::parse_event_t::object_end) open.pop_back();
+      if (event == json::parse_event_t::key) {
+        const std::string name = parsed.get<std::string>();
+        EXPECT_TRUE(open.back().insert(name).second) << file.path << " names \"" << name << "\" twice in one object";
+      }
+      return true;
+    };
+    EXPECT_FALSE(json::parse(file.text, note).is_discarded()) << file.path;
   }
 }
 
